@@ -1,0 +1,110 @@
+// Connection: one session on the embedded server. Accepts Oracle-dialect SQL and PL/SQL anonymous
+// blocks with named parameters, keeps the session context (user, company, program, clock offset)
+// and the client transaction, and answers with typed results.
+#pragma once
+
+#include "error.h"
+#include "value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+
+namespace vorta::server {
+
+enum class ColumnType { Text, Number, Date, Blob };
+QString columnTypeName(ColumnType t); // "text", "number", "date", "blob"
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+};
+
+struct Result {
+    bool isQuery = false;
+    QList<Column> columns;
+    QList<QList<Value>> rows;
+    int rowsAffected = 0;
+    int columnIndex(const QString& name) const; // case-insensitive, -1 when absent
+};
+
+// Parameters by name, without the colon; lookup is case-insensitive (":empresa" finds "EMPRESA").
+// Positional markers (":1") are named "1".
+class Params {
+public:
+    Params() = default;
+    Params(std::initializer_list<std::pair<QString, Value>> init);
+    void set(const QString& name, const Value& v);
+    bool contains(const QString& name) const;
+    Value value(const QString& name) const;
+    QStringList names() const;
+
+private:
+    QHash<QString, Value> map_; // upper-case keys
+};
+
+// The parameter names a statement uses, in order of first use, upper-cased.
+QStringList parameterNames(const QString& sql);
+
+struct Session {
+    QString user;          // database user (upper case)
+    double company = 1;    // current company (PKG_VORTA.SET_EMPRESA)
+    QString program;       // current program, for the NO_INSERT/UPDATE/DELETE rights
+    qint64 clockOffsetSeconds = 0; // added to SYSDATE, to test clock rules
+};
+
+struct OpenOptions {
+    bool create = false;   // create the file when missing (otherwise a missing file is an error)
+    QString osUser;        // OS account to log in as; empty: the current account
+};
+
+class Engine;
+
+class Connection {
+public:
+    // path ":memory:" opens a private in-memory database (schema created at once).
+    static std::unique_ptr<Connection> open(const QString& path, const OpenOptions& opts = {});
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Result execute(const QString& sql, const Params& params = {});
+
+    // The client transaction. Outside it every statement commits by itself.
+    bool inTransaction() const;
+    void startTransaction();
+    void commit();
+    void rollback();
+
+    Session& session();
+    const Session& session() const;
+    QString path() const;
+
+    // Creates the schema from data/schema (built in; first use of a new database file).
+    void createSchema(const QString& schemaDir = QString());
+    // Loads the demo data (data/demo, built in) and maps the OS account to the demo finance user.
+    void loadDemo(const QString& demoDir = QString());
+    // Runs every *.sql file of a folder in name order.
+    void runScriptsIn(const QString& dir);
+    // Runs a script of statements separated by lines holding only "/" or by ';' at line end.
+    void runScript(const QString& text);
+    // Maps an OS account to a database user (VORTA.USUARIO_SO).
+    void mapOsUser(const QString& osUser, const QString& dbUser);
+
+    // The translated SQLite text of a statement (for tests and diagnostics).
+    QString translate(const QString& sql);
+
+    sqlite3* handle() const;
+
+private:
+    Connection();
+    std::unique_ptr<Engine> e_;
+};
+
+QString currentOsUser();
+
+} // namespace vorta::server

@@ -1,0 +1,37 @@
+// Lexer and token tree for the Oracle dialect: tokens with their positions, parentheses folded into
+// groups so that the translator can work clause by clause.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace vorta::server {
+
+enum class Tok { Ident, QIdent, String, Number, Param, Op, Comma, Dot, Semicolon, Group, Raw };
+
+struct Node {
+    Tok type = Tok::Raw;
+    QString text; // identifiers as written; strings without quotes; params without colon
+    int pos = 0;  // 0-based offset in the statement text
+    std::vector<Node> kids; // the contents of a parenthesised group
+
+    bool isWord(const char* upper) const { return type == Tok::Ident && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0; }
+    bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1String(op); }
+    QString upper() const { return text.toUpper(); }
+};
+
+using Seq = std::vector<Node>;
+
+// Tokenises and folds parentheses. Comments are dropped. Throws Error (ORA-00900 family) with the
+// position of anything it cannot read (unclosed quote or comment, unbalanced parenthesis).
+Seq parseSql(const QString& sql);
+
+Node raw(const QString& text);
+Node ident(const QString& text);
+Node group(Seq kids);
+
+// Renders a sequence back to SQL text.
+QString render(const Seq& s);
+QString render(const Node& n);
+
+} // namespace vorta::server

@@ -1,0 +1,795 @@
+// Translator from the Oracle dialect to SQLite. Works on the token tree of lexer.h: queries clause by
+// clause (select list, FROM items, WHERE conjuncts), everything else token by token.
+#include "translator.h"
+
+#include "error.h"
+
+#include <algorithm>
+
+namespace vorta::server {
+
+namespace {
+
+const QSet<QString>& keywords() {
+    static const QSet<QString> k = {"SELECT", "FROM",   "WHERE", "GROUP",  "BY",     "HAVING",   "ORDER",   "UNION",
+                                    "MINUS",  "INTERSECT", "AND", "OR",    "NOT",    "IN",       "EXISTS",  "ON",
+                                    "WHEN",   "THEN",   "ELSE",  "END",    "CASE",   "AS",       "IS",      "NULL",
+                                    "LIKE",   "BETWEEN", "VALUES", "SET",  "INTO",   "DISTINCT", "ALL",     "ASC",
+                                    "DESC",   "OVER",   "PARTITION", "ESCAPE", "FOR", "UPDATE",  "DELETE",  "INSERT",
+                                    "PRIOR",  "CONNECT", "START", "WITH",  "JOIN",   "LEFT",     "RIGHT",   "INNER",
+                                    "OUTER",  "FULL",   "CROSS", "USING",  "NULLS",  "FIRST",    "LAST",    "RETURNING",
+                                    "UNIQUE", "ANY",    "SOME"};
+    return k;
+}
+
+bool isKeyword(const Node& n) { return n.type == Tok::Ident && keywords().contains(n.upper()); }
+
+bool isOuterMarker(const Node& n) { return n.type == Tok::Group && n.kids.size() == 1 && n.kids[0].isOp("+"); }
+
+std::vector<Seq> splitCommas(const Seq& s) {
+    std::vector<Seq> out(1);
+    for (const Node& n : s) {
+        if (n.type == Tok::Comma) out.emplace_back();
+        else out.back().push_back(n);
+    }
+    if (out.size() == 1 && out[0].empty()) out.clear();
+    return out;
+}
+
+Seq joinCommas(const std::vector<Seq>& parts) {
+    Seq r;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) r.push_back(raw(","));
+        r.insert(r.end(), parts[i].begin(), parts[i].end());
+    }
+    return r;
+}
+
+Error unsupported(const Node& at, const QString& what) {
+    return Error(900, QStringLiteral("invalid SQL statement: %1 at position %2").arg(what).arg(at.pos + 1));
+}
+
+// Compact text of an expression, for the names Oracle gives unaliased select items.
+QString compactText(const Seq& s) {
+    QString out;
+    const Node* prev = nullptr;
+    for (const Node& n : s) {
+        bool word = n.type == Tok::Ident || n.type == Tok::Number || n.type == Tok::QIdent;
+        bool prevWord = prev && (prev->type == Tok::Ident || prev->type == Tok::Number || prev->type == Tok::QIdent);
+        if (word && prevWord) out += ' ';
+        if (n.type == Tok::Group) out += '(' + compactText(n.kids) + ')';
+        else if (n.type == Tok::String) out += '\'' + n.text + '\'';
+        else if (n.type == Tok::Param) out += ':' + n.text;
+        else out += n.text;
+        prev = &n;
+    }
+    return out.toUpper();
+}
+
+const QHash<QString, QString>& functionMap() {
+    static const QHash<QString, QString> m = {
+        {"TRUNC", "ora_trunc"},     {"TO_CHAR", "ora_to_char"},     {"TO_DATE", "ora_to_date"},
+        {"TO_NUMBER", "ora_to_number"}, {"RPAD", "ora_rpad"},       {"LPAD", "ora_lpad"},
+        {"LTRIM", "ora_ltrim"},     {"RTRIM", "ora_rtrim"},         {"TRIM", "ora_trim"},
+        {"UPPER", "ora_upper"},     {"LOWER", "ora_lower"},         {"SUBSTR", "ora_substr"},
+        {"INSTR", "ora_instr"},     {"LENGTH", "ora_length"},       {"ROUND", "ora_round"},
+        {"REPLACE", "ora_replace"}, {"MOD", "ora_mod"},             {"HEXTORAW", "ora_hextoraw"},
+        {"ADD_MONTHS", "ora_add_months"}, {"LAST_DAY", "ora_last_day"}, {"CHR", "ora_chr"},
+        {"GREATEST", "max"},        {"LEAST", "min"},               {"INITCAP", "ora_initcap"},
+        {"SIGN", "sign"},           {"CEIL", "ora_ceil"},           {"FLOOR", "ora_floor"},
+        {"POWER", "ora_power"},     {"ABS", "abs"},                 {"COALESCE", "coalesce"},
+        {"NVL", "coalesce"}};
+    return m;
+}
+
+TypeHint fixedFunctionType(const QString& f) {
+    static const QSet<QString> text = {"TO_CHAR", "UPPER", "LOWER", "SUBSTR", "RPAD", "LPAD", "TRIM", "LTRIM",
+                                       "RTRIM", "REPLACE", "CHR", "INITCAP", "USER"};
+    static const QSet<QString> number = {"COUNT", "SUM", "AVG", "ABS", "LENGTH", "INSTR", "MOD", "TO_NUMBER",
+                                         "ROW_NUMBER", "SIGN", "CEIL", "FLOOR", "POWER", "RANK", "DENSE_RANK"};
+    static const QSet<QString> date = {"TO_DATE", "SYSDATE", "ADD_MONTHS", "LAST_DAY"};
+    if (text.contains(f)) return TypeHint::Text;
+    if (number.contains(f)) return TypeHint::Number;
+    if (date.contains(f)) return TypeHint::Date;
+    if (f == "HEXTORAW") return TypeHint::Blob;
+    return TypeHint::Unknown;
+}
+
+// Where the primary expression ending at b starts.
+size_t primaryStart(const Seq& s, size_t b) {
+    const Node& n = s[b];
+    if (n.type == Tok::Group) {
+        if (b > 0 && (s[b - 1].type == Tok::Raw || (s[b - 1].type == Tok::Ident && !isKeyword(s[b - 1])))) return b - 1;
+        return b;
+    }
+    if (n.isWord("END")) {
+        int depth = 0;
+        for (size_t k = b + 1; k-- > 0;) {
+            if (s[k].isWord("END")) ++depth;
+            else if (s[k].isWord("CASE") && --depth == 0) return k;
+        }
+        return b;
+    }
+    size_t k = b;
+    while (k >= 2 && s[k - 1].type == Tok::Dot && (s[k - 2].type == Tok::Ident || s[k - 2].type == Tok::QIdent)) k -= 2;
+    return k;
+}
+
+// Where the primary expression starting at a ends (inclusive).
+size_t primaryEnd(const Seq& s, size_t a) {
+    const Node& n = s[a];
+    if ((n.isOp("-") || n.isOp("+")) && a + 1 < s.size()) return primaryEnd(s, a + 1);
+    if (n.isWord("CASE")) {
+        int depth = 0;
+        for (size_t k = a; k < s.size(); ++k) {
+            if (s[k].isWord("CASE")) ++depth;
+            else if (s[k].isWord("END") && --depth == 0) return k;
+        }
+        return s.size() - 1;
+    }
+    if ((n.type == Tok::Raw || (n.type == Tok::Ident && !isKeyword(n))) && a + 1 < s.size() && s[a + 1].type == Tok::Group)
+        return a + 1;
+    size_t k = a;
+    while (k + 2 < s.size() && s[k + 1].type == Tok::Dot && (s[k + 2].type == Tok::Ident || s[k + 2].type == Tok::QIdent))
+        k += 2;
+    return k;
+}
+
+} // namespace
+
+bool isSchemaName(const QString& u) {
+    static const QSet<QString> s = {"VORTA", "VORTA_FIN", "VORTA_FIS", "VORTA_GER", "VORTA_VEN", "VORTA_RH"};
+    return s.contains(u);
+}
+
+QString mapTableName(const QString& schema, const QString& name) { return schema.toUpper() + "__" + name.toUpper(); }
+
+QString unmapTableName(const QString& n) {
+    int k = n.indexOf(QLatin1String("__"));
+    if (k > 0 && isSchemaName(n.left(k).toUpper())) return n.left(k) + '.' + n.mid(k + 2);
+    return n;
+}
+
+Translation Translator::translate(const Seq& stmtIn) {
+    params_.clear();
+    Seq s = stmtIn;
+    Translation t;
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement"));
+    const QString first = s[0].upper();
+    if (first == "SELECT" || first == "WITH") {
+        t.kind = Translation::Query;
+        rewriteQuery(s, &t.hints);
+    } else if (first == "INSERT") {
+        t.kind = Translation::Dml;
+        rewriteInsert(s);
+    } else if (first == "UPDATE") {
+        t.kind = Translation::Dml;
+        rewriteUpdate(s);
+    } else if (first == "DELETE") {
+        t.kind = Translation::Dml;
+        rewriteDelete(s);
+    } else {
+        throw unsupported(s[0], QStringLiteral("unsupported statement '%1'").arg(s[0].text));
+    }
+    t.sql = render(s);
+    t.params = params_;
+    return t;
+}
+
+void Translator::rewriteSeq(Seq& s) {
+    if (!s.empty() && (s[0].isWord("SELECT") || s[0].isWord("WITH"))) rewriteQuery(s, nullptr);
+    else rewriteExpr(s);
+}
+
+void Translator::rewriteExpr(Seq& s) {
+    Seq out;
+    out.reserve(s.size());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        Node& nd = s[i];
+        auto next = [&](size_t k) -> const Node* { return i + k < n ? &s[i + k] : nullptr; };
+        switch (nd.type) {
+        case Tok::Group: {
+            if (isOuterMarker(nd)) throw Error(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+            Node g = group(nd.kids);
+            g.pos = nd.pos;
+            rewriteSeq(g.kids);
+            out.push_back(std::move(g));
+            break;
+        }
+        case Tok::String:
+            out.push_back(nd.text.isEmpty() ? raw("NULL") : nd);
+            break;
+        case Tok::Param: {
+            QString u = nd.text.toUpper();
+            int k = params_.indexOf(u);
+            if (k < 0) {
+                params_.append(u);
+                k = params_.size() - 1;
+            }
+            out.push_back(raw(QStringLiteral("?%1").arg(k + 1)));
+            break;
+        }
+        case Tok::Ident: {
+            const QString u = nd.upper();
+            const bool afterDot = i > 0 && s[i - 1].type == Tok::Dot;
+            if (!afterDot && isSchemaName(u) && next(1) && next(1)->type == Tok::Dot && next(2) &&
+                (next(2)->type == Tok::Ident || next(2)->type == Tok::QIdent)) {
+                QStringList parts = {u, next(2)->upper()};
+                size_t j = i + 3;
+                if (j + 1 < n && s[j].type == Tok::Dot && s[j + 1].type == Tok::Ident) {
+                    parts << s[j + 1].upper();
+                    j += 2;
+                }
+                if (parts.size() == 3 && (parts[2] == "NEXTVAL" || parts[2] == "CURRVAL")) {
+                    out.push_back(raw(QStringLiteral("ora_%1('%2.%3')").arg(parts[2].toLower(), parts[0], parts[1])));
+                } else {
+                    QString fn;
+                    TypeHint th;
+                    if (ctx_.lookupFunction && ctx_.lookupFunction(parts.join('.'), &fn, &th)) {
+                        if (j < n && s[j].type == Tok::Group) {
+                            Node g = group(s[j].kids);
+                            rewriteSeq(g.kids);
+                            out.push_back(raw(fn));
+                            out.push_back(std::move(g));
+                            ++j;
+                        } else {
+                            out.push_back(raw(fn + "()"));
+                        }
+                    } else if (j < n && s[j].type == Tok::Group) {
+                        throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(parts.join('.')));
+                    } else if (parts.size() == 3) {
+                        out.push_back(ident(parts[1]));
+                        out.push_back(raw("."));
+                        out.push_back(ident(parts[2]));
+                    } else {
+                        out.push_back(raw(mapTableName(parts[0], parts[1])));
+                    }
+                }
+                i = j - 1;
+                break;
+            }
+            if (!afterDot && next(1) && next(1)->type == Tok::Dot && next(2) &&
+                (next(2)->isWord("NEXTVAL") || next(2)->isWord("CURRVAL"))) {
+                out.push_back(raw(QStringLiteral("ora_%1('%2')").arg(next(2)->upper().toLower(), u)));
+                i += 2;
+                break;
+            }
+            if (afterDot || (next(1) && next(1)->type == Tok::Dot)) {
+                out.push_back(nd);
+                break;
+            }
+            if (next(1) && next(1)->type == Tok::Group && !isKeyword(nd)) {
+                Seq kids = next(1)->kids;
+                if (u == "DECODE") {
+                    std::vector<Seq> args = splitCommas(kids);
+                    if (args.size() < 3) throw Error(938, QStringLiteral("not enough arguments for function"));
+                    for (Seq& a : args) rewriteSeq(a);
+                    QString e = render(args[0]);
+                    QString txt = "CASE";
+                    size_t k = 1;
+                    for (; k + 1 < args.size(); k += 2)
+                        txt += QStringLiteral(" WHEN ora_deq((%1),(%2)) THEN (%3)").arg(e, render(args[k]), render(args[k + 1]));
+                    if (k < args.size()) txt += QStringLiteral(" ELSE (%1)").arg(render(args[k]));
+                    txt += " END";
+                    out.push_back(raw(txt));
+                } else if (u == "NVL2") {
+                    std::vector<Seq> args = splitCommas(kids);
+                    if (args.size() != 3) throw Error(909, QStringLiteral("invalid number of arguments"));
+                    for (Seq& a : args) rewriteSeq(a);
+                    out.push_back(raw(QStringLiteral("CASE WHEN (%1) IS NOT NULL THEN (%2) ELSE (%3) END")
+                                          .arg(render(args[0]), render(args[1]), render(args[2]))));
+                } else {
+                    QString fn;
+                    TypeHint th;
+                    if (functionMap().contains(u)) fn = functionMap().value(u);
+                    else if (ctx_.lookupFunction && ctx_.lookupFunction(u, &fn, &th)) {
+                    } else fn = nd.text;
+                    Node g = group(kids);
+                    rewriteSeq(g.kids);
+                    out.push_back(raw(fn));
+                    out.push_back(std::move(g));
+                }
+                ++i;
+                break;
+            }
+            if (u == "SYSDATE") out.push_back(raw("ora_sysdate()"));
+            else if (u == "USER" || u == "UID") out.push_back(raw(u == "USER" ? "ora_user()" : "0"));
+            else if (u == "ROWNUM") out.push_back(raw("ROW_NUMBER() OVER ()"));
+            else if (u == "MINUS") out.push_back(raw("EXCEPT"));
+            else out.push_back(nd);
+            break;
+        }
+        default:
+            out.push_back(nd);
+        }
+    }
+    rewriteConcat(out);
+    s = std::move(out);
+}
+
+void Translator::rewriteConcat(Seq& s) {
+    for (size_t k = 0; k < s.size(); ++k) {
+        if (!s[k].isOp("||")) continue;
+        if (k == 0 || k + 1 >= s.size()) throw unsupported(s[k], QStringLiteral("missing operand of ||"));
+        size_t start = primaryStart(s, k - 1);
+        QStringList operands;
+        operands << render(Seq(s.begin() + start, s.begin() + k));
+        size_t e = k;
+        while (e < s.size() && s[e].isOp("||")) {
+            if (e + 1 >= s.size()) throw unsupported(s[e], QStringLiteral("missing operand of ||"));
+            size_t end = primaryEnd(s, e + 1);
+            operands << render(Seq(s.begin() + e + 1, s.begin() + end + 1));
+            e = end + 1;
+        }
+        Node r = raw("ora_concat(" + operands.join(", ") + ")");
+        s.erase(s.begin() + start, s.begin() + e);
+        s.insert(s.begin() + start, r);
+        k = start;
+    }
+}
+
+void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints) {
+    if (!s.empty() && s[0].isWord("WITH")) throw unsupported(s[0], QStringLiteral("WITH is not supported"));
+    // Split at set operators.
+    std::vector<Seq> cores(1);
+    std::vector<QString> ops;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const Node& n = s[i];
+        if (n.isWord("UNION") || n.isWord("MINUS") || n.isWord("INTERSECT")) {
+            QString op = n.isWord("MINUS") ? "EXCEPT" : n.upper();
+            if (i + 1 < s.size() && s[i + 1].isWord("ALL")) {
+                op += " ALL";
+                ++i;
+            }
+            ops.push_back(op);
+            cores.emplace_back();
+            continue;
+        }
+        cores.back().push_back(n);
+    }
+    Seq out;
+    for (size_t c = 0; c < cores.size(); ++c) {
+        if (cores[c].empty() || !cores[c][0].isWord("SELECT"))
+            throw unsupported(cores[c].empty() ? s.back() : cores[c][0], QStringLiteral("expected SELECT"));
+        rewriteCore(cores[c], c == 0 ? hints : nullptr);
+        if (c) out.push_back(raw(ops[c - 1]));
+        out.insert(out.end(), cores[c].begin(), cores[c].end());
+    }
+    s = std::move(out);
+}
+
+void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
+    // s[i] starts a table reference; replaces it by the SQLite name and an alias.
+    QString bare;
+    Seq out(s.begin(), s.begin() + i);
+    if (s[i].type == Tok::Ident && isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot) {
+        bare = s[i + 2].upper();
+        out.push_back(raw(mapTableName(s[i].upper(), bare)));
+        i += 3;
+    } else if (s[i].type == Tok::Ident) {
+        bare = s[i].upper();
+        out.push_back(raw(bare));
+        i += 1;
+    } else {
+        throw unsupported(s[i], QStringLiteral("expected a table name"));
+    }
+    bool hasAlias = false;
+    if (i < s.size() && s[i].isWord("AS")) ++i;
+    if (i < s.size() && ((s[i].type == Tok::Ident && !isKeyword(s[i])) || s[i].type == Tok::QIdent)) {
+        out.push_back(raw("AS"));
+        out.push_back(s[i]);
+        ++i;
+        hasAlias = true;
+    }
+    if (!hasAlias && addAlias) {
+        out.push_back(raw("AS"));
+        out.push_back(ident(bare));
+    }
+    size_t newPos = out.size();
+    out.insert(out.end(), s.begin() + i, s.end());
+    s = std::move(out);
+    i = newPos;
+}
+
+void Translator::rewriteFromItem(Seq& item) {
+    if (item.empty()) throw Error(903, QStringLiteral("invalid table name"));
+    if (item[0].type == Tok::Group) {
+        Node g = item[0];
+        rewriteSeq(g.kids);
+        Seq rest(item.begin() + 1, item.end());
+        rewriteExpr(rest);
+        item = Seq{g};
+        item.insert(item.end(), rest.begin(), rest.end());
+        return;
+    }
+    for (const Node& n : item)
+        if (n.isWord("JOIN")) throw unsupported(n, QStringLiteral("ANSI joins are not supported"));
+    size_t i = 0;
+    rewriteTableRef(item, i, true);
+    if (i < item.size()) throw unsupported(item[i], QStringLiteral("unexpected text in FROM"));
+}
+
+static QString aliasOfFromItem(const Seq& item) {
+    // After rewriteFromItem: name [AS alias]
+    for (size_t i = 0; i + 1 < item.size(); ++i)
+        if (item[i].type == Tok::Raw && item[i].text == "AS") return item[i + 1].type == Tok::QIdent ? item[i + 1].text : item[i + 1].upper();
+    if (item.size() == 2 && item[0].type == Tok::Group) return item[1].type == Tok::QIdent ? item[1].text : item[1].upper();
+    return QString();
+}
+
+void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
+    // Clause boundaries at the top level.
+    enum Clause { Select, From, Where, GroupBy, Having, OrderBy, ForUpdate, Count };
+    std::vector<Seq> cl(Count);
+    int cur = Select;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const Node& n = s[i];
+        int c = -1;
+        if (n.isWord("FROM")) c = From;
+        else if (n.isWord("WHERE")) c = Where;
+        else if (n.isWord("GROUP") && i + 1 < s.size() && s[i + 1].isWord("BY")) c = GroupBy;
+        else if (n.isWord("HAVING")) c = Having;
+        else if (n.isWord("ORDER") && i + 1 < s.size() && s[i + 1].isWord("BY")) c = OrderBy;
+        else if (n.isWord("FOR") && i + 1 < s.size() && s[i + 1].isWord("UPDATE")) c = ForUpdate;
+        if (c >= 0) {
+            if (c <= cur) throw unsupported(n, QStringLiteral("unexpected %1").arg(n.text));
+            cur = c;
+            if (c == GroupBy || c == OrderBy) ++i;
+            continue;
+        }
+        cl[cur].push_back(n);
+    }
+
+    // Select list.
+    Seq prefix;
+    Seq& sel = cl[Select];
+    size_t start = 0;
+    if (!sel.empty() && (sel[0].isWord("DISTINCT") || sel[0].isWord("UNIQUE") || sel[0].isWord("ALL"))) {
+        prefix.push_back(raw(sel[0].isWord("ALL") ? "ALL" : "DISTINCT"));
+        start = 1;
+    }
+    std::vector<Seq> items = splitCommas(Seq(sel.begin() + start, sel.end()));
+    if (items.empty()) throw Error(936, QStringLiteral("missing expression"));
+    bool star = false;
+    QList<TypeHint> hs;
+    for (Seq& it : items) {
+        if (it.empty()) throw Error(936, QStringLiteral("missing expression"));
+        const size_t m = it.size();
+        if (it.back().isOp("*") && (m == 1 || (m >= 2 && it[m - 2].type == Tok::Dot))) {
+            star = true;
+            if (m >= 4 && isSchemaName(it[0].upper())) it = Seq{ident(it[2].text), raw("."), raw("*")};
+            continue;
+        }
+        QString alias;
+        bool quoted = false;
+        size_t exprEnd = m;
+        if (m >= 2 && it[m - 1].type == Tok::QIdent && it[m - 2].type != Tok::Dot) {
+            alias = it[m - 1].text;
+            quoted = true;
+            exprEnd = m - 1;
+        } else if (m >= 2 && it[m - 1].type == Tok::Ident && !isKeyword(it[m - 1]) && it[m - 2].type != Tok::Dot &&
+                   it[m - 2].type != Tok::Op) {
+            alias = it[m - 1].upper();
+            exprEnd = m - 1;
+        }
+        if (exprEnd < m && exprEnd >= 2 && it[exprEnd - 1].isWord("AS")) --exprEnd;
+        Seq expr(it.begin(), it.begin() + exprEnd);
+        if (expr.empty()) throw Error(936, QStringLiteral("missing expression"));
+        if (alias.isEmpty()) {
+            if (expr.size() == 1 && expr[0].type == Tok::Ident) alias = expr[0].upper();
+            else if (expr.size() == 1 && expr[0].type == Tok::QIdent) alias = expr[0].text;
+            else if (expr.size() >= 3 && expr.back().type == Tok::Ident && expr[expr.size() - 2].type == Tok::Dot &&
+                     std::all_of(expr.begin(), expr.end(), [](const Node& n) { return n.type == Tok::Ident || n.type == Tok::Dot; }) &&
+                     !expr.back().isWord("NEXTVAL") && !expr.back().isWord("CURRVAL") &&
+                     !(ctx_.lookupFunction && ctx_.lookupFunction(compactText(expr), nullptr, nullptr)))
+                alias = expr.back().upper();
+            else alias = compactText(expr);
+        }
+        Q_UNUSED(quoted);
+        hs << hintOf(expr);
+        rewriteExpr(expr);
+        expr.push_back(raw("AS"));
+        Node a;
+        a.type = Tok::QIdent;
+        a.text = alias;
+        expr.push_back(a);
+        it = std::move(expr);
+    }
+    if (hints) *hints = star ? QList<TypeHint>() : hs;
+
+    // FROM items.
+    std::vector<Seq> from = splitCommas(cl[From]);
+    QStringList aliases;
+    for (Seq& f : from) {
+        rewriteFromItem(f);
+        aliases << aliasOfFromItem(f);
+    }
+
+    // WHERE conjuncts: outer joins and ROWNUM limits come out of it.
+    QString limit;
+    std::vector<Seq> where;
+    QHash<QString, std::vector<Seq>> onConds;
+    if (!cl[Where].empty()) {
+        bool topOr = std::any_of(cl[Where].begin(), cl[Where].end(), [](const Node& n) { return n.isWord("OR"); });
+        std::vector<Seq> conj(1);
+        if (topOr) conj[0] = cl[Where];
+        else {
+            bool inBetween = false;
+            for (const Node& n : cl[Where]) {
+                if (n.isWord("BETWEEN")) inBetween = true;
+                if (n.isWord("AND")) {
+                    if (inBetween) inBetween = false;
+                    else {
+                        conj.emplace_back();
+                        continue;
+                    }
+                }
+                conj.back().push_back(n);
+            }
+        }
+        for (Seq& c : conj) {
+            if (c.empty()) throw Error(936, QStringLiteral("missing expression"));
+            if (c.size() == 3 && c[0].isWord("ROWNUM") && c[2].type == Tok::Number &&
+                (c[1].isOp("<=") || c[1].isOp("<") || c[1].isOp("="))) {
+                qint64 v = c[2].text.toLongLong();
+                if (c[1].isOp("<")) v -= 1;
+                if (c[1].isOp("=")) v = v == 1 ? 1 : 0;
+                limit = QString::number(std::max<qint64>(0, v));
+                continue;
+            }
+            QString optional;
+            Seq clean;
+            for (size_t k = 0; k < c.size(); ++k) {
+                if (isOuterMarker(c[k])) {
+                    QString a;
+                    if (k >= 3 && c[k - 2].type == Tok::Dot && c[k - 3].type == Tok::Ident) a = c[k - 3].upper();
+                    else if (k >= 1 && c[k - 1].type == Tok::Ident && aliases.size() > 0) a = QString();
+                    if (a.isEmpty()) throw unsupported(c[k], QStringLiteral("(+) needs a qualified column"));
+                    if (!optional.isEmpty() && optional != a)
+                        throw Error(1468, QStringLiteral("a predicate may reference only one outer-joined table"));
+                    optional = a;
+                    continue;
+                }
+                clean.push_back(c[k]);
+            }
+            if (!optional.isEmpty()) {
+                if (!aliases.contains(optional)) throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(optional));
+                rewriteExpr(clean);
+                onConds[optional].push_back(clean);
+            } else {
+                rewriteExpr(c);
+                where.push_back(c);
+            }
+        }
+    }
+
+    // FROM: the plain items first, then each outer-joined item once the items its conditions
+    // reference are in place.
+    Seq fromOut;
+    std::vector<bool> placed(from.size(), false);
+    QSet<QString> placedAliases;
+    bool firstItem = true;
+    for (size_t k = 0; k < from.size(); ++k) {
+        if (onConds.contains(aliases[k])) continue;
+        if (!firstItem) fromOut.push_back(raw(","));
+        fromOut.insert(fromOut.end(), from[k].begin(), from[k].end());
+        placed[k] = true;
+        placedAliases.insert(aliases[k]);
+        firstItem = false;
+    }
+    auto refs = [&](const Seq& c, const QString& self) {
+        QSet<QString> r;
+        std::function<void(const Seq&)> walk = [&](const Seq& q) {
+            for (size_t k = 0; k < q.size(); ++k) {
+                if (q[k].type == Tok::Group) walk(q[k].kids);
+                else if ((q[k].type == Tok::Ident || q[k].type == Tok::QIdent) && k + 1 < q.size() && q[k + 1].type == Tok::Dot) {
+                    QString a = q[k].type == Tok::QIdent ? q[k].text : q[k].upper();
+                    if (a != self && aliases.contains(a)) r.insert(a);
+                }
+            }
+        };
+        walk(c);
+        return r;
+    };
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t k = 0; k < from.size(); ++k) {
+            if (placed[k]) continue;
+            const auto& conds = onConds[aliases[k]];
+            bool ready = true;
+            for (const Seq& c : conds)
+                for (const QString& a : refs(c, aliases[k]))
+                    if (!placedAliases.contains(a)) ready = false;
+            if (!ready) continue;
+            if (firstItem) throw Error(1417, QStringLiteral("a table may be outer joined to at most one other table"));
+            fromOut.push_back(raw("LEFT JOIN"));
+            fromOut.insert(fromOut.end(), from[k].begin(), from[k].end());
+            fromOut.push_back(raw("ON"));
+            for (size_t j = 0; j < conds.size(); ++j) {
+                if (j) fromOut.push_back(raw("AND"));
+                fromOut.push_back(group(conds[j]));
+            }
+            placed[k] = true;
+            placedAliases.insert(aliases[k]);
+            progress = true;
+        }
+    }
+    if (std::find(placed.begin(), placed.end(), false) != placed.end())
+        throw Error(1416, QStringLiteral("two tables cannot be outer-joined to each other"));
+
+    Seq out;
+    out.push_back(raw("SELECT"));
+    out.insert(out.end(), prefix.begin(), prefix.end());
+    Seq list = joinCommas(items);
+    out.insert(out.end(), list.begin(), list.end());
+    if (!fromOut.empty()) {
+        out.push_back(raw("FROM"));
+        out.insert(out.end(), fromOut.begin(), fromOut.end());
+    }
+    if (!where.empty()) {
+        out.push_back(raw("WHERE"));
+        for (size_t k = 0; k < where.size(); ++k) {
+            if (k) out.push_back(raw("AND"));
+            if (where.size() > 1) out.push_back(group(where[k]));
+            else out.insert(out.end(), where[k].begin(), where[k].end());
+        }
+    }
+    auto clause = [&](int c, const char* kw) {
+        if (cl[c].empty()) return;
+        rewriteExpr(cl[c]);
+        out.push_back(raw(kw));
+        out.insert(out.end(), cl[c].begin(), cl[c].end());
+    };
+    clause(GroupBy, "GROUP BY");
+    clause(Having, "HAVING");
+    clause(OrderBy, "ORDER BY");
+    if (!limit.isEmpty()) out.push_back(raw("LIMIT " + limit));
+    s = std::move(out);
+}
+
+TypeHint Translator::hintOf(const Seq& e) {
+    if (e.empty()) return TypeHint::Unknown;
+    for (const Node& n : e)
+        if (n.isOp("||")) return TypeHint::Text;
+    auto colType = [&](const QString& c) { return ctx_.columnType ? ctx_.columnType(c) : TypeHint::Unknown; };
+    if (e.size() == 1) {
+        const Node& n = e[0];
+        switch (n.type) {
+        case Tok::String: return TypeHint::Text;
+        case Tok::Number: return TypeHint::Number;
+        case Tok::Group: return n.kids.empty() || n.kids[0].isWord("SELECT") ? TypeHint::Unknown : hintOf(n.kids);
+        case Tok::Ident: {
+            QString u = n.upper();
+            if (u == "SYSDATE") return TypeHint::Date;
+            if (u == "USER") return TypeHint::Text;
+            if (u == "ROWNUM") return TypeHint::Number;
+            return colType(u);
+        }
+        case Tok::QIdent: return colType(n.text);
+        default: return TypeHint::Unknown;
+        }
+    }
+    // Qualified name: column, sequence or function.
+    size_t k = 0;
+    QStringList parts;
+    while (k < e.size() && e[k].type == Tok::Ident) {
+        parts << e[k].upper();
+        if (k + 1 < e.size() && e[k + 1].type == Tok::Dot) k += 2;
+        else {
+            ++k;
+            break;
+        }
+    }
+    if (!parts.isEmpty() && (parts.last() == "NEXTVAL" || parts.last() == "CURRVAL")) return TypeHint::Number;
+    if (parts.size() >= 2 && k == e.size()) {
+        TypeHint th = TypeHint::Unknown;
+        if (ctx_.lookupFunction && ctx_.lookupFunction(parts.join('.'), nullptr, &th)) return th;
+        return colType(parts.last());
+    }
+    if (!parts.isEmpty() && k < e.size() && e[k].type == Tok::Group &&
+        (k + 1 == e.size() || (k + 2 < e.size() + 1 && e[k + 1].isWord("OVER")))) {
+        const QString f = parts.join('.');
+        TypeHint th = TypeHint::Unknown;
+        if (parts.size() > 1 || !functionMap().contains(f)) {
+            if (ctx_.lookupFunction && ctx_.lookupFunction(f, nullptr, &th)) return th;
+        }
+        TypeHint fixed = fixedFunctionType(f);
+        if (fixed != TypeHint::Unknown) return fixed;
+        std::vector<Seq> args = splitCommas(e[k].kids);
+        if (args.empty()) return TypeHint::Unknown;
+        if (f == "DECODE") {
+            for (size_t a = 2; a < args.size(); a += 2) {
+                TypeHint h = hintOf(args[a]);
+                if (h != TypeHint::Unknown && !(args[a].size() == 1 && args[a][0].isWord("NULL"))) return h;
+            }
+            if (args.size() % 2 == 0) return hintOf(args.back());
+            return TypeHint::Unknown;
+        }
+        if (f == "NVL2" && args.size() >= 2) return hintOf(args[1]);
+        if (f == "TRUNC" || f == "ROUND" || f == "NVL" || f == "MAX" || f == "MIN" || f == "COALESCE" || f == "GREATEST" ||
+            f == "LEAST") {
+            TypeHint h = hintOf(args[0]);
+            if (h == TypeHint::Unknown && (f == "ROUND")) return TypeHint::Number;
+            return h;
+        }
+        return TypeHint::Unknown;
+    }
+    if (e[0].isWord("CASE")) {
+        for (size_t j = 0; j < e.size(); ++j)
+            if (e[j].isWord("THEN")) {
+                Seq r;
+                for (size_t q = j + 1; q < e.size() && !e[q].isWord("WHEN") && !e[q].isWord("ELSE") && !e[q].isWord("END"); ++q)
+                    r.push_back(e[q]);
+                return hintOf(r);
+            }
+    }
+    for (const Node& n : e)
+        if (n.isOp("+") || n.isOp("-") || n.isOp("*") || n.isOp("/")) return TypeHint::Number;
+    return TypeHint::Unknown;
+}
+
+void Translator::rewriteInsert(Seq& s) {
+    if (s.size() < 4 || !s[1].isWord("INTO")) throw unsupported(s[0], QStringLiteral("expected INSERT INTO"));
+    size_t i = 2;
+    rewriteTableRef(s, i, false);
+    // Drop a table alias: SQLite takes none on INSERT.
+    if (i >= 2 && s[i - 2].type == Tok::Raw && s[i - 2].text == "AS") {
+        s.erase(s.begin() + i - 2, s.begin() + i);
+        i -= 2;
+    }
+    if (i < s.size() && s[i].type == Tok::Group && !(s[i].kids.size() && s[i].kids[0].isWord("SELECT"))) ++i;
+    Seq rest(s.begin() + i, s.end());
+    if (!rest.empty() && rest[0].isWord("VALUES")) {
+        Seq vals(rest.begin() + 1, rest.end());
+        rewriteExpr(vals);
+        rest.erase(rest.begin() + 1, rest.end());
+        rest.insert(rest.end(), vals.begin(), vals.end());
+    } else if (!rest.empty() && rest[0].isWord("SELECT")) {
+        rewriteQuery(rest, nullptr);
+    } else if (!rest.empty() && rest[0].type == Tok::Group) {
+        rewriteExpr(rest);
+    } else {
+        throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing VALUES keyword"));
+    }
+    s.erase(s.begin() + i, s.end());
+    s.insert(s.end(), rest.begin(), rest.end());
+}
+
+void Translator::rewriteUpdate(Seq& s) {
+    size_t i = 1;
+    rewriteTableRef(s, i, true);
+    if (i >= s.size() || !s[i].isWord("SET")) throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing SET keyword"));
+    size_t w = i + 1;
+    while (w < s.size() && !s[w].isWord("WHERE")) ++w;
+    std::vector<Seq> sets = splitCommas(Seq(s.begin() + i + 1, s.begin() + w));
+    for (Seq& a : sets) {
+        if (a.size() >= 3 && a[1].type == Tok::Dot) a.erase(a.begin(), a.begin() + 2); // alias.col = ...
+        if (a.size() < 3 || !a[1].isOp("=")) throw unsupported(a.empty() ? s[i] : a[0], QStringLiteral("invalid SET item"));
+        Seq rhs(a.begin() + 2, a.end());
+        rewriteExpr(rhs);
+        a.erase(a.begin() + 2, a.end());
+        a.insert(a.end(), rhs.begin(), rhs.end());
+    }
+    Seq where(s.begin() + w, s.end());
+    rewriteExpr(where);
+    Seq out(s.begin(), s.begin() + i + 1);
+    Seq list = joinCommas(sets);
+    out.insert(out.end(), list.begin(), list.end());
+    out.insert(out.end(), where.begin(), where.end());
+    s = std::move(out);
+}
+
+void Translator::rewriteDelete(Seq& s) {
+    size_t i = 1;
+    if (i < s.size() && s[i].isWord("FROM")) ++i;
+    else s.insert(s.begin() + i++, raw("FROM"));
+    if (i >= s.size()) throw unsupported(s.back(), QStringLiteral("missing table name"));
+    rewriteTableRef(s, i, true);
+    Seq rest(s.begin() + i, s.end());
+    rewriteExpr(rest);
+    s.erase(s.begin() + i, s.end());
+    s.insert(s.end(), rest.begin(), rest.end());
+}
+
+} // namespace vorta::server

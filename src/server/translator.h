@@ -1,0 +1,64 @@
+// Translator: Oracle-dialect statements to SQLite text. Maps schema-qualified names to single
+// tables, rewrites (+) outer joins into LEFT JOINs, DECODE/NVL/||/ROWNUM/NEXTVAL and the Oracle
+// functions into our registered functions, turns '' into NULL and binds parameters by position.
+#pragma once
+
+#include "connection.h"
+#include "lexer.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+namespace vorta::server {
+
+enum class TypeHint { Unknown, Text, Number, Date, Blob };
+
+struct Translation {
+    enum Kind { Query, Dml, Other };
+    Kind kind = Other;
+    QString sql;            // SQLite text
+    QStringList params;     // ?1.. in order: upper-case parameter names
+    QList<TypeHint> hints;  // per select-list item (empty when the list has a '*')
+};
+
+struct TranslatorContext {
+    // Registered SQL functions by qualified upper name ("VORTA.PKG_VORTA.GET_EMPRESA") -> SQLite
+    // function name and result type.
+    std::function<bool(const QString& qualified, QString* sqliteName, TypeHint* type)> lookupFunction;
+    // Declared type of a column by bare upper name, for typing empty results.
+    std::function<TypeHint(const QString& column)> columnType;
+};
+
+bool isSchemaName(const QString& upper);
+// "VORTA_FIN.EXTRATO_BANCARIO" -> "VORTA_FIN__EXTRATO_BANCARIO"
+QString mapTableName(const QString& schema, const QString& name);
+// Back from the SQLite name to the Oracle one ("VORTA_FIN.EXTRATO_BANCARIO"); unchanged otherwise.
+QString unmapTableName(const QString& sqliteName);
+
+class Translator {
+public:
+    explicit Translator(TranslatorContext ctx) : ctx_(std::move(ctx)) {}
+    // Translates one statement (no trailing ';'): SELECT/WITH, INSERT, UPDATE, DELETE.
+    Translation translate(const Seq& stmt);
+    // Rewrites an expression sequence in place (used for block arguments and DDL defaults).
+    void rewriteExpr(Seq& s);
+
+private:
+    void rewriteSeq(Seq& s);
+    void rewriteQuery(Seq& s, QList<TypeHint>* hints);
+    void rewriteCore(Seq& s, QList<TypeHint>* hints);
+    void rewriteFromItem(Seq& item);
+    void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
+    void rewriteConcat(Seq& s);
+    TypeHint hintOf(const Seq& s);
+    void rewriteInsert(Seq& s);
+    void rewriteUpdate(Seq& s);
+    void rewriteDelete(Seq& s);
+
+    TranslatorContext ctx_;
+    QStringList params_;
+};
+
+} // namespace vorta::server
