@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <unistd.h>
 #include <pwd.h>
+#include <unistd.h>
 
 namespace vorta::server {
 
@@ -25,20 +25,29 @@ static bool looksLikeStorageDate(const unsigned char* t, int n) {
             if (t[i] != ' ') return false;
         } else if (i == 13 || i == 16) {
             if (t[i] != ':') return false;
-        } else if (!digit) return false;
+        } else if (!digit)
+            return false;
     }
     return true;
 }
 
 void bindValue(sqlite3_stmt* st, int idx, const Value& v) {
     switch (v.kind()) {
-    case ValueKind::Null: sqlite3_bind_null(st, idx); break;
-    case ValueKind::Integer: sqlite3_bind_int64(st, idx, v.toInt()); break;
-    case ValueKind::Double: sqlite3_bind_double(st, idx, v.toDouble()); break;
+    case ValueKind::Null:
+        sqlite3_bind_null(st, idx);
+        break;
+    case ValueKind::Integer:
+        sqlite3_bind_int64(st, idx, v.toInt());
+        break;
+    case ValueKind::Double:
+        sqlite3_bind_double(st, idx, v.toDouble());
+        break;
     case ValueKind::Text: {
         QByteArray b = v.toString().toUtf8();
-        if (b.isEmpty()) sqlite3_bind_null(st, idx);
-        else sqlite3_bind_text(st, idx, b.constData(), b.size(), SQLITE_TRANSIENT);
+        if (b.isEmpty())
+            sqlite3_bind_null(st, idx);
+        else
+            sqlite3_bind_text(st, idx, b.constData(), b.size(), SQLITE_TRANSIENT);
         break;
     }
     case ValueKind::Date: {
@@ -56,29 +65,42 @@ void bindValue(sqlite3_stmt* st, int idx, const Value& v) {
 
 Value sqliteToValue(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_value_double(v));
     case SQLITE_TEXT: {
         const unsigned char* t = sqlite3_value_text(v);
         int n = sqlite3_value_bytes(v);
-        if (looksLikeStorageDate(t, n)) return Value(storageToDate(QString::fromLatin1(reinterpret_cast<const char*>(t), n)));
+        if (looksLikeStorageDate(t, n))
+            return Value(storageToDate(QString::fromLatin1(reinterpret_cast<const char*>(t), n)));
         return Value(QString::fromUtf8(reinterpret_cast<const char*>(t), n));
     }
     case SQLITE_BLOB:
-        return Value::blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
-    default: return Value();
+        return Value::blob(
+            QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default:
+        return Value();
     }
 }
 
 void resultValue(sqlite3_context* c, const Value& v) {
     switch (v.kind()) {
-    case ValueKind::Null: sqlite3_result_null(c); break;
-    case ValueKind::Integer: sqlite3_result_int64(c, v.toInt()); break;
-    case ValueKind::Double: sqlite3_result_double(c, v.toDouble()); break;
+    case ValueKind::Null:
+        sqlite3_result_null(c);
+        break;
+    case ValueKind::Integer:
+        sqlite3_result_int64(c, v.toInt());
+        break;
+    case ValueKind::Double:
+        sqlite3_result_double(c, v.toDouble());
+        break;
     case ValueKind::Text: {
         QByteArray b = v.toString().toUtf8();
-        if (b.isEmpty()) sqlite3_result_null(c);
-        else sqlite3_result_text(c, b.constData(), b.size(), SQLITE_TRANSIENT);
+        if (b.isEmpty())
+            sqlite3_result_null(c);
+        else
+            sqlite3_result_text(c, b.constData(), b.size(), SQLITE_TRANSIENT);
         break;
     }
     case ValueKind::Date: {
@@ -100,28 +122,36 @@ TypeHint declTypeHint(const char* decl) {
     if (d.contains("DATE") || d.contains("TIMESTAMP")) return TypeHint::Date;
     if (d.contains("BLOB") || d.contains("RAW")) return TypeHint::Blob;
     if (d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB")) return TypeHint::Text;
-    if (d.contains("NUM") || d.contains("INT") || d.contains("REAL") || d.contains("FLOA") || d.contains("DEC") ||
-        d.contains("DOUB"))
+    if (d.contains("NUM") || d.contains("INT") || d.contains("REAL") || d.contains("FLOA") ||
+        d.contains("DEC") || d.contains("DOUB"))
         return TypeHint::Number;
     return TypeHint::Unknown;
 }
 
 static ColumnType toColumnType(TypeHint h) {
     switch (h) {
-    case TypeHint::Number: return ColumnType::Number;
-    case TypeHint::Date: return ColumnType::Date;
-    case TypeHint::Blob: return ColumnType::Blob;
-    default: return ColumnType::Text;
+    case TypeHint::Number:
+        return ColumnType::Number;
+    case TypeHint::Date:
+        return ColumnType::Date;
+    case TypeHint::Blob:
+        return ColumnType::Blob;
+    default:
+        return ColumnType::Text;
     }
 }
 
 Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown) {
     switch (sqlite3_column_type(st, col)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_column_int64(st, col)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, col));
+    case SQLITE_NULL:
+        return Value();
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(st, col)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(st, col));
     case SQLITE_BLOB:
-        return Value::blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
+        return Value::blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)),
+                                      sqlite3_column_bytes(st, col)));
     default: {
         const unsigned char* t = sqlite3_column_text(st, col);
         int n = sqlite3_column_bytes(st, col);
@@ -141,10 +171,14 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown) {
 
 QString columnTypeName(ColumnType t) {
     switch (t) {
-    case ColumnType::Number: return "number";
-    case ColumnType::Date: return "date";
-    case ColumnType::Blob: return "blob";
-    default: return "text";
+    case ColumnType::Number:
+        return "number";
+    case ColumnType::Date:
+        return "date";
+    case ColumnType::Blob:
+        return "blob";
+    default:
+        return "text";
     }
 }
 
@@ -155,15 +189,22 @@ int Result::columnIndex(const QString& name) const {
 }
 
 Params::Params(std::initializer_list<std::pair<QString, Value>> init) {
-    for (const auto& p : init) set(p.first, p.second);
+    for (const auto& p : init)
+        set(p.first, p.second);
 }
 void Params::set(const QString& name, const Value& v) {
     QString n = name.startsWith(':') ? name.mid(1) : name;
     map_.insert(n.toUpper(), v);
 }
-bool Params::contains(const QString& name) const { return map_.contains(name.toUpper()); }
-Value Params::value(const QString& name) const { return map_.value(name.toUpper()); }
-QStringList Params::names() const { return map_.keys(); }
+bool Params::contains(const QString& name) const {
+    return map_.contains(name.toUpper());
+}
+Value Params::value(const QString& name) const {
+    return map_.value(name.toUpper());
+}
+QStringList Params::names() const {
+    return map_.keys();
+}
 
 QStringList parameterNames(const QString& sql) {
     QStringList out;
@@ -213,7 +254,8 @@ void Engine::clearCache() {
 }
 
 static int oracleCodeFromText(const QString& msg, QString* rest) {
-    static const QRegularExpression re(R"(^ORA-(\d{5}): (.*)$)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression re(R"(^ORA-(\d{5}): (.*)$)",
+                                       QRegularExpression::DotMatchesEverythingOption);
     auto m = re.match(msg);
     if (!m.hasMatch()) return 0;
     *rest = m.captured(2);
@@ -227,7 +269,8 @@ void Engine::fail(int rc, const QString& context) {
     if (int code = oracleCodeFromText(msg, &rest)) throw Error(code, rest);
     auto oraName = [](QString n) {
         QStringList parts = n.split('.');
-        for (QString& p : parts) p = unmapTableName(p);
+        for (QString& p : parts)
+            p = unmapTableName(p);
         return parts.join('.');
     };
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -235,7 +278,8 @@ void Engine::fail(int rc, const QString& context) {
     if (ext == SQLITE_CONSTRAINT_NOTNULL) {
         QStringList p = oraName(msg.section(": ", 1)).split('.');
         QString q;
-        for (const QString& x : p) q += (q.isEmpty() ? "" : ".") + QStringLiteral("\"%1\"").arg(x);
+        for (const QString& x : p)
+            q += (q.isEmpty() ? "" : ".") + QStringLiteral("\"%1\"").arg(x);
         throw Error(1400, QStringLiteral("cannot insert NULL into (%1)").arg(q));
     }
     if (ext == SQLITE_CONSTRAINT_FOREIGNKEY) {
@@ -247,15 +291,21 @@ void Engine::fail(int rc, const QString& context) {
         throw Error(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
         throw Error(1578, QStringLiteral("the database file is damaged or is not a database: %1").arg(path));
-    if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR || rc == SQLITE_FULL || rc == SQLITE_PERM)
-        throw Error(1115, QStringLiteral("IO error reading or writing the database file %1: %2").arg(path, msg));
-    if (msg.startsWith("no such table")) throw Error(942, QStringLiteral("table or view does not exist (%1)").arg(oraName(msg.section(": ", 1))));
-    if (msg.startsWith("no such column")) throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(msg.section(": ", 1).toUpper()));
+    if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR || rc == SQLITE_FULL ||
+        rc == SQLITE_PERM)
+        throw Error(1115,
+                    QStringLiteral("IO error reading or writing the database file %1: %2").arg(path, msg));
+    if (msg.startsWith("no such table"))
+        throw Error(942,
+                    QStringLiteral("table or view does not exist (%1)").arg(oraName(msg.section(": ", 1))));
+    if (msg.startsWith("no such column"))
+        throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(msg.section(": ", 1).toUpper()));
     if (msg.startsWith("no such function") || msg.startsWith("wrong number of arguments"))
         throw Error(904, QStringLiteral("invalid identifier or wrong number of arguments (%1)").arg(msg));
-    if (msg.contains("ambiguous column")) throw Error(918, QStringLiteral("column ambiguously defined (%1)").arg(msg.section(": ", 1)));
-    if (rc == SQLITE_ERROR && msg.contains("syntax error"))
-        throw Error(900, QStringLiteral("invalid SQL statement (%1)").arg(msg));
+    if (msg.contains("ambiguous column"))
+        throw Error(918, QStringLiteral("column ambiguously defined (%1)").arg(msg.section(": ", 1)));
+    if (rc == SQLITE_ERROR && (msg.contains("syntax error") || msg == "incomplete input"))
+        throw Error(933, QStringLiteral("SQL command not properly ended (%1)").arg(msg));
     throw Error(600, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
 }
 
@@ -273,11 +323,13 @@ QList<QList<Value>> Engine::query(const QString& sql, const QList<Value>& args) 
     QByteArray b = sql.toUtf8();
     int rc = sqlite3_prepare_v2(db, b.constData(), b.size(), &st, nullptr);
     if (rc != SQLITE_OK) fail(rc, sql);
-    for (int i = 0; i < args.size(); ++i) bindValue(st, i + 1, args[i]);
+    for (int i = 0; i < args.size(); ++i)
+        bindValue(st, i + 1, args[i]);
     QList<QList<Value>> rows;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QList<Value> r;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) r << columnValue(st, c, ColumnType::Text, false);
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            r << columnValue(st, c, ColumnType::Text, false);
         rows << r;
     }
     sqlite3_finalize(st);
@@ -304,13 +356,16 @@ qint64 Engine::nextval(const QString& seqIn) {
 void Engine::loadColumnTypes() {
     columnTypes.clear();
     for (const char* schema : {"main", "temp"}) {
-        auto tables = query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(schema));
+        auto tables = query(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(schema));
         for (const auto& t : tables) {
             sqlite3_stmt* st = nullptr;
-            QByteArray q = QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(schema, t[0].toString()).toUtf8();
+            QByteArray q =
+                QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(schema, t[0].toString()).toUtf8();
             if (sqlite3_prepare_v2(db, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) continue;
             while (sqlite3_step(st) == SQLITE_ROW) {
-                QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toUpper();
+                QString col =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toUpper();
                 TypeHint h = declTypeHint(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
                 if (!columnTypes.contains(col) && h != TypeHint::Unknown) columnTypes.insert(col, h);
             }
@@ -321,13 +376,15 @@ void Engine::loadColumnTypes() {
 
 void Engine::createSessionTables() {
     auto rows = query("SELECT DDL FROM VORTA_SYS_GTT ORDER BY SEQ");
-    for (const auto& r : rows) exec(r[0].toString());
+    for (const auto& r : rows)
+        exec(r[0].toString());
 }
 
 // ---------------------------------------------------------------- statements
 
 static Seq stripTrailingSemicolon(Seq s) {
-    while (!s.empty() && s.back().type == Tok::Semicolon) s.pop_back();
+    while (!s.empty() && s.back().type == Tok::Semicolon)
+        s.pop_back();
     return s;
 }
 
@@ -350,7 +407,8 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
         clientTx = false;
         return Result();
     }
-    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" || first == "ALTER") {
+    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
+        first == "ALTER") {
         executeDdl(s);
         return Result();
     }
@@ -368,20 +426,23 @@ Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& par
         temp = std::make_unique<Cached>();
         temp->t = translator.translate(stmt);
         QByteArray b = temp->t.sql.toUtf8();
-        int rc = sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &temp->stmt, nullptr);
+        int rc =
+            sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &temp->stmt, nullptr);
         if (rc != SQLITE_OK) fail(rc, temp->t.sql);
         if (!key.isEmpty()) {
             if (cache.size() > 2000) clearCache();
             c = temp.release();
             cache.insert(key, c);
-        } else c = temp.get();
+        } else
+            c = temp.get();
     }
     sqlite3_stmt* st = c->stmt;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     for (int i = 0; i < c->t.params.size(); ++i) {
         const QString& name = c->t.params[i];
-        if (!params.contains(name)) throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(name));
+        if (!params.contains(name))
+            throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(name));
         bindValue(st, i + 1, params.value(name));
     }
     Result r;
@@ -408,8 +469,8 @@ Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& par
             Value v = columnValue(st, k, types[k], known[k]);
             if (!known[k] && !v.isNull()) {
                 // Type the column from its first value.
-                types[k] = v.kind() == ValueKind::Date ? ColumnType::Date
-                           : v.isNumber()              ? ColumnType::Number
+                types[k] = v.kind() == ValueKind::Date   ? ColumnType::Date
+                           : v.isNumber()                ? ColumnType::Number
                            : v.kind() == ValueKind::Blob ? ColumnType::Blob
                                                          : ColumnType::Text;
                 r.columns[k].type = types[k];
@@ -431,17 +492,22 @@ Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& par
 // ---------------------------------------------------------------- PL/SQL blocks
 
 Result Engine::executeBlock(const Seq& block, const Params& params) {
-    if (block[0].isWord("DECLARE")) throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
+    if (block[0].isWord("DECLARE"))
+        throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
     // BEGIN stmt; stmt; ... END;
     Seq body(block.begin() + 1, block.end());
-    while (!body.empty() && body.back().type == Tok::Semicolon) body.pop_back();
+    while (!body.empty() && body.back().type == Tok::Semicolon)
+        body.pop_back();
     if (body.empty() || !body.back().isWord("END"))
-        throw Error(6550, QStringLiteral("PLS-00103: Encountered the end of the block where END was expected"));
+        throw Error(6550,
+                    QStringLiteral("PLS-00103: Encountered the end of the block where END was expected"));
     body.pop_back();
     std::vector<Seq> stmts(1);
     for (const Node& n : body) {
-        if (n.type == Tok::Semicolon) stmts.emplace_back();
-        else stmts.back().push_back(n);
+        if (n.type == Tok::Semicolon)
+            stmts.emplace_back();
+        else
+            stmts.back().push_back(n);
     }
     if (!stmts.back().empty())
         throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \"END\" when expecting \";\""));
@@ -451,8 +517,10 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
 
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
-    if (ownTx) exec("BEGIN");
-    else exec("SAVEPOINT VORTA_BLOCK");
+    if (ownTx)
+        exec("BEGIN");
+    else
+        exec("SAVEPOINT VORTA_BLOCK");
     bool savepoint = !ownTx;
     try {
         for (const Seq& s : stmts) {
@@ -474,15 +542,17 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
                 executeSeq(s, QString(), params);
                 continue;
             }
-            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" || first == "LOOP" ||
-                first == "RAISE" || first == "EXCEPTION")
-                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server").arg(s[0].text));
+            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
+                first == "LOOP" || first == "RAISE" || first == "EXCEPTION")
+                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
+                                      .arg(s[0].text));
             // Procedure call: qualified name with optional arguments.
             QStringList parts;
             size_t k = 0;
             while (k < s.size() && s[k].type == Tok::Ident) {
                 parts << s[k].upper();
-                if (k + 1 < s.size() && s[k + 1].type == Tok::Dot) k += 2;
+                if (k + 1 < s.size() && s[k + 1].type == Tok::Dot)
+                    k += 2;
                 else {
                     ++k;
                     break;
@@ -491,11 +561,13 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
             const QString name = parts.join('.');
             auto rit = routines.constFind(name);
             if (parts.isEmpty() || rit == routines.constEnd())
-                throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name.isEmpty() ? s[0].text : name));
+                throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
+                                      .arg(name.isEmpty() ? s[0].text : name));
             QList<Value> args;
             if (k < s.size()) {
                 if (s[k].type != Tok::Group || k + 1 != s.size())
-                    throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
+                    throw Error(6550,
+                                QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
                 if (!s[k].kids.empty()) {
                     Seq sel{ident("SELECT")};
                     sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
@@ -504,11 +576,14 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
                 }
             }
             if (args.size() < rit->minArgs || args.size() > rit->maxArgs)
-                throw Error(6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+                throw Error(6550,
+                            QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'")
+                                .arg(name));
             rit->fn(*this, args);
         }
     } catch (...) {
-        if (ownTx) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (ownTx)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         else if (savepoint) {
             sqlite3_exec(db, "ROLLBACK TO VORTA_BLOCK", nullptr, nullptr, nullptr);
             sqlite3_exec(db, "RELEASE VORTA_BLOCK", nullptr, nullptr, nullptr);
@@ -519,14 +594,17 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
         }
         throw;
     }
-    if (ownTx) exec("COMMIT");
-    else if (savepoint) exec("RELEASE VORTA_BLOCK");
+    if (ownTx)
+        exec("COMMIT");
+    else if (savepoint)
+        exec("RELEASE VORTA_BLOCK");
     return Result();
 }
 
 Value Engine::callRoutine(const QString& name, const QList<Value>& args) {
     auto it = routines.constFind(name.toUpper());
-    if (it == routines.constEnd()) throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name));
+    if (it == routines.constEnd())
+        throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name));
     return it->fn(*this, args);
 }
 
@@ -562,11 +640,13 @@ void Engine::executeDdl(const Seq& s) {
     if (verb == "DROP") {
         QString kind = i < s.size() ? s[i++].upper() : QString();
         QString name = qualifiedName(s, i);
-        if (kind == "SEQUENCE") query("DELETE FROM VORTA_SYS_SEQUENCES WHERE NAME = ?1", {Value(unmapTableName(name))});
+        if (kind == "SEQUENCE")
+            query("DELETE FROM VORTA_SYS_SEQUENCES WHERE NAME = ?1", {Value(unmapTableName(name))});
         else if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX") {
             exec(QStringLiteral("DROP %1 IF EXISTS %2").arg(kind, name));
             query("DELETE FROM VORTA_SYS_GTT WHERE NAME = ?1", {Value(name)});
-        } else throw Error(950, QStringLiteral("invalid DROP option"));
+        } else
+            throw Error(950, QStringLiteral("invalid DROP option"));
         clearCache();
         loadColumnTypes();
         return;
@@ -590,18 +670,23 @@ void Engine::executeDdl(const Seq& s) {
             } else if (word("INCREMENT")) {
                 word("BY");
                 inc = s[i++].text.toLongLong();
-            } else ++i; // NOCACHE, MAXVALUE n, ...
+            } else
+                ++i; // NOCACHE, MAXVALUE n, ...
         }
-        query("INSERT OR REPLACE INTO VORTA_SYS_SEQUENCES (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (?1, ?2, ?3)",
-              {Value(name.toUpper()), Value(start), Value(inc)});
+        query(
+            "INSERT OR REPLACE INTO VORTA_SYS_SEQUENCES (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (?1, ?2, ?3)",
+            {Value(name.toUpper()), Value(start), Value(inc)});
         return;
     }
     if (word("INDEX")) {
         QString idx = qualifiedName(s, i);
         if (!word("ON")) throw Error(969, QStringLiteral("missing ON keyword"));
         QString table = qualifiedName(s, i);
-        if (i >= s.size() || s[i].type != Tok::Group) throw Error(906, QStringLiteral("missing left parenthesis"));
-        bool temp = !query("SELECT 1 FROM temp.sqlite_master WHERE name = ?1 AND type = 'table'", {Value(table)}).isEmpty();
+        if (i >= s.size() || s[i].type != Tok::Group)
+            throw Error(906, QStringLiteral("missing left parenthesis"));
+        bool temp =
+            !query("SELECT 1 FROM temp.sqlite_master WHERE name = ?1 AND type = 'table'", {Value(table)})
+                 .isEmpty();
         QString ddl = QStringLiteral("CREATE %1INDEX %2%3 ON %4 %5")
                           .arg(unique ? "UNIQUE " : "", temp ? "temp." : "", idx, table, render(s[i]));
         exec(ddl);
@@ -613,7 +698,8 @@ void Engine::executeDdl(const Seq& s) {
         if (!word("AS")) throw Error(905, QStringLiteral("missing keyword AS"));
         Seq sel(s.begin() + i, s.end());
         Translation t = translator.translate(sel);
-        if (!t.params.isEmpty()) throw Error(1027, QStringLiteral("bind variables not allowed for data definition operations"));
+        if (!t.params.isEmpty())
+            throw Error(1027, QStringLiteral("bind variables not allowed for data definition operations"));
         exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
         exec(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, t.sql));
         clearCache();
@@ -622,13 +708,16 @@ void Engine::executeDdl(const Seq& s) {
     }
     if (!word("TABLE")) throw Error(901, QStringLiteral("invalid CREATE command"));
     QString name = qualifiedName(s, i);
-    if (i >= s.size() || s[i].type != Tok::Group) throw Error(906, QStringLiteral("missing left parenthesis"));
+    if (i >= s.size() || s[i].type != Tok::Group)
+        throw Error(906, QStringLiteral("missing left parenthesis"));
     QStringList defs;
     for (const Seq& d : [&] {
              std::vector<Seq> parts(1);
              for (const Node& n : s[i].kids) {
-                 if (n.type == Tok::Comma) parts.emplace_back();
-                 else parts.back().push_back(n);
+                 if (n.type == Tok::Comma)
+                     parts.emplace_back();
+                 else
+                     parts.back().push_back(n);
              }
              return parts;
          }()) {
@@ -640,10 +729,14 @@ void Engine::executeDdl(const Seq& s) {
                 size_t j = k + 1;
                 out << "REFERENCES" << qualifiedName(d, j);
                 k = j - 1;
-            } else if (n.type == Tok::String && n.text.isEmpty()) out << "NULL";
-            else if (n.isWord("SYSDATE")) out << "CURRENT_TIMESTAMP";
-            else if (n.isWord("ENABLE") || n.isWord("DISABLE")) continue;
-            else out << render(n);
+            } else if (n.type == Tok::String && n.text.isEmpty())
+                out << "NULL";
+            else if (n.isWord("SYSDATE"))
+                out << "CURRENT_TIMESTAMP";
+            else if (n.isWord("ENABLE") || n.isWord("DISABLE"))
+                continue;
+            else
+                out << render(n);
         }
         defs << out.join(' ');
     }
@@ -700,7 +793,8 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         e.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
         e.query("SELECT count(*) FROM sqlite_master");
         if (!memory) e.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-        const bool fresh = e.query("SELECT 1 FROM sqlite_master WHERE name = 'VORTA_SYS_SEQUENCES'").isEmpty();
+        const bool fresh =
+            e.query("SELECT 1 FROM sqlite_master WHERE name = 'VORTA_SYS_SEQUENCES'").isEmpty();
         if (fresh && exists && !e.query("SELECT 1 FROM sqlite_master LIMIT 1").isEmpty())
             throw Error(1034, QStringLiteral("%1 is not a database of this system").arg(path));
         e.registerRoutines();
@@ -716,11 +810,15 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         e.loadColumnTypes();
         QString os = opts.osUser.isEmpty() ? currentOsUser() : opts.osUser;
         if (fresh) c->mapOsUser(os, QStringLiteral("VORTA_ADMIN"));
-        auto rows = e.query("SELECT M.USUARIO, U.CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO_SO M LEFT JOIN VORTA__USUARIO U "
-                            "ON U.USUARIO = M.USUARIO WHERE M.OS_USUARIO = ?1",
-                            {Value(os)});
+        auto rows = e.query(
+            "SELECT M.USUARIO, U.CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO_SO M LEFT JOIN VORTA__USUARIO U "
+            "ON U.USUARIO = M.USUARIO WHERE M.OS_USUARIO = ?1",
+            {Value(os)});
         if (rows.isEmpty())
-            throw Error(1017, QStringLiteral("invalid username/password; logon denied (the account %1 has no database user)").arg(os));
+            throw Error(1017,
+                        QStringLiteral(
+                            "invalid username/password; logon denied (the account %1 has no database user)")
+                            .arg(os));
         e.session.user = rows[0][0].toString();
         e.session.company = rows[0][1].isNull() ? 1 : rows[0][1].toDouble();
     } catch (...) {
@@ -731,9 +829,13 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     return c;
 }
 
-Result Connection::execute(const QString& sql, const Params& params) { return e_->executeOracle(sql, params); }
+Result Connection::execute(const QString& sql, const Params& params) {
+    return e_->executeOracle(sql, params);
+}
 
-bool Connection::inTransaction() const { return e_->clientTx; }
+bool Connection::inTransaction() const {
+    return e_->clientTx;
+}
 
 void Connection::startTransaction() {
     if (e_->clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
@@ -751,23 +853,44 @@ void Connection::rollback() {
     e_->clientTx = false;
 }
 
-Session& Connection::session() { return e_->session; }
-const Session& Connection::session() const { return e_->session; }
-QString Connection::path() const { return e_->path; }
-sqlite3* Connection::handle() const { return e_->db; }
+Session& Connection::session() {
+    return e_->session;
+}
+const Session& Connection::session() const {
+    return e_->session;
+}
+QString Connection::path() const {
+    return e_->path;
+}
+sqlite3* Connection::handle() const {
+    return e_->db;
+}
 
 QString Connection::translate(const QString& sql) {
     Seq s = stripTrailingSemicolon(parseSql(sql));
     return e_->translator.translate(s).sql;
 }
 
+void Connection::switchUser(const QString& dbUser) {
+    const QString u = dbUser.toUpper();
+    if (u == e_->session.user) return;
+    auto me =
+        e_->query("SELECT ADMINISTRADOR FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(e_->session.user)});
+    if (me.isEmpty() || me[0][0].toInt() != 1) throw Error(1031, QStringLiteral("insufficient privileges"));
+    auto r = e_->query("SELECT CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(u)});
+    if (r.isEmpty()) throw Error(1918, QStringLiteral("user '%1' does not exist").arg(u));
+    e_->session.user = u;
+    e_->session.company = r[0][0].isNull() ? 1 : r[0][0].toDouble();
+}
+
 void Connection::mapOsUser(const QString& osUser, const QString& dbUser) {
-    e_->query("INSERT OR REPLACE INTO VORTA__USUARIO_SO (OS_USUARIO, USUARIO) VALUES (?1, ?2)", {Value(osUser), Value(dbUser)});
+    e_->query("INSERT OR REPLACE INTO VORTA__USUARIO_SO (OS_USUARIO, USUARIO) VALUES (?1, ?2)",
+              {Value(osUser), Value(dbUser)});
 }
 
 // Splits a script into statements: a statement ends with ';' at the end of a line, a block (BEGIN or
 // DECLARE) with a line holding only '/' or with the line that ends its final END;
-static QStringList splitScript(const QString& text) {
+QStringList splitScript(const QString& text) {
     QStringList out;
     QString cur;
     bool block = false;
@@ -775,7 +898,8 @@ static QStringList splitScript(const QString& text) {
         QString t = line.trimmed();
         if (cur.trimmed().isEmpty()) {
             if (t.isEmpty() || t.startsWith("--")) continue;
-            block = t.startsWith("BEGIN", Qt::CaseInsensitive) || t.startsWith("DECLARE", Qt::CaseInsensitive);
+            block =
+                t.startsWith("BEGIN", Qt::CaseInsensitive) || t.startsWith("DECLARE", Qt::CaseInsensitive);
         }
         if (t == "/") {
             if (!cur.trimmed().isEmpty()) out << cur;
@@ -824,7 +948,8 @@ void Connection::runScriptsIn(const QString& dir) {
     if (files.isEmpty()) throw Error(1034, QStringLiteral("no scripts found in %1").arg(dir));
     for (const QString& f : files) {
         QFile file(QDir(dir).filePath(f));
-        if (!file.open(QIODevice::ReadOnly)) throw Error(1034, QStringLiteral("cannot read %1").arg(file.fileName()));
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(1034, QStringLiteral("cannot read %1").arg(file.fileName()));
         try {
             runScript(QString::fromUtf8(file.readAll()));
         } catch (const Error& err) {

@@ -51,15 +51,15 @@ private:
 QStringList parameterNames(const QString& sql);
 
 struct Session {
-    QString user;          // database user (upper case)
-    double company = 1;    // current company (PKG_VORTA.SET_EMPRESA)
-    QString program;       // current program, for the NO_INSERT/UPDATE/DELETE rights
+    QString user;                  // database user (upper case)
+    double company = 1;            // current company (PKG_VORTA.SET_EMPRESA)
+    QString program;               // current program, for the NO_INSERT/UPDATE/DELETE rights
     qint64 clockOffsetSeconds = 0; // added to SYSDATE, to test clock rules
 };
 
 struct OpenOptions {
-    bool create = false;   // create the file when missing (otherwise a missing file is an error)
-    QString osUser;        // OS account to log in as; empty: the current account
+    bool create = false; // create the file when missing (otherwise a missing file is an error)
+    QString osUser;      // OS account to log in as; empty: the current account
 };
 
 class Engine;
@@ -95,6 +95,9 @@ public:
     // Maps an OS account to a database user (VORTA.USUARIO_SO).
     void mapOsUser(const QString& osUser, const QString& dbUser);
 
+    // Acts as another database user; only an administrator may.
+    void switchUser(const QString& dbUser);
+
     // The translated SQLite text of a statement (for tests and diagnostics).
     QString translate(const QString& sql);
 
@@ -106,5 +109,7 @@ private:
 };
 
 QString currentOsUser();
+// Splits a script into statements (';' at a line end; blocks end with a line holding '/').
+QStringList splitScript(const QString& text);
 
 } // namespace vorta::server

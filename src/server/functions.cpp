@@ -9,7 +9,9 @@ namespace vorta::server {
 
 namespace {
 
-Engine& eng(sqlite3_context* c) { return *static_cast<Engine*>(sqlite3_user_data(c)); }
+Engine& eng(sqlite3_context* c) {
+    return *static_cast<Engine*>(sqlite3_user_data(c));
+}
 
 void fail(sqlite3_context* c, int code, const QString& msg) {
     QByteArray t = Error(code, msg).text().toUtf8();
@@ -51,15 +53,18 @@ using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
 QList<Value> args(int n, sqlite3_value** a) {
     QList<Value> r;
     r.reserve(n);
-    for (int i = 0; i < n; ++i) r << sqliteToValue(a[i]);
+    for (int i = 0; i < n; ++i)
+        r << sqliteToValue(a[i]);
     return r;
 }
 
 void f_concat(sqlite3_context* c, int n, sqlite3_value** a) {
     QString out;
     for (const Value& v : args(n, a)) {
-        if (v.kind() == ValueKind::Double) out += formatNumber(v.toDouble());
-        else out += textOf(v);
+        if (v.kind() == ValueKind::Double)
+            out += formatNumber(v.toDouble());
+        else
+            out += textOf(v);
     }
     resultValue(c, Value(out));
 }
@@ -96,8 +101,12 @@ void f_deq(sqlite3_context* c, int, sqlite3_value** a) {
     sqlite3_result_int(c, r == 0);
 }
 
-void f_sysdate(sqlite3_context* c, int, sqlite3_value**) { resultValue(c, Value(eng(c).now())); }
-void f_user(sqlite3_context* c, int, sqlite3_value**) { resultValue(c, Value(eng(c).session.user)); }
+void f_sysdate(sqlite3_context* c, int, sqlite3_value**) {
+    resultValue(c, Value(eng(c).now()));
+}
+void f_user(sqlite3_context* c, int, sqlite3_value**) {
+    resultValue(c, Value(eng(c).session.user));
+}
 
 void f_nextval(sqlite3_context* c, int, sqlite3_value** a) {
     try {
@@ -112,15 +121,18 @@ void f_currval(sqlite3_context* c, int, sqlite3_value** a) {
     QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(a[0]))).toUpper();
     auto it = eng(c).currval.find(name);
     if (it == eng(c).currval.end())
-        return fail(c, 8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(name));
+        return fail(c, 8002,
+                    QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(name));
     sqlite3_result_int64(c, *it);
 }
 
 QDateTime truncDate(const QDateTime& d, const QString& fmtIn) {
     QString f = fmtIn.toUpper();
     if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J") return QDateTime(d.date(), QTime(0, 0));
-    if (f == "MM" || f == "MON" || f == "MONTH") return QDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
-    if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y") return QDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
+    if (f == "MM" || f == "MON" || f == "MONTH")
+        return QDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
+    if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y")
+        return QDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
     if (f == "HH" || f == "HH24") return QDateTime(d.date(), QTime(d.time().hour(), 0));
     if (f == "MI") return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
     return QDateTime();
@@ -139,8 +151,10 @@ void f_trunc(sqlite3_context* c, int n, sqlite3_value** a) {
     int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
     double p = std::pow(10.0, digits);
     double r = std::trunc(QString::number(x * p, 'g', 15).toDouble()) / p;
-    if (r == std::floor(r) && std::fabs(r) < 9e15) sqlite3_result_int64(c, static_cast<qint64>(r));
-    else sqlite3_result_double(c, r);
+    if (r == std::floor(r) && std::fabs(r) < 9e15)
+        sqlite3_result_int64(c, static_cast<qint64>(r));
+    else
+        sqlite3_result_double(c, r);
 }
 
 void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
@@ -155,8 +169,10 @@ void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
     double r = roundHalfAway(x, n > 1 ? static_cast<int>(v[1].toInt()) : 0);
-    if (r == std::floor(r) && std::fabs(r) < 9e15) sqlite3_result_int64(c, static_cast<qint64>(r));
-    else sqlite3_result_double(c, r);
+    if (r == std::floor(r) && std::fabs(r) < 9e15)
+        sqlite3_result_int64(c, static_cast<qint64>(r));
+    else
+        sqlite3_result_double(c, r);
 }
 
 QString formatDate(const QDateTime& d, const QString& fmt, bool* ok) {
@@ -172,20 +188,33 @@ QString formatDate(const QDateTime& d, const QString& fmt, bool* ok) {
         }
         return false;
     };
-    static const char* months[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+    static const char* months[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                   "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
     bool fm = false;
-    auto pad = [&](int v, int w) { return fm ? QString::number(v) : QString::number(v).rightJustified(w, '0'); };
+    auto pad = [&](int v, int w) {
+        return fm ? QString::number(v) : QString::number(v).rightJustified(w, '0');
+    };
     while (i < f.size()) {
-        if (take("FM")) fm = !fm;
-        else if (take("YYYY")) out += pad(d.date().year(), 4);
-        else if (take("YY")) out += pad(d.date().year() % 100, 2);
-        else if (take("MM")) out += pad(d.date().month(), 2);
-        else if (take("MON")) out += months[d.date().month() - 1];
-        else if (take("DD")) out += pad(d.date().day(), 2);
-        else if (take("HH24")) out += pad(d.time().hour(), 2);
-        else if (take("HH12") || take("HH")) out += pad(d.time().hour() % 12 == 0 ? 12 : d.time().hour() % 12, 2);
-        else if (take("MI")) out += pad(d.time().minute(), 2);
-        else if (take("SS")) out += pad(d.time().second(), 2);
+        if (take("FM"))
+            fm = !fm;
+        else if (take("YYYY"))
+            out += pad(d.date().year(), 4);
+        else if (take("YY"))
+            out += pad(d.date().year() % 100, 2);
+        else if (take("MM"))
+            out += pad(d.date().month(), 2);
+        else if (take("MON"))
+            out += months[d.date().month() - 1];
+        else if (take("DD"))
+            out += pad(d.date().day(), 2);
+        else if (take("HH24"))
+            out += pad(d.time().hour(), 2);
+        else if (take("HH12") || take("HH"))
+            out += pad(d.time().hour() % 12 == 0 ? 12 : d.time().hour() % 12, 2);
+        else if (take("MI"))
+            out += pad(d.time().minute(), 2);
+        else if (take("SS"))
+            out += pad(d.time().second(), 2);
         else if (f[i] == '"') {
             int e = f.indexOf('"', i + 1);
             if (e < 0) {
@@ -194,7 +223,8 @@ QString formatDate(const QDateTime& d, const QString& fmt, bool* ok) {
             }
             out += f.mid(i + 1, e - i - 1);
             i = e + 1;
-        } else if (QStringLiteral("/-:., ;").contains(f[i])) out += f[i++];
+        } else if (QStringLiteral("/-:., ;").contains(f[i]))
+            out += f[i++];
         else {
             *ok = false;
             return QString();
@@ -243,16 +273,20 @@ QString formatNumberOracle(double x, const QString& fmtIn, bool* ok) {
             res.prepend(more ? QChar(',') : QChar(' '));
             continue;
         }
-        if (di >= 0) res.prepend(id[di--]);
-        else if (firstZero >= 0 && firstZero <= k) res.prepend('0');
-        else res.prepend(' ');
+        if (di >= 0)
+            res.prepend(id[di--]);
+        else if (firstZero >= 0 && firstZero <= k)
+            res.prepend('0');
+        else
+            res.prepend(' ');
     }
     if (res.trimmed().isEmpty() && decimals == 0) res[res.size() - 1] = '0';
     if (decimals) res += '.' + fd;
     QString signText = x < 0 ? "-" : (sign ? "+" : " ");
     // The sign sits just left of the first digit.
     int firstNonBlank = 0;
-    while (firstNonBlank < res.size() && res[firstNonBlank] == ' ') ++firstNonBlank;
+    while (firstNonBlank < res.size() && res[firstNonBlank] == ' ')
+        ++firstNonBlank;
     res.insert(firstNonBlank, signText);
     if (fm) res = res.trimmed();
     return res;
@@ -264,12 +298,14 @@ void f_to_char(sqlite3_context* c, int n, sqlite3_value** a) {
     QString fmt = n > 1 ? v[1].toString() : QString();
     bool ok = true;
     QString r;
-    if (v[0].kind() == ValueKind::Date) r = fmt.isEmpty() ? textOf(v[0]) : formatDate(v[0].toDateTime(), fmt, &ok);
+    if (v[0].kind() == ValueKind::Date)
+        r = fmt.isEmpty() ? textOf(v[0]) : formatDate(v[0].toDateTime(), fmt, &ok);
     else if (v[0].isNumber() || !fmt.isEmpty()) {
         double x;
         if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
         r = fmt.isEmpty() ? formatNumber(x) : formatNumberOracle(x, fmt, &ok);
-    } else r = v[0].toString();
+    } else
+        r = v[0].toString();
     if (!ok) return fail(c, 1821, "date format not recognized");
     resultValue(c, Value(r));
 }
@@ -280,7 +316,8 @@ QDateTime parseDate(const QString& s, const QString& fmtIn, int* err) {
     int i = 0, p = 0;
     auto num = [&](int maxw, int* out) {
         int st = p;
-        while (p < s.size() && s[p].isDigit() && p - st < maxw) ++p;
+        while (p < s.size() && s[p].isDigit() && p - st < maxw)
+            ++p;
         if (p == st) return false;
         *out = s.mid(st, p - st).toInt();
         return true;
@@ -295,18 +332,25 @@ QDateTime parseDate(const QString& s, const QString& fmtIn, int* err) {
     };
     *err = 0;
     while (i < f.size()) {
-        while (p < s.size() && s[p] == ' ' && f[i] != ' ') ++p;
+        while (p < s.size() && s[p] == ' ' && f[i] != ' ')
+            ++p;
         bool ok = true;
         if (take("FM")) continue;
-        if (take("YYYY")) ok = num(4, &y);
+        if (take("YYYY"))
+            ok = num(4, &y);
         else if (take("YY")) {
             ok = num(2, &y);
             y += 2000;
-        } else if (take("MM")) ok = num(2, &mo);
-        else if (take("DD")) ok = num(2, &d);
-        else if (take("HH24") || take("HH")) ok = num(2, &h);
-        else if (take("MI")) ok = num(2, &mi);
-        else if (take("SS")) ok = num(2, &se);
+        } else if (take("MM"))
+            ok = num(2, &mo);
+        else if (take("DD"))
+            ok = num(2, &d);
+        else if (take("HH24") || take("HH"))
+            ok = num(2, &h);
+        else if (take("MI"))
+            ok = num(2, &mi);
+        else if (take("SS"))
+            ok = num(2, &se);
         else {
             if (p < s.size() && !s[p].isDigit()) ++p;
             ++i;
@@ -317,7 +361,8 @@ QDateTime parseDate(const QString& s, const QString& fmtIn, int* err) {
             return QDateTime();
         }
     }
-    while (p < s.size() && s[p] == ' ') ++p;
+    while (p < s.size() && s[p] == ' ')
+        ++p;
     if (p < s.size()) {
         *err = 1830;
         return QDateTime();
@@ -346,11 +391,12 @@ void f_to_date(sqlite3_context* c, int n, sqlite3_value** a) {
     int err = 0;
     QDateTime d = parseDate(v[0].toString().trimmed(), n > 1 ? v[1].toString() : QString(), &err);
     if (!d.isValid()) {
-        static const QHash<int, QString> msgs = {{1858, "a non-numeric character was found where a numeric was expected"},
-                                                 {1830, "date format picture ends before converting entire input string"},
-                                                 {1843, "not a valid month"},
-                                                 {1847, "day of month must be between 1 and last day of month"},
-                                                 {1850, "hour must be between 0 and 23"}};
+        static const QHash<int, QString> msgs = {
+            {1858, "a non-numeric character was found where a numeric was expected"},
+            {1830, "date format picture ends before converting entire input string"},
+            {1843, "not a valid month"},
+            {1847, "day of month must be between 1 and last day of month"},
+            {1850, "hour must be between 0 and 23"}};
         return fail(c, err ? err : 1858, msgs.value(err, msgs.value(1858)));
     }
     resultValue(c, Value(d));
@@ -361,8 +407,10 @@ void f_to_number(sqlite3_context* c, int n, sqlite3_value** a) {
     if (v[0].isNull()) return sqlite3_result_null(c);
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
-    if (x == std::floor(x) && std::fabs(x) < 9e15) sqlite3_result_int64(c, static_cast<qint64>(x));
-    else sqlite3_result_double(c, x);
+    if (x == std::floor(x) && std::fabs(x) < 9e15)
+        sqlite3_result_int64(c, static_cast<qint64>(x));
+    else
+        sqlite3_result_double(c, x);
 }
 
 void pad(sqlite3_context* c, int n, sqlite3_value** a, bool right) {
@@ -374,12 +422,17 @@ void pad(sqlite3_context* c, int n, sqlite3_value** a, bool right) {
     if (w <= 0 || p.isEmpty()) return sqlite3_result_null(c);
     if (s.size() >= w) return resultValue(c, Value(s.left(w)));
     QString fill;
-    while (fill.size() < w - s.size()) fill += p;
+    while (fill.size() < w - s.size())
+        fill += p;
     fill.truncate(w - s.size());
     resultValue(c, Value(right ? s + fill : fill + s));
 }
-void f_rpad(sqlite3_context* c, int n, sqlite3_value** a) { pad(c, n, a, true); }
-void f_lpad(sqlite3_context* c, int n, sqlite3_value** a) { pad(c, n, a, false); }
+void f_rpad(sqlite3_context* c, int n, sqlite3_value** a) {
+    pad(c, n, a, true);
+}
+void f_lpad(sqlite3_context* c, int n, sqlite3_value** a) {
+    pad(c, n, a, false);
+}
 
 void trimSet(sqlite3_context* c, int n, sqlite3_value** a, bool left, bool right) {
     QList<Value> v = args(n, a);
@@ -388,14 +441,22 @@ void trimSet(sqlite3_context* c, int n, sqlite3_value** a, bool left, bool right
     QString set = n > 1 ? v[1].toString() : QStringLiteral(" ");
     int b = 0, e = s.size();
     if (left)
-        while (b < e && set.contains(s[b])) ++b;
+        while (b < e && set.contains(s[b]))
+            ++b;
     if (right)
-        while (e > b && set.contains(s[e - 1])) --e;
+        while (e > b && set.contains(s[e - 1]))
+            --e;
     resultValue(c, Value(s.mid(b, e - b)));
 }
-void f_ltrim(sqlite3_context* c, int n, sqlite3_value** a) { trimSet(c, n, a, true, false); }
-void f_rtrim(sqlite3_context* c, int n, sqlite3_value** a) { trimSet(c, n, a, false, true); }
-void f_trim(sqlite3_context* c, int n, sqlite3_value** a) { trimSet(c, n, a, true, true); }
+void f_ltrim(sqlite3_context* c, int n, sqlite3_value** a) {
+    trimSet(c, n, a, true, false);
+}
+void f_rtrim(sqlite3_context* c, int n, sqlite3_value** a) {
+    trimSet(c, n, a, false, true);
+}
+void f_trim(sqlite3_context* c, int n, sqlite3_value** a) {
+    trimSet(c, n, a, true, true);
+}
 
 void f_upper(sqlite3_context* c, int, sqlite3_value** a) {
     Value v = sqliteToValue(a[0]);
@@ -416,7 +477,8 @@ void f_initcap(sqlite3_context* c, int, sqlite3_value** a) {
         if (ch.isLetterOrNumber()) {
             if (start) ch = ch.toUpper();
             start = false;
-        } else start = true;
+        } else
+            start = true;
     }
     resultValue(c, Value(s));
 }
@@ -486,8 +548,10 @@ void f_mod(sqlite3_context* c, int, sqlite3_value** a) {
     if (!numberOf(x, &dx) || !numberOf(y, &dy)) return fail(c, 1722, "invalid number");
     if (dy == 0) return resultValue(c, x);
     double r = dx - dy * std::trunc(dx / dy);
-    if (r == std::floor(r)) sqlite3_result_int64(c, static_cast<qint64>(r));
-    else sqlite3_result_double(c, r);
+    if (r == std::floor(r))
+        sqlite3_result_int64(c, static_cast<qint64>(r));
+    else
+        sqlite3_result_double(c, r);
 }
 
 void numeric1(sqlite3_context* c, sqlite3_value** a, double (*f)(double)) {
@@ -496,11 +560,17 @@ void numeric1(sqlite3_context* c, sqlite3_value** a, double (*f)(double)) {
     double d;
     if (!numberOf(x, &d)) return fail(c, 1722, "invalid number");
     double r = f(d);
-    if (r == std::floor(r) && std::fabs(r) < 9e15) sqlite3_result_int64(c, static_cast<qint64>(r));
-    else sqlite3_result_double(c, r);
+    if (r == std::floor(r) && std::fabs(r) < 9e15)
+        sqlite3_result_int64(c, static_cast<qint64>(r));
+    else
+        sqlite3_result_double(c, r);
 }
-void f_ceil(sqlite3_context* c, int, sqlite3_value** a) { numeric1(c, a, [](double d) { return std::ceil(d); }); }
-void f_floor(sqlite3_context* c, int, sqlite3_value** a) { numeric1(c, a, [](double d) { return std::floor(d); }); }
+void f_ceil(sqlite3_context* c, int, sqlite3_value** a) {
+    numeric1(c, a, [](double d) { return std::ceil(d); });
+}
+void f_floor(sqlite3_context* c, int, sqlite3_value** a) {
+    numeric1(c, a, [](double d) { return std::floor(d); });
+}
 void f_power(sqlite3_context* c, int, sqlite3_value** a) {
     Value x = sqliteToValue(a[0]), y = sqliteToValue(a[1]);
     if (x.isNull() || y.isNull()) return sqlite3_result_null(c);
@@ -512,7 +582,8 @@ void f_hextoraw(sqlite3_context* c, int, sqlite3_value** a) {
     if (v.isNull()) return sqlite3_result_null(c);
     QByteArray hex = v.toString().toLatin1();
     static const QRegularExpression re("^[0-9A-Fa-f]*$");
-    if (hex.size() % 2 || !re.match(QString::fromLatin1(hex)).hasMatch()) return fail(c, 1465, "invalid hex number");
+    if (hex.size() % 2 || !re.match(QString::fromLatin1(hex)).hasMatch())
+        return fail(c, 1465, "invalid hex number");
     QByteArray b = QByteArray::fromHex(hex);
     sqlite3_result_blob(c, b.constData(), b.size(), SQLITE_TRANSIENT);
 }
@@ -532,13 +603,44 @@ void f_last_day(sqlite3_context* c, int, sqlite3_value** a) {
     Value d = sqliteToValue(a[0]);
     if (d.isNull()) return sqlite3_result_null(c);
     QDateTime dt = d.toDateTime();
-    resultValue(c, Value(QDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()), dt.time())));
+    resultValue(
+        c, Value(QDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()), dt.time())));
 }
 
 void f_chr(sqlite3_context* c, int, sqlite3_value** a) {
     Value v = sqliteToValue(a[0]);
     if (v.isNull()) return sqlite3_result_null(c);
     resultValue(c, Value(QString(QChar(static_cast<char16_t>(v.toInt())))));
+}
+
+void f_arith(sqlite3_context* c, int, sqlite3_value** a) {
+    Value x = sqliteToValue(a[0]), y = sqliteToValue(a[2]);
+    const bool minus = sqlite3_value_text(a[1])[0] == '-';
+    if (x.isNull() || y.isNull()) return sqlite3_result_null(c);
+    auto addDays = [](const QDateTime& d, double days) {
+        return d.addMSecs(static_cast<qint64>(std::llround(days * 86400.0) * 1000));
+    };
+    if (x.kind() == ValueKind::Date && y.kind() == ValueKind::Date) {
+        if (!minus) return fail(c, 975, "date + date not allowed");
+        return sqlite3_result_double(c, y.toDateTime().secsTo(x.toDateTime()) / 86400.0);
+    }
+    double d;
+    if (x.kind() == ValueKind::Date) {
+        if (!numberOf(y, &d)) return fail(c, 1722, "invalid number");
+        return resultValue(c, Value(addDays(x.toDateTime(), minus ? -d : d)));
+    }
+    if (y.kind() == ValueKind::Date) {
+        if (minus || !numberOf(x, &d))
+            return fail(c, 932, "inconsistent datatypes: expected NUMBER got DATE");
+        return resultValue(c, Value(addDays(y.toDateTime(), d)));
+    }
+    double dx, dy;
+    if (!numberOf(x, &dx) || !numberOf(y, &dy)) return fail(c, 1722, "invalid number");
+    double r = minus ? dx - dy : dx + dy;
+    if (r == std::floor(r) && std::fabs(r) < 9e15)
+        sqlite3_result_int64(c, static_cast<qint64>(r));
+    else
+        sqlite3_result_double(c, r);
 }
 
 void f_routine(sqlite3_context* c, int n, sqlite3_value** a) {
@@ -561,30 +663,62 @@ void Engine::registerFunctions() {
         bool deterministic;
     };
     static const F fns[] = {
-        {"ora_concat", -1, f_concat, true},    {"ora_deq", 2, f_deq, true},         {"ora_sysdate", 0, f_sysdate, false},
-        {"ora_user", 0, f_user, false},        {"ora_nextval", 1, f_nextval, false}, {"ora_currval", 1, f_currval, false},
-        {"ora_trunc", 1, f_trunc, true},       {"ora_trunc", 2, f_trunc, true},      {"ora_round", 1, f_round, true},
-        {"ora_round", 2, f_round, true},       {"ora_to_char", 1, f_to_char, true},  {"ora_to_char", 2, f_to_char, true},
-        {"ora_to_date", 1, f_to_date, true},   {"ora_to_date", 2, f_to_date, true},  {"ora_to_number", 1, f_to_number, true},
-        {"ora_to_number", 2, f_to_number, true}, {"ora_rpad", 2, f_rpad, true},      {"ora_rpad", 3, f_rpad, true},
-        {"ora_lpad", 2, f_lpad, true},         {"ora_lpad", 3, f_lpad, true},        {"ora_ltrim", 1, f_ltrim, true},
-        {"ora_ltrim", 2, f_ltrim, true},       {"ora_rtrim", 1, f_rtrim, true},      {"ora_rtrim", 2, f_rtrim, true},
-        {"ora_trim", 1, f_trim, true},         {"ora_upper", 1, f_upper, true},      {"ora_lower", 1, f_lower, true},
-        {"ora_initcap", 1, f_initcap, true},   {"ora_substr", 2, f_substr, true},    {"ora_substr", 3, f_substr, true},
-        {"ora_instr", 2, f_instr, true},       {"ora_instr", 3, f_instr, true},      {"ora_instr", 4, f_instr, true},
-        {"ora_length", 1, f_length, true},     {"ora_replace", 2, f_replace, true},  {"ora_replace", 3, f_replace, true},
-        {"ora_mod", 2, f_mod, true},           {"ora_ceil", 1, f_ceil, true},        {"ora_floor", 1, f_floor, true},
-        {"ora_power", 2, f_power, true},       {"ora_hextoraw", 1, f_hextoraw, true}, {"ora_add_months", 2, f_add_months, true},
-        {"ora_last_day", 1, f_last_day, true}, {"ora_chr", 1, f_chr, true},
+        {"ora_concat", -1, f_concat, true},
+        {"ora_deq", 2, f_deq, true},
+        {"ora_sysdate", 0, f_sysdate, false},
+        {"ora_user", 0, f_user, false},
+        {"ora_nextval", 1, f_nextval, false},
+        {"ora_currval", 1, f_currval, false},
+        {"ora_trunc", 1, f_trunc, true},
+        {"ora_trunc", 2, f_trunc, true},
+        {"ora_round", 1, f_round, true},
+        {"ora_round", 2, f_round, true},
+        {"ora_to_char", 1, f_to_char, true},
+        {"ora_to_char", 2, f_to_char, true},
+        {"ora_to_date", 1, f_to_date, true},
+        {"ora_to_date", 2, f_to_date, true},
+        {"ora_to_number", 1, f_to_number, true},
+        {"ora_to_number", 2, f_to_number, true},
+        {"ora_rpad", 2, f_rpad, true},
+        {"ora_rpad", 3, f_rpad, true},
+        {"ora_lpad", 2, f_lpad, true},
+        {"ora_lpad", 3, f_lpad, true},
+        {"ora_ltrim", 1, f_ltrim, true},
+        {"ora_ltrim", 2, f_ltrim, true},
+        {"ora_rtrim", 1, f_rtrim, true},
+        {"ora_rtrim", 2, f_rtrim, true},
+        {"ora_trim", 1, f_trim, true},
+        {"ora_upper", 1, f_upper, true},
+        {"ora_lower", 1, f_lower, true},
+        {"ora_initcap", 1, f_initcap, true},
+        {"ora_substr", 2, f_substr, true},
+        {"ora_substr", 3, f_substr, true},
+        {"ora_instr", 2, f_instr, true},
+        {"ora_instr", 3, f_instr, true},
+        {"ora_instr", 4, f_instr, true},
+        {"ora_length", 1, f_length, true},
+        {"ora_replace", 2, f_replace, true},
+        {"ora_replace", 3, f_replace, true},
+        {"ora_mod", 2, f_mod, true},
+        {"ora_ceil", 1, f_ceil, true},
+        {"ora_floor", 1, f_floor, true},
+        {"ora_power", 2, f_power, true},
+        {"ora_hextoraw", 1, f_hextoraw, true},
+        {"ora_add_months", 2, f_add_months, true},
+        {"ora_last_day", 1, f_last_day, true},
+        {"ora_chr", 1, f_chr, true},
+        {"ora_arith", 3, f_arith, true},
     };
     for (const F& f : fns)
-        sqlite3_create_function_v2(db, f.name, f.nargs, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), this,
-                                   f.fn, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, f.name, f.nargs,
+                                   SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), this, f.fn,
+                                   nullptr, nullptr, nullptr);
     for (auto it = routines.begin(); it != routines.end(); ++it) {
         if (!it->isFunction) continue;
         auto* ud = new std::pair<Engine*, const Routine*>(this, &it.value());
-        sqlite3_create_function_v2(db, it->sqliteName.toUtf8().constData(), -1, SQLITE_UTF8, ud, f_routine, nullptr,
-                                   nullptr, [](void* p) { delete static_cast<std::pair<Engine*, const Routine*>*>(p); });
+        sqlite3_create_function_v2(
+            db, it->sqliteName.toUtf8().constData(), -1, SQLITE_UTF8, ud, f_routine, nullptr, nullptr,
+            [](void* p) { delete static_cast<std::pair<Engine*, const Routine*>*>(p); });
     }
 }
 

@@ -5,8 +5,12 @@
 
 namespace vorta::server {
 
-static bool identStart(QChar c) { return c.isLetter() || c == '_'; }
-static bool identPart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$' || c == '#'; }
+static bool identStart(QChar c) {
+    return c.isLetter() || c == '_';
+}
+static bool identPart(QChar c) {
+    return c.isLetterOrNumber() || c == '_' || c == '$' || c == '#';
+}
 
 static Error syntaxError(int pos, const QString& what) {
     return Error(900, QStringLiteral("invalid SQL statement: %1 at position %2").arg(what).arg(pos + 1));
@@ -31,7 +35,8 @@ Seq parseSql(const QString& s) {
             continue;
         }
         if (c == '-' && i + 1 < n && s[i + 1] == '-') {
-            while (i < n && s[i] != '\n') ++i;
+            while (i < n && s[i] != '\n')
+                ++i;
             continue;
         }
         if (c == '/' && i + 1 < n && s[i + 1] == '*') {
@@ -42,18 +47,23 @@ Seq parseSql(const QString& s) {
         }
         int start = i;
         if (identStart(c)) {
-            while (i < n && identPart(s[i])) ++i;
+            while (i < n && identPart(s[i]))
+                ++i;
             push(Tok::Ident, s.mid(start, i - start), start);
         } else if (c.isDigit() || (c == '.' && i + 1 < n && s[i + 1].isDigit())) {
-            while (i < n && s[i].isDigit()) ++i;
+            while (i < n && s[i].isDigit())
+                ++i;
             if (i < n && s[i] == '.' && !(i + 1 < n && s[i + 1] == '.')) {
                 ++i;
-                while (i < n && s[i].isDigit()) ++i;
+                while (i < n && s[i].isDigit())
+                    ++i;
             }
             if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
-                (s[i + 1].isDigit() || ((s[i + 1] == '+' || s[i + 1] == '-') && i + 2 < n && s[i + 2].isDigit()))) {
+                (s[i + 1].isDigit() ||
+                 ((s[i + 1] == '+' || s[i + 1] == '-') && i + 2 < n && s[i + 2].isDigit()))) {
                 i += 2;
-                while (i < n && s[i].isDigit()) ++i;
+                while (i < n && s[i].isDigit())
+                    ++i;
             }
             push(Tok::Number, s.mid(start, i - start), start);
         } else if (c == '\'') {
@@ -80,7 +90,8 @@ Seq parseSql(const QString& s) {
             i = e + 1;
         } else if (c == ':' && i + 1 < n && (identPart(s[i + 1]))) {
             ++i;
-            while (i < n && identPart(s[i])) ++i;
+            while (i < n && identPart(s[i]))
+                ++i;
             push(Tok::Param, s.mid(start + 1, i - start - 1), start);
         } else if (c == '(') {
             openPos.push_back(i);
@@ -108,8 +119,10 @@ Seq parseSql(const QString& s) {
             for (const char* t : two)
                 if (s.mid(i, 2) == QLatin1String(t)) op = QLatin1String(t);
             if (op.isEmpty()) {
-                if (QStringLiteral("=<>+-*/%").contains(c)) op = c;
-                else throw syntaxError(i, QStringLiteral("unexpected character '%1'").arg(c));
+                if (QStringLiteral("=<>+-*/%").contains(c))
+                    op = c;
+                else
+                    throw syntaxError(i, QStringLiteral("unexpected character '%1'").arg(c));
             }
             if (op == "^=") op = "!=";
             push(Tok::Op, op, i);
@@ -149,8 +162,12 @@ static void renderInto(QString& out, const Node& n) {
         out += '\'' + v + '\'';
         break;
     }
-    case Tok::QIdent: out += '"' + n.text + '"'; break;
-    case Tok::Param: out += ':' + n.text; break;
+    case Tok::QIdent:
+        out += '"' + n.text + '"';
+        break;
+    case Tok::Param:
+        out += ':' + n.text;
+        break;
     case Tok::Group:
         out += '(';
         for (size_t i = 0; i < n.kids.size(); ++i) {
@@ -159,7 +176,8 @@ static void renderInto(QString& out, const Node& n) {
         }
         out += ')';
         break;
-    default: out += n.text;
+    default:
+        out += n.text;
     }
 }
 

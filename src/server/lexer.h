@@ -11,11 +11,13 @@ enum class Tok { Ident, QIdent, String, Number, Param, Op, Comma, Dot, Semicolon
 
 struct Node {
     Tok type = Tok::Raw;
-    QString text; // identifiers as written; strings without quotes; params without colon
-    int pos = 0;  // 0-based offset in the statement text
+    QString text;           // identifiers as written; strings without quotes; params without colon
+    int pos = 0;            // 0-based offset in the statement text
     std::vector<Node> kids; // the contents of a parenthesised group
 
-    bool isWord(const char* upper) const { return type == Tok::Ident && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0; }
+    bool isWord(const char* upper) const {
+        return type == Tok::Ident && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+    }
     bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1String(op); }
     QString upper() const { return text.toUpper(); }
 };

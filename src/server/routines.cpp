@@ -10,7 +10,9 @@ namespace vorta::server {
 
 namespace {
 
-Error userError(const QString& text) { return Error(20001, text); }
+Error userError(const QString& text) {
+    return Error(20001, text);
+}
 
 bool isAdmin(Engine& e) {
     auto r = e.query("SELECT ADMINISTRADOR FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(e.session.user)});
@@ -19,21 +21,25 @@ bool isAdmin(Engine& e) {
 
 Value right(Engine& e, const char* column) {
     if (isAdmin(e)) return Value(0);
-    auto r = e.query(QStringLiteral("SELECT %1 FROM VORTA__PERMISSAO_PROGRAMA WHERE USUARIO = ?1 AND PROGRAMA = ?2").arg(column),
-                     {Value(e.session.user), Value(e.session.program.toUpper())});
+    auto r = e.query(
+        QStringLiteral("SELECT %1 FROM VORTA__PERMISSAO_PROGRAMA WHERE USUARIO = ?1 AND PROGRAMA = ?2")
+            .arg(column),
+        {Value(e.session.user), Value(e.session.program.toUpper())});
     if (r.isEmpty() || r[0][0].isNull()) return Value(0);
     return Value(r[0][0].toInt() == 1 ? 1 : 0);
 }
 
 QStringList tableColumns(Engine& e, const QString& table) {
     QStringList cols;
-    for (const auto& r : e.query(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table))) cols << r[0].toString().toUpper();
+    for (const auto& r : e.query(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
+        cols << r[0].toString().toUpper();
     return cols;
 }
 
 QString hashPassword(const QString& salt, const QString& pw) {
     QByteArray h = (salt + ':' + pw).toUtf8();
-    for (int i = 0; i < 20000; ++i) h = QCryptographicHash::hash(h + salt.toUtf8(), QCryptographicHash::Sha256);
+    for (int i = 0; i < 20000; ++i)
+        h = QCryptographicHash::hash(h + salt.toUtf8(), QCryptographicHash::Sha256);
     return salt + '$' + QString::fromLatin1(h.toHex());
 }
 
@@ -60,7 +66,8 @@ QString formatTitle(const QString& numero, const Value& parcela, const QString& 
     while (i < f.size()) {
         QChar ch = f[i];
         int j = i;
-        while (j < f.size() && f[j] == ch) ++j;
+        while (j < f.size() && f[j] == ch)
+            ++j;
         QString v = ch == 'N' ? num : par;
         if (v.size() < j - i) v = QString(j - i - v.size(), '0') + v;
         if (!first && !v.isEmpty()) out += sep;
@@ -103,9 +110,12 @@ void Engine::registerRoutines() {
         e.session.company = c;
         return Value();
     });
-    fn("VORTA.PKG_VORTA.GET_NO_INSERT", TypeHint::Number, 0, 0, [](Engine& e, const QList<Value>&) { return right(e, "NO_INSERT"); });
-    fn("VORTA.PKG_VORTA.GET_NO_UPDATE", TypeHint::Number, 0, 0, [](Engine& e, const QList<Value>&) { return right(e, "NO_UPDATE"); });
-    fn("VORTA.PKG_VORTA.GET_NO_DELETE", TypeHint::Number, 0, 0, [](Engine& e, const QList<Value>&) { return right(e, "NO_DELETE"); });
+    fn("VORTA.PKG_VORTA.GET_NO_INSERT", TypeHint::Number, 0, 0,
+       [](Engine& e, const QList<Value>&) { return right(e, "NO_INSERT"); });
+    fn("VORTA.PKG_VORTA.GET_NO_UPDATE", TypeHint::Number, 0, 0,
+       [](Engine& e, const QList<Value>&) { return right(e, "NO_UPDATE"); });
+    fn("VORTA.PKG_VORTA.GET_NO_DELETE", TypeHint::Number, 0, 0,
+       [](Engine& e, const QList<Value>&) { return right(e, "NO_DELETE"); });
     fn("VORTA.PERMISSAO_EMPRESA", TypeHint::Number, 1, 1, [](Engine& e, const QList<Value>& a) {
         if (a[0].isNull()) return Value(0);
         if (isAdmin(e)) return Value(1);
@@ -113,14 +123,15 @@ void Engine::registerRoutines() {
                          {Value(e.session.user), a[0]});
         return Value(r.isEmpty() ? 0 : 1);
     });
-    fn("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", TypeHint::Number, 1, 1, [](Engine& e, const QList<Value>& a) {
-        if (a[0].isNull()) return Value(0);
-        if (isAdmin(e)) return Value(1);
-        auto r = e.query("SELECT 1 FROM VORTA_FIN__PERMISSAO_INSTRUCAO_COBRANCA WHERE USUARIO = ?1 AND "
-                         "CODIGO_INSTRUCAO_COBRANCA = ?2",
-                         {Value(e.session.user), a[0]});
-        return Value(r.isEmpty() ? 0 : 1);
-    });
+    fn("VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", TypeHint::Number, 1, 1,
+       [](Engine& e, const QList<Value>& a) {
+           if (a[0].isNull()) return Value(0);
+           if (isAdmin(e)) return Value(1);
+           auto r = e.query("SELECT 1 FROM VORTA_FIN__PERMISSAO_INSTRUCAO_COBRANCA WHERE USUARIO = ?1 AND "
+                            "CODIGO_INSTRUCAO_COBRANCA = ?2",
+                            {Value(e.session.user), a[0]});
+           return Value(r.isEmpty() ? 0 : 1);
+       });
     proc("VORTA.SET_NLS_PARAMETERS", 0, 0, [](Engine&, const QList<Value>&) {
         // Dates already travel as dd/mm/yyyy and numbers with '.', the settings this call asks for.
         return Value();
@@ -145,55 +156,79 @@ void Engine::registerRoutines() {
     });
     fn("VORTA.SO_NUMERO", TypeHint::Text, 1, 1, [](Engine&, const QList<Value>& a) {
         if (a[0].isNull()) return Value();
-        return Value(soNumero(a[0].kind() == ValueKind::Double ? formatNumber(a[0].toDouble()) : a[0].toString()));
+        return Value(
+            soNumero(a[0].kind() == ValueKind::Double ? formatNumber(a[0].toDouble()) : a[0].toString()));
     });
-    fn("VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", TypeHint::Number, 1, 1, [](Engine& e, const QList<Value>& a) {
-        if (a[0].isNull()) return Value(0);
-        auto r = e.query("SELECT count(*) FROM VORTA_FIS__CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1", {a[0]});
-        return Value(r[0][0].toInt() > 0 ? 1 : 0);
-    });
-    proc("VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, 0, [](Engine& e, const QList<Value>&) {
-        e.exec("INSERT INTO VORTA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
-               "DESCRICAO_ERRO) SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO FROM "
-               "VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE; DELETE FROM VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE;");
-        return Value();
-    });
-    proc("VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, 0, [](Engine& e, const QList<Value>&) {
-        e.exec("DELETE FROM VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE");
-        return Value();
-    });
-    fn("VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", TypeHint::Text, 5, 5, [](Engine&, const QList<Value>& a) {
-        if (a[1].isNull()) return Value();
-        return Value(formatTitle(a[1].toString(), a[2], a[3].toString(), a[4].toString()));
-    });
-    proc("VORTA_FIN.PKG_EXTRATO_BANCARIO.EXCLUI_EXTRATO_BANCARIO", 1, 1, [](Engine& e, const QList<Value>& a) {
-        auto r = e.query("SELECT SITUACAO, ORIGEM FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
-        if (r.isEmpty()) throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
-        if (r[0][0].toString() == "C")
-            throw userError(QStringLiteral("Extrato bancário conciliado não pode ser excluído! Desfaça a conciliação antes."));
-        if (r[0][1].toString() != "A")
-            throw userError(QStringLiteral("Somente extrato bancário importado pode ser excluído por esta rotina!"));
-        e.query("DELETE FROM VORTA_FIN__EXTRATO_BANCARIO_ITEM WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
-        e.query("DELETE FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
-        return Value();
-    });
-    proc("VORTA_FIN.PKG_EXTRATO_BANCARIO_ITEM.DESFAZER_CONCILIACAO", 1, 1, [](Engine& e, const QList<Value>& a) {
-        auto r = e.query("SELECT SITUACAO FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
-        if (r.isEmpty()) throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
-        QStringList sets{"SITUACAO = 'A'"};
-        QStringList cols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO");
-        for (const char* c : {"DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
-            if (cols.contains(c)) sets << QStringLiteral("%1 = NULL").arg(c);
-        e.query(QStringLiteral("UPDATE VORTA_FIN__EXTRATO_BANCARIO SET %1 WHERE ID_EXTRATO_BANCARIO = ?1").arg(sets.join(", ")), {a[0]});
-        QStringList icols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO_ITEM");
-        QStringList isets;
-        for (const char* c : {"CONCILIADO", "DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
-            if (icols.contains(c)) isets << QStringLiteral("%1 = NULL").arg(c);
-        if (!isets.isEmpty())
-            e.query(QStringLiteral("UPDATE VORTA_FIN__EXTRATO_BANCARIO_ITEM SET %1 WHERE ID_EXTRATO_BANCARIO = ?1").arg(isets.join(", ")),
-                    {a[0]});
-        return Value();
-    });
+    fn("VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", TypeHint::Number, 1, 1,
+       [](Engine& e, const QList<Value>& a) {
+           if (a[0].isNull()) return Value(0);
+           auto r = e.query(
+               "SELECT count(*) FROM VORTA_FIS__CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = ?1", {a[0]});
+           return Value(r[0][0].toInt() > 0 ? 1 : 0);
+       });
+    proc(
+        "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, 0,
+        [](Engine& e, const QList<Value>&) {
+            e.exec(
+                "INSERT INTO VORTA_FIS__INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, "
+                "DOCUMENTO, "
+                "DESCRICAO_ERRO) SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO FROM "
+                "VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE; DELETE FROM "
+                "VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE;");
+            return Value();
+        });
+    proc("VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, 0,
+         [](Engine& e, const QList<Value>&) {
+             e.exec("DELETE FROM VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE");
+             return Value();
+         });
+    fn("VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", TypeHint::Text, 5, 5,
+       [](Engine&, const QList<Value>& a) {
+           if (a[1].isNull()) return Value();
+           return Value(formatTitle(a[1].toString(), a[2], a[3].toString(), a[4].toString()));
+       });
+    proc("VORTA_FIN.PKG_EXTRATO_BANCARIO.EXCLUI_EXTRATO_BANCARIO", 1, 1,
+         [](Engine& e, const QList<Value>& a) {
+             auto r = e.query(
+                 "SELECT SITUACAO, ORIGEM FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1",
+                 {a[0]});
+             if (r.isEmpty())
+                 throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
+             if (r[0][0].toString() == "C")
+                 throw userError(QStringLiteral(
+                     "Extrato bancário conciliado não pode ser excluído! Desfaça a conciliação antes."));
+             if (r[0][1].toString() != "A")
+                 throw userError(
+                     QStringLiteral("Somente extrato bancário importado pode ser excluído por esta rotina!"));
+             e.query("DELETE FROM VORTA_FIN__EXTRATO_BANCARIO_ITEM WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
+             e.query("DELETE FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
+             return Value();
+         });
+    proc("VORTA_FIN.PKG_EXTRATO_BANCARIO_ITEM.DESFAZER_CONCILIACAO", 1, 1,
+         [](Engine& e, const QList<Value>& a) {
+             auto r = e.query(
+                 "SELECT SITUACAO FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1", {a[0]});
+             if (r.isEmpty())
+                 throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
+             QStringList sets{"SITUACAO = 'A'"};
+             QStringList cols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO");
+             for (const char* c : {"DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
+                 if (cols.contains(c)) sets << QStringLiteral("%1 = NULL").arg(c);
+             e.query(
+                 QStringLiteral("UPDATE VORTA_FIN__EXTRATO_BANCARIO SET %1 WHERE ID_EXTRATO_BANCARIO = ?1")
+                     .arg(sets.join(", ")),
+                 {a[0]});
+             QStringList icols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO_ITEM");
+             QStringList isets;
+             for (const char* c : {"CONCILIADO", "DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
+                 if (icols.contains(c)) isets << QStringLiteral("%1 = NULL").arg(c);
+             if (!isets.isEmpty())
+                 e.query(QStringLiteral(
+                             "UPDATE VORTA_FIN__EXTRATO_BANCARIO_ITEM SET %1 WHERE ID_EXTRATO_BANCARIO = ?1")
+                             .arg(isets.join(", ")),
+                         {a[0]});
+             return Value();
+         });
     proc("VORTA_FIN.PKG_FECHAMENTO_COMISSAO_FRETE.COPIA_EXCECAO", 2, 3, [](Engine& e, const QList<Value>& a) {
         auto src = e.query("SELECT CODIGO_EMPRESA, TIPO, DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO FROM "
                            "VORTA_FIN__FECHAMENTO_COMISSAO_FRETE WHERE ID_FECHAMENTO_COMISSAO_FRETE = ?1",
@@ -204,17 +239,22 @@ void Engine::registerRoutines() {
         auto clash = e.query(
             "SELECT 1 FROM VORTA_FIN__FECHAMENTO_COMISSAO_FRETE WHERE CODIGO_EMPRESA = ?1 AND TIPO = ?2 "
             "AND coalesce(ID_ENTIDADE, 0) = CASE WHEN ?3 = 0 THEN coalesce(ID_ENTIDADE, 0) ELSE ?3 END "
-            "AND ((?4 BETWEEN DIA_INICIAL_PERIODO AND DIA_FINAL_PERIODO) OR (?5 BETWEEN DIA_INICIAL_PERIODO AND "
+            "AND ((?4 BETWEEN DIA_INICIAL_PERIODO AND DIA_FINAL_PERIODO) OR (?5 BETWEEN DIA_INICIAL_PERIODO "
+            "AND "
             "DIA_FINAL_PERIODO) OR (?4 < DIA_INICIAL_PERIODO AND DIA_FINAL_PERIODO < ?5)) LIMIT 1",
             {src[0][0], src[0][1], ent, src[0][2], src[0][3]});
         if (!clash.isEmpty())
-            throw userError(QStringLiteral("Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!"));
+            throw userError(QStringLiteral(
+                "Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!"));
         QStringList cols = tableColumns(e, "VORTA_FIN__FECHAMENTO_COMISSAO_FRETE");
         QStringList sel;
         for (const QString& c : cols) {
-            if (c == "ID_FECHAMENTO_COMISSAO_FRETE") sel << "?2";
-            else if (c == "ID_ENTIDADE") sel << "?3";
-            else sel << c;
+            if (c == "ID_FECHAMENTO_COMISSAO_FRETE")
+                sel << "?2";
+            else if (c == "ID_ENTIDADE")
+                sel << "?3";
+            else
+                sel << c;
         }
         qint64 id = e.nextval("VORTA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE");
         e.query(QStringLiteral("INSERT INTO VORTA_FIN__FECHAMENTO_COMISSAO_FRETE (%1) SELECT %2 FROM "
@@ -224,16 +264,21 @@ void Engine::registerRoutines() {
         return Value();
     });
     proc("VORTA.PKG_SEGURANCA.HABILITA_ROLE", 2, 2, [](Engine& e, const QList<Value>& a) {
-        auto r = e.query("SELECT SENHA_HASH FROM VORTA__SEGURANCA_ROLE WHERE ROLE = ?1", {Value(a[0].toString().toUpper())});
-        if (r.isEmpty() || r[0][0].isNull()) throw Error(1979, QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
+        auto r = e.query("SELECT SENHA_HASH FROM VORTA__SEGURANCA_ROLE WHERE ROLE = ?1",
+                         {Value(a[0].toString().toUpper())});
+        if (r.isEmpty() || r[0][0].isNull())
+            throw Error(1979,
+                        QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
         QString stored = r[0][0].toString();
         if (hashPassword(stored.section('$', 0, 0), a[1].toString()) != stored)
-            throw Error(1979, QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
+            throw Error(1979,
+                        QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
         return Value();
     });
     proc("VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE", 2, 2, [](Engine& e, const QList<Value>& a) {
         if (!isAdmin(e)) throw Error(1031, QStringLiteral("insufficient privileges"));
-        if (a[1].toString().isEmpty()) throw userError(QStringLiteral("A senha do papel não pode ser vazia!"));
+        if (a[1].toString().isEmpty())
+            throw userError(QStringLiteral("A senha do papel não pode ser vazia!"));
         QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
         e.query("INSERT OR REPLACE INTO VORTA__SEGURANCA_ROLE (ROLE, SENHA_HASH) VALUES (?1, ?2)",
                 {Value(a[0].toString().toUpper()), Value(hashPassword(salt, a[1].toString()))});

@@ -11,26 +11,32 @@ namespace vorta::server {
 namespace {
 
 const QSet<QString>& keywords() {
-    static const QSet<QString> k = {"SELECT", "FROM",   "WHERE", "GROUP",  "BY",     "HAVING",   "ORDER",   "UNION",
-                                    "MINUS",  "INTERSECT", "AND", "OR",    "NOT",    "IN",       "EXISTS",  "ON",
-                                    "WHEN",   "THEN",   "ELSE",  "END",    "CASE",   "AS",       "IS",      "NULL",
-                                    "LIKE",   "BETWEEN", "VALUES", "SET",  "INTO",   "DISTINCT", "ALL",     "ASC",
-                                    "DESC",   "OVER",   "PARTITION", "ESCAPE", "FOR", "UPDATE",  "DELETE",  "INSERT",
-                                    "PRIOR",  "CONNECT", "START", "WITH",  "JOIN",   "LEFT",     "RIGHT",   "INNER",
-                                    "OUTER",  "FULL",   "CROSS", "USING",  "NULLS",  "FIRST",    "LAST",    "RETURNING",
-                                    "UNIQUE", "ANY",    "SOME"};
+    static const QSet<QString> k = {
+        "SELECT",    "FROM",      "WHERE",    "GROUP",  "BY",    "HAVING",  "ORDER", "UNION",     "MINUS",
+        "INTERSECT", "AND",       "OR",       "NOT",    "IN",    "EXISTS",  "ON",    "WHEN",      "THEN",
+        "ELSE",      "END",       "CASE",     "AS",     "IS",    "NULL",    "LIKE",  "BETWEEN",   "VALUES",
+        "SET",       "INTO",      "DISTINCT", "ALL",    "ASC",   "DESC",    "OVER",  "PARTITION", "ESCAPE",
+        "FOR",       "UPDATE",    "DELETE",   "INSERT", "PRIOR", "CONNECT", "START", "WITH",      "JOIN",
+        "LEFT",      "RIGHT",     "INNER",    "OUTER",  "FULL",  "CROSS",   "USING", "NULLS",     "FIRST",
+        "LAST",      "RETURNING", "UNIQUE",   "ANY",    "SOME"};
     return k;
 }
 
-bool isKeyword(const Node& n) { return n.type == Tok::Ident && keywords().contains(n.upper()); }
+bool isKeyword(const Node& n) {
+    return n.type == Tok::Ident && keywords().contains(n.upper());
+}
 
-bool isOuterMarker(const Node& n) { return n.type == Tok::Group && n.kids.size() == 1 && n.kids[0].isOp("+"); }
+bool isOuterMarker(const Node& n) {
+    return n.type == Tok::Group && n.kids.size() == 1 && n.kids[0].isOp("+");
+}
 
 std::vector<Seq> splitCommas(const Seq& s) {
     std::vector<Seq> out(1);
     for (const Node& n : s) {
-        if (n.type == Tok::Comma) out.emplace_back();
-        else out.back().push_back(n);
+        if (n.type == Tok::Comma)
+            out.emplace_back();
+        else
+            out.back().push_back(n);
     }
     if (out.size() == 1 && out[0].empty()) out.clear();
     return out;
@@ -55,38 +61,63 @@ QString compactText(const Seq& s) {
     const Node* prev = nullptr;
     for (const Node& n : s) {
         bool word = n.type == Tok::Ident || n.type == Tok::Number || n.type == Tok::QIdent;
-        bool prevWord = prev && (prev->type == Tok::Ident || prev->type == Tok::Number || prev->type == Tok::QIdent);
+        bool prevWord =
+            prev && (prev->type == Tok::Ident || prev->type == Tok::Number || prev->type == Tok::QIdent);
         if (word && prevWord) out += ' ';
-        if (n.type == Tok::Group) out += '(' + compactText(n.kids) + ')';
-        else if (n.type == Tok::String) out += '\'' + n.text + '\'';
-        else if (n.type == Tok::Param) out += ':' + n.text;
-        else out += n.text;
+        if (n.type == Tok::Group)
+            out += '(' + compactText(n.kids) + ')';
+        else if (n.type == Tok::String)
+            out += '\'' + n.text + '\'';
+        else if (n.type == Tok::Param)
+            out += ':' + n.text;
+        else
+            out += n.text;
         prev = &n;
     }
     return out.toUpper();
 }
 
 const QHash<QString, QString>& functionMap() {
-    static const QHash<QString, QString> m = {
-        {"TRUNC", "ora_trunc"},     {"TO_CHAR", "ora_to_char"},     {"TO_DATE", "ora_to_date"},
-        {"TO_NUMBER", "ora_to_number"}, {"RPAD", "ora_rpad"},       {"LPAD", "ora_lpad"},
-        {"LTRIM", "ora_ltrim"},     {"RTRIM", "ora_rtrim"},         {"TRIM", "ora_trim"},
-        {"UPPER", "ora_upper"},     {"LOWER", "ora_lower"},         {"SUBSTR", "ora_substr"},
-        {"INSTR", "ora_instr"},     {"LENGTH", "ora_length"},       {"ROUND", "ora_round"},
-        {"REPLACE", "ora_replace"}, {"MOD", "ora_mod"},             {"HEXTORAW", "ora_hextoraw"},
-        {"ADD_MONTHS", "ora_add_months"}, {"LAST_DAY", "ora_last_day"}, {"CHR", "ora_chr"},
-        {"GREATEST", "max"},        {"LEAST", "min"},               {"INITCAP", "ora_initcap"},
-        {"SIGN", "sign"},           {"CEIL", "ora_ceil"},           {"FLOOR", "ora_floor"},
-        {"POWER", "ora_power"},     {"ABS", "abs"},                 {"COALESCE", "coalesce"},
-        {"NVL", "coalesce"}};
+    static const QHash<QString, QString> m = {{"TRUNC", "ora_trunc"},
+                                              {"TO_CHAR", "ora_to_char"},
+                                              {"TO_DATE", "ora_to_date"},
+                                              {"TO_NUMBER", "ora_to_number"},
+                                              {"RPAD", "ora_rpad"},
+                                              {"LPAD", "ora_lpad"},
+                                              {"LTRIM", "ora_ltrim"},
+                                              {"RTRIM", "ora_rtrim"},
+                                              {"TRIM", "ora_trim"},
+                                              {"UPPER", "ora_upper"},
+                                              {"LOWER", "ora_lower"},
+                                              {"SUBSTR", "ora_substr"},
+                                              {"INSTR", "ora_instr"},
+                                              {"LENGTH", "ora_length"},
+                                              {"ROUND", "ora_round"},
+                                              {"REPLACE", "ora_replace"},
+                                              {"MOD", "ora_mod"},
+                                              {"HEXTORAW", "ora_hextoraw"},
+                                              {"ADD_MONTHS", "ora_add_months"},
+                                              {"LAST_DAY", "ora_last_day"},
+                                              {"CHR", "ora_chr"},
+                                              {"GREATEST", "max"},
+                                              {"LEAST", "min"},
+                                              {"INITCAP", "ora_initcap"},
+                                              {"SIGN", "sign"},
+                                              {"CEIL", "ora_ceil"},
+                                              {"FLOOR", "ora_floor"},
+                                              {"POWER", "ora_power"},
+                                              {"ABS", "abs"},
+                                              {"COALESCE", "coalesce"},
+                                              {"NVL", "coalesce"}};
     return m;
 }
 
 TypeHint fixedFunctionType(const QString& f) {
-    static const QSet<QString> text = {"TO_CHAR", "UPPER", "LOWER", "SUBSTR", "RPAD", "LPAD", "TRIM", "LTRIM",
-                                       "RTRIM", "REPLACE", "CHR", "INITCAP", "USER"};
-    static const QSet<QString> number = {"COUNT", "SUM", "AVG", "ABS", "LENGTH", "INSTR", "MOD", "TO_NUMBER",
-                                         "ROW_NUMBER", "SIGN", "CEIL", "FLOOR", "POWER", "RANK", "DENSE_RANK"};
+    static const QSet<QString> text = {"TO_CHAR", "UPPER", "LOWER",   "SUBSTR", "RPAD",    "LPAD", "TRIM",
+                                       "LTRIM",   "RTRIM", "REPLACE", "CHR",    "INITCAP", "USER"};
+    static const QSet<QString> number = {"COUNT", "SUM",   "AVG",       "ABS",        "LENGTH",
+                                         "INSTR", "MOD",   "TO_NUMBER", "ROW_NUMBER", "SIGN",
+                                         "CEIL",  "FLOOR", "POWER",     "RANK",       "DENSE_RANK"};
     static const QSet<QString> date = {"TO_DATE", "SYSDATE", "ADD_MONTHS", "LAST_DAY"};
     if (text.contains(f)) return TypeHint::Text;
     if (number.contains(f)) return TypeHint::Number;
@@ -99,19 +130,24 @@ TypeHint fixedFunctionType(const QString& f) {
 size_t primaryStart(const Seq& s, size_t b) {
     const Node& n = s[b];
     if (n.type == Tok::Group) {
-        if (b > 0 && (s[b - 1].type == Tok::Raw || (s[b - 1].type == Tok::Ident && !isKeyword(s[b - 1])))) return b - 1;
+        if (b > 0 && (s[b - 1].type == Tok::Raw || (s[b - 1].type == Tok::Ident && !isKeyword(s[b - 1]))))
+            return b - 1;
         return b;
     }
     if (n.isWord("END")) {
         int depth = 0;
         for (size_t k = b + 1; k-- > 0;) {
-            if (s[k].isWord("END")) ++depth;
-            else if (s[k].isWord("CASE") && --depth == 0) return k;
+            if (s[k].isWord("END"))
+                ++depth;
+            else if (s[k].isWord("CASE") && --depth == 0)
+                return k;
         }
         return b;
     }
     size_t k = b;
-    while (k >= 2 && s[k - 1].type == Tok::Dot && (s[k - 2].type == Tok::Ident || s[k - 2].type == Tok::QIdent)) k -= 2;
+    while (k >= 2 && s[k - 1].type == Tok::Dot &&
+           (s[k - 2].type == Tok::Ident || s[k - 2].type == Tok::QIdent))
+        k -= 2;
     return k;
 }
 
@@ -122,15 +158,19 @@ size_t primaryEnd(const Seq& s, size_t a) {
     if (n.isWord("CASE")) {
         int depth = 0;
         for (size_t k = a; k < s.size(); ++k) {
-            if (s[k].isWord("CASE")) ++depth;
-            else if (s[k].isWord("END") && --depth == 0) return k;
+            if (s[k].isWord("CASE"))
+                ++depth;
+            else if (s[k].isWord("END") && --depth == 0)
+                return k;
         }
         return s.size() - 1;
     }
-    if ((n.type == Tok::Raw || (n.type == Tok::Ident && !isKeyword(n))) && a + 1 < s.size() && s[a + 1].type == Tok::Group)
+    if ((n.type == Tok::Raw || (n.type == Tok::Ident && !isKeyword(n))) && a + 1 < s.size() &&
+        s[a + 1].type == Tok::Group)
         return a + 1;
     size_t k = a;
-    while (k + 2 < s.size() && s[k + 1].type == Tok::Dot && (s[k + 2].type == Tok::Ident || s[k + 2].type == Tok::QIdent))
+    while (k + 2 < s.size() && s[k + 1].type == Tok::Dot &&
+           (s[k + 2].type == Tok::Ident || s[k + 2].type == Tok::QIdent))
         k += 2;
     return k;
 }
@@ -142,7 +182,9 @@ bool isSchemaName(const QString& u) {
     return s.contains(u);
 }
 
-QString mapTableName(const QString& schema, const QString& name) { return schema.toUpper() + "__" + name.toUpper(); }
+QString mapTableName(const QString& schema, const QString& name) {
+    return schema.toUpper() + "__" + name.toUpper();
+}
 
 QString unmapTableName(const QString& n) {
     int k = n.indexOf(QLatin1String("__"));
@@ -177,8 +219,10 @@ Translation Translator::translate(const Seq& stmtIn) {
 }
 
 void Translator::rewriteSeq(Seq& s) {
-    if (!s.empty() && (s[0].isWord("SELECT") || s[0].isWord("WITH"))) rewriteQuery(s, nullptr);
-    else rewriteExpr(s);
+    if (!s.empty() && (s[0].isWord("SELECT") || s[0].isWord("WITH")))
+        rewriteQuery(s, nullptr);
+    else
+        rewriteExpr(s);
 }
 
 void Translator::rewriteExpr(Seq& s) {
@@ -190,7 +234,9 @@ void Translator::rewriteExpr(Seq& s) {
         auto next = [&](size_t k) -> const Node* { return i + k < n ? &s[i + k] : nullptr; };
         switch (nd.type) {
         case Tok::Group: {
-            if (isOuterMarker(nd)) throw Error(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+            if (isOuterMarker(nd))
+                throw Error(1719,
+                            QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
             Node g = group(nd.kids);
             g.pos = nd.pos;
             rewriteSeq(g.kids);
@@ -222,7 +268,8 @@ void Translator::rewriteExpr(Seq& s) {
                     j += 2;
                 }
                 if (parts.size() == 3 && (parts[2] == "NEXTVAL" || parts[2] == "CURRVAL")) {
-                    out.push_back(raw(QStringLiteral("ora_%1('%2.%3')").arg(parts[2].toLower(), parts[0], parts[1])));
+                    out.push_back(
+                        raw(QStringLiteral("ora_%1('%2.%3')").arg(parts[2].toLower(), parts[0], parts[1])));
                 } else {
                     QString fn;
                     TypeHint th;
@@ -263,28 +310,34 @@ void Translator::rewriteExpr(Seq& s) {
                 Seq kids = next(1)->kids;
                 if (u == "DECODE") {
                     std::vector<Seq> args = splitCommas(kids);
-                    if (args.size() < 3) throw Error(938, QStringLiteral("not enough arguments for function"));
-                    for (Seq& a : args) rewriteSeq(a);
+                    if (args.size() < 3)
+                        throw Error(938, QStringLiteral("not enough arguments for function"));
+                    for (Seq& a : args)
+                        rewriteSeq(a);
                     QString e = render(args[0]);
                     QString txt = "CASE";
                     size_t k = 1;
                     for (; k + 1 < args.size(); k += 2)
-                        txt += QStringLiteral(" WHEN ora_deq((%1),(%2)) THEN (%3)").arg(e, render(args[k]), render(args[k + 1]));
+                        txt += QStringLiteral(" WHEN ora_deq((%1),(%2)) THEN (%3)")
+                                   .arg(e, render(args[k]), render(args[k + 1]));
                     if (k < args.size()) txt += QStringLiteral(" ELSE (%1)").arg(render(args[k]));
                     txt += " END";
                     out.push_back(raw(txt));
                 } else if (u == "NVL2") {
                     std::vector<Seq> args = splitCommas(kids);
                     if (args.size() != 3) throw Error(909, QStringLiteral("invalid number of arguments"));
-                    for (Seq& a : args) rewriteSeq(a);
+                    for (Seq& a : args)
+                        rewriteSeq(a);
                     out.push_back(raw(QStringLiteral("CASE WHEN (%1) IS NOT NULL THEN (%2) ELSE (%3) END")
                                           .arg(render(args[0]), render(args[1]), render(args[2]))));
                 } else {
                     QString fn;
                     TypeHint th;
-                    if (functionMap().contains(u)) fn = functionMap().value(u);
+                    if (functionMap().contains(u))
+                        fn = functionMap().value(u);
                     else if (ctx_.lookupFunction && ctx_.lookupFunction(u, &fn, &th)) {
-                    } else fn = nd.text;
+                    } else
+                        fn = nd.text;
                     Node g = group(kids);
                     rewriteSeq(g.kids);
                     out.push_back(raw(fn));
@@ -293,11 +346,16 @@ void Translator::rewriteExpr(Seq& s) {
                 ++i;
                 break;
             }
-            if (u == "SYSDATE") out.push_back(raw("ora_sysdate()"));
-            else if (u == "USER" || u == "UID") out.push_back(raw(u == "USER" ? "ora_user()" : "0"));
-            else if (u == "ROWNUM") out.push_back(raw("ROW_NUMBER() OVER ()"));
-            else if (u == "MINUS") out.push_back(raw("EXCEPT"));
-            else out.push_back(nd);
+            if (u == "SYSDATE")
+                out.push_back(raw("ora_sysdate()"));
+            else if (u == "USER" || u == "UID")
+                out.push_back(raw(u == "USER" ? "ora_user()" : "0"));
+            else if (u == "ROWNUM")
+                out.push_back(raw("ROW_NUMBER() OVER ()"));
+            else if (u == "MINUS")
+                out.push_back(raw("EXCEPT"));
+            else
+                out.push_back(nd);
             break;
         }
         default:
@@ -305,7 +363,50 @@ void Translator::rewriteExpr(Seq& s) {
         }
     }
     rewriteConcat(out);
+    rewriteDateArithmetic(out);
     s = std::move(out);
+}
+
+void Translator::rewriteDateArithmetic(Seq& s) {
+    // Oracle adds days to dates: date +/- n and date - date go through ora_arith, which decides by
+    // the values. Only operands that may be dates trigger it, and only where no * or / binds tighter.
+    auto mayBeDate = [&](const Seq& q, size_t a, size_t b) {
+        for (size_t k = a; k <= b; ++k) {
+            const Node& n = q[k];
+            if (n.type == Tok::Raw &&
+                (n.text.startsWith("ora_sysdate") || n.text.startsWith("ora_to_date") ||
+                 n.text.startsWith("ora_trunc") || n.text.startsWith("ora_add_months") ||
+                 n.text.startsWith("ora_last_day") || n.text.startsWith("ora_arith") ||
+                 n.text.startsWith("ora_round")))
+                return true;
+            if (n.type == Tok::Ident && ctx_.columnType && (k + 1 > b || q[k + 1].type != Tok::Group) &&
+                ctx_.columnType(n.upper()) == TypeHint::Date)
+                return true;
+        }
+        return false;
+    };
+    auto tight = [](const Node& n) { return n.isOp("*") || n.isOp("/") || n.isOp("||"); };
+    for (size_t k = 1; k + 1 < s.size(); ++k) {
+        if (!(s[k].isOp("+") || s[k].isOp("-"))) continue;
+        const Node& prev = s[k - 1];
+        bool binary = prev.type == Tok::Ident || prev.type == Tok::QIdent || prev.type == Tok::Number ||
+                      prev.type == Tok::String || prev.type == Tok::Group || prev.type == Tok::Raw ||
+                      prev.type == Tok::Param;
+        if (!binary || isKeyword(prev) ||
+            (prev.type == Tok::Raw && (prev.text == "AND" || prev.text == "OR" || prev.text == "WHERE" ||
+                                       prev.text == "ON" || prev.text == "," || prev.text == "SELECT")))
+            continue;
+        size_t ls = primaryStart(s, k - 1);
+        size_t re = primaryEnd(s, k + 1);
+        if ((ls > 0 && tight(s[ls - 1])) || (re + 1 < s.size() && tight(s[re + 1]))) continue;
+        if (!mayBeDate(s, ls, k - 1) && !mayBeDate(s, k + 1, re)) continue;
+        Node r = raw(QStringLiteral("ora_arith(%1, '%2', %3)")
+                         .arg(render(Seq(s.begin() + ls, s.begin() + k)), s[k].text,
+                              render(Seq(s.begin() + k + 1, s.begin() + re + 1))));
+        s.erase(s.begin() + ls, s.begin() + re + 1);
+        s.insert(s.begin() + ls, r);
+        k = ls;
+    }
 }
 
 void Translator::rewriteConcat(Seq& s) {
@@ -363,7 +464,8 @@ void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
     // s[i] starts a table reference; replaces it by the SQLite name and an alias.
     QString bare;
     Seq out(s.begin(), s.begin() + i);
-    if (s[i].type == Tok::Ident && isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot) {
+    if (s[i].type == Tok::Ident && isSchemaName(s[i].upper()) && i + 2 < s.size() &&
+        s[i + 1].type == Tok::Dot) {
         bare = s[i + 2].upper();
         out.push_back(raw(mapTableName(s[i].upper(), bare)));
         i += 3;
@@ -413,8 +515,10 @@ void Translator::rewriteFromItem(Seq& item) {
 static QString aliasOfFromItem(const Seq& item) {
     // After rewriteFromItem: name [AS alias]
     for (size_t i = 0; i + 1 < item.size(); ++i)
-        if (item[i].type == Tok::Raw && item[i].text == "AS") return item[i + 1].type == Tok::QIdent ? item[i + 1].text : item[i + 1].upper();
-    if (item.size() == 2 && item[0].type == Tok::Group) return item[1].type == Tok::QIdent ? item[1].text : item[1].upper();
+        if (item[i].type == Tok::Raw && item[i].text == "AS")
+            return item[i + 1].type == Tok::QIdent ? item[i + 1].text : item[i + 1].upper();
+    if (item.size() == 2 && item[0].type == Tok::Group)
+        return item[1].type == Tok::QIdent ? item[1].text : item[1].upper();
     return QString();
 }
 
@@ -422,24 +526,38 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
     // Clause boundaries at the top level.
     enum Clause { Select, From, Where, GroupBy, Having, OrderBy, ForUpdate, Count };
     std::vector<Seq> cl(Count);
+    std::vector<const Node*> kw(Count, nullptr);
     int cur = Select;
     for (size_t i = 1; i < s.size(); ++i) {
         const Node& n = s[i];
         int c = -1;
-        if (n.isWord("FROM")) c = From;
-        else if (n.isWord("WHERE")) c = Where;
-        else if (n.isWord("GROUP") && i + 1 < s.size() && s[i + 1].isWord("BY")) c = GroupBy;
-        else if (n.isWord("HAVING")) c = Having;
-        else if (n.isWord("ORDER") && i + 1 < s.size() && s[i + 1].isWord("BY")) c = OrderBy;
-        else if (n.isWord("FOR") && i + 1 < s.size() && s[i + 1].isWord("UPDATE")) c = ForUpdate;
+        if (n.isWord("FROM"))
+            c = From;
+        else if (n.isWord("WHERE"))
+            c = Where;
+        else if (n.isWord("GROUP") && i + 1 < s.size() && s[i + 1].isWord("BY"))
+            c = GroupBy;
+        else if (n.isWord("HAVING"))
+            c = Having;
+        else if (n.isWord("ORDER") && i + 1 < s.size() && s[i + 1].isWord("BY"))
+            c = OrderBy;
+        else if (n.isWord("FOR") && i + 1 < s.size() && s[i + 1].isWord("UPDATE"))
+            c = ForUpdate;
         if (c >= 0) {
             if (c <= cur) throw unsupported(n, QStringLiteral("unexpected %1").arg(n.text));
             cur = c;
+            kw[c] = &n;
             if (c == GroupBy || c == OrderBy) ++i;
             continue;
         }
         cl[cur].push_back(n);
     }
+
+    for (int c = From; c < ForUpdate; ++c)
+        if (kw[c] && cl[c].empty())
+            throw Error(936, QStringLiteral("missing expression after %1 at position %2")
+                                 .arg(kw[c]->text.toUpper())
+                                 .arg(kw[c]->pos + 1));
 
     // Select list.
     Seq prefix;
@@ -468,8 +586,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
             alias = it[m - 1].text;
             quoted = true;
             exprEnd = m - 1;
-        } else if (m >= 2 && it[m - 1].type == Tok::Ident && !isKeyword(it[m - 1]) && it[m - 2].type != Tok::Dot &&
-                   it[m - 2].type != Tok::Op) {
+        } else if (m >= 2 && it[m - 1].type == Tok::Ident && !isKeyword(it[m - 1]) &&
+                   it[m - 2].type != Tok::Dot && it[m - 2].type != Tok::Op) {
             alias = it[m - 1].upper();
             exprEnd = m - 1;
         }
@@ -477,14 +595,19 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         Seq expr(it.begin(), it.begin() + exprEnd);
         if (expr.empty()) throw Error(936, QStringLiteral("missing expression"));
         if (alias.isEmpty()) {
-            if (expr.size() == 1 && expr[0].type == Tok::Ident) alias = expr[0].upper();
-            else if (expr.size() == 1 && expr[0].type == Tok::QIdent) alias = expr[0].text;
-            else if (expr.size() >= 3 && expr.back().type == Tok::Ident && expr[expr.size() - 2].type == Tok::Dot &&
-                     std::all_of(expr.begin(), expr.end(), [](const Node& n) { return n.type == Tok::Ident || n.type == Tok::Dot; }) &&
+            if (expr.size() == 1 && expr[0].type == Tok::Ident)
+                alias = expr[0].upper();
+            else if (expr.size() == 1 && expr[0].type == Tok::QIdent)
+                alias = expr[0].text;
+            else if (expr.size() >= 3 && expr.back().type == Tok::Ident &&
+                     expr[expr.size() - 2].type == Tok::Dot &&
+                     std::all_of(expr.begin(), expr.end(),
+                                 [](const Node& n) { return n.type == Tok::Ident || n.type == Tok::Dot; }) &&
                      !expr.back().isWord("NEXTVAL") && !expr.back().isWord("CURRVAL") &&
                      !(ctx_.lookupFunction && ctx_.lookupFunction(compactText(expr), nullptr, nullptr)))
                 alias = expr.back().upper();
-            else alias = compactText(expr);
+            else
+                alias = compactText(expr);
         }
         Q_UNUSED(quoted);
         hs << hintOf(expr);
@@ -511,15 +634,18 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
     std::vector<Seq> where;
     QHash<QString, std::vector<Seq>> onConds;
     if (!cl[Where].empty()) {
-        bool topOr = std::any_of(cl[Where].begin(), cl[Where].end(), [](const Node& n) { return n.isWord("OR"); });
+        bool topOr =
+            std::any_of(cl[Where].begin(), cl[Where].end(), [](const Node& n) { return n.isWord("OR"); });
         std::vector<Seq> conj(1);
-        if (topOr) conj[0] = cl[Where];
+        if (topOr)
+            conj[0] = cl[Where];
         else {
             bool inBetween = false;
             for (const Node& n : cl[Where]) {
                 if (n.isWord("BETWEEN")) inBetween = true;
                 if (n.isWord("AND")) {
-                    if (inBetween) inBetween = false;
+                    if (inBetween)
+                        inBetween = false;
                     else {
                         conj.emplace_back();
                         continue;
@@ -539,22 +665,38 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 continue;
             }
             QString optional;
-            Seq clean;
-            for (size_t k = 0; k < c.size(); ++k) {
-                if (isOuterMarker(c[k])) {
-                    QString a;
-                    if (k >= 3 && c[k - 2].type == Tok::Dot && c[k - 3].type == Tok::Ident) a = c[k - 3].upper();
-                    else if (k >= 1 && c[k - 1].type == Tok::Ident && aliases.size() > 0) a = QString();
-                    if (a.isEmpty()) throw unsupported(c[k], QStringLiteral("(+) needs a qualified column"));
-                    if (!optional.isEmpty() && optional != a)
-                        throw Error(1468, QStringLiteral("a predicate may reference only one outer-joined table"));
-                    optional = a;
-                    continue;
+            // Markers may sit inside function arguments too: nvl(hc.ativa (+), 1) = 1.
+            std::function<Seq(const Seq&)> strip = [&](const Seq& q) {
+                Seq clean;
+                for (size_t k = 0; k < q.size(); ++k) {
+                    if (isOuterMarker(q[k])) {
+                        QString a;
+                        if (k >= 3 && q[k - 2].type == Tok::Dot && q[k - 3].type == Tok::Ident)
+                            a = q[k - 3].upper();
+                        if (a.isEmpty())
+                            throw unsupported(q[k], QStringLiteral("(+) needs a qualified column"));
+                        if (!optional.isEmpty() && optional != a)
+                            throw Error(1468, QStringLiteral(
+                                                  "a predicate may reference only one outer-joined table"));
+                        optional = a;
+                        continue;
+                    }
+                    if (q[k].type == Tok::Group) {
+                        Node g = q[k];
+                        g.kids = strip(q[k].kids);
+                        clean.push_back(std::move(g));
+                    } else
+                        clean.push_back(q[k]);
                 }
-                clean.push_back(c[k]);
-            }
+                return clean;
+            };
+            Seq clean = strip(c);
+            if (!optional.isEmpty() && topOr)
+                throw Error(1719,
+                            QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
             if (!optional.isEmpty()) {
-                if (!aliases.contains(optional)) throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(optional));
+                if (!aliases.contains(optional))
+                    throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(optional));
                 rewriteExpr(clean);
                 onConds[optional].push_back(clean);
             } else {
@@ -582,8 +724,10 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         QSet<QString> r;
         std::function<void(const Seq&)> walk = [&](const Seq& q) {
             for (size_t k = 0; k < q.size(); ++k) {
-                if (q[k].type == Tok::Group) walk(q[k].kids);
-                else if ((q[k].type == Tok::Ident || q[k].type == Tok::QIdent) && k + 1 < q.size() && q[k + 1].type == Tok::Dot) {
+                if (q[k].type == Tok::Group)
+                    walk(q[k].kids);
+                else if ((q[k].type == Tok::Ident || q[k].type == Tok::QIdent) && k + 1 < q.size() &&
+                         q[k + 1].type == Tok::Dot) {
                     QString a = q[k].type == Tok::QIdent ? q[k].text : q[k].upper();
                     if (a != self && aliases.contains(a)) r.insert(a);
                 }
@@ -602,7 +746,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 for (const QString& a : refs(c, aliases[k]))
                     if (!placedAliases.contains(a)) ready = false;
             if (!ready) continue;
-            if (firstItem) throw Error(1417, QStringLiteral("a table may be outer joined to at most one other table"));
+            if (firstItem)
+                throw Error(1417, QStringLiteral("a table may be outer joined to at most one other table"));
             fromOut.push_back(raw("LEFT JOIN"));
             fromOut.insert(fromOut.end(), from[k].begin(), from[k].end());
             fromOut.push_back(raw("ON"));
@@ -631,8 +776,10 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         out.push_back(raw("WHERE"));
         for (size_t k = 0; k < where.size(); ++k) {
             if (k) out.push_back(raw("AND"));
-            if (where.size() > 1) out.push_back(group(where[k]));
-            else out.insert(out.end(), where[k].begin(), where[k].end());
+            if (where.size() > 1)
+                out.push_back(group(where[k]));
+            else
+                out.insert(out.end(), where[k].begin(), where[k].end());
         }
     }
     auto clause = [&](int c, const char* kw) {
@@ -656,9 +803,12 @@ TypeHint Translator::hintOf(const Seq& e) {
     if (e.size() == 1) {
         const Node& n = e[0];
         switch (n.type) {
-        case Tok::String: return TypeHint::Text;
-        case Tok::Number: return TypeHint::Number;
-        case Tok::Group: return n.kids.empty() || n.kids[0].isWord("SELECT") ? TypeHint::Unknown : hintOf(n.kids);
+        case Tok::String:
+            return TypeHint::Text;
+        case Tok::Number:
+            return TypeHint::Number;
+        case Tok::Group:
+            return n.kids.empty() || n.kids[0].isWord("SELECT") ? TypeHint::Unknown : hintOf(n.kids);
         case Tok::Ident: {
             QString u = n.upper();
             if (u == "SYSDATE") return TypeHint::Date;
@@ -666,8 +816,10 @@ TypeHint Translator::hintOf(const Seq& e) {
             if (u == "ROWNUM") return TypeHint::Number;
             return colType(u);
         }
-        case Tok::QIdent: return colType(n.text);
-        default: return TypeHint::Unknown;
+        case Tok::QIdent:
+            return colType(n.text);
+        default:
+            return TypeHint::Unknown;
         }
     }
     // Qualified name: column, sequence or function.
@@ -675,7 +827,8 @@ TypeHint Translator::hintOf(const Seq& e) {
     QStringList parts;
     while (k < e.size() && e[k].type == Tok::Ident) {
         parts << e[k].upper();
-        if (k + 1 < e.size() && e[k + 1].type == Tok::Dot) k += 2;
+        if (k + 1 < e.size() && e[k + 1].type == Tok::Dot)
+            k += 2;
         else {
             ++k;
             break;
@@ -707,8 +860,8 @@ TypeHint Translator::hintOf(const Seq& e) {
             return TypeHint::Unknown;
         }
         if (f == "NVL2" && args.size() >= 2) return hintOf(args[1]);
-        if (f == "TRUNC" || f == "ROUND" || f == "NVL" || f == "MAX" || f == "MIN" || f == "COALESCE" || f == "GREATEST" ||
-            f == "LEAST") {
+        if (f == "TRUNC" || f == "ROUND" || f == "NVL" || f == "MAX" || f == "MIN" || f == "COALESCE" ||
+            f == "GREATEST" || f == "LEAST") {
             TypeHint h = hintOf(args[0]);
             if (h == TypeHint::Unknown && (f == "ROUND")) return TypeHint::Number;
             return h;
@@ -719,14 +872,33 @@ TypeHint Translator::hintOf(const Seq& e) {
         for (size_t j = 0; j < e.size(); ++j)
             if (e[j].isWord("THEN")) {
                 Seq r;
-                for (size_t q = j + 1; q < e.size() && !e[q].isWord("WHEN") && !e[q].isWord("ELSE") && !e[q].isWord("END"); ++q)
+                for (size_t q = j + 1;
+                     q < e.size() && !e[q].isWord("WHEN") && !e[q].isWord("ELSE") && !e[q].isWord("END"); ++q)
                     r.push_back(e[q]);
                 return hintOf(r);
             }
     }
-    for (const Node& n : e)
-        if (n.isOp("+") || n.isOp("-") || n.isOp("*") || n.isOp("/")) return TypeHint::Number;
-    return TypeHint::Unknown;
+    // Arithmetic: a date plus or minus days is a date, two dates subtract to days.
+    std::vector<Seq> terms(1);
+    bool additive = false, arith = false;
+    for (size_t k = 0; k < e.size(); ++k) {
+        const Node& n = e[k];
+        if ((n.isOp("+") || n.isOp("-")) && k > 0) {
+            additive = arith = true;
+            terms.emplace_back();
+            continue;
+        }
+        if (n.isOp("*") || n.isOp("/")) arith = true;
+        terms.back().push_back(n);
+    }
+    if (!arith) return TypeHint::Unknown;
+    if (additive) {
+        int dates = 0;
+        for (const Seq& t : terms)
+            if (!t.empty() && hintOf(t) == TypeHint::Date) ++dates;
+        if (dates == 1) return TypeHint::Date;
+    }
+    return TypeHint::Number;
 }
 
 void Translator::rewriteInsert(Seq& s) {
@@ -759,13 +931,16 @@ void Translator::rewriteInsert(Seq& s) {
 void Translator::rewriteUpdate(Seq& s) {
     size_t i = 1;
     rewriteTableRef(s, i, true);
-    if (i >= s.size() || !s[i].isWord("SET")) throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing SET keyword"));
+    if (i >= s.size() || !s[i].isWord("SET"))
+        throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing SET keyword"));
     size_t w = i + 1;
-    while (w < s.size() && !s[w].isWord("WHERE")) ++w;
+    while (w < s.size() && !s[w].isWord("WHERE"))
+        ++w;
     std::vector<Seq> sets = splitCommas(Seq(s.begin() + i + 1, s.begin() + w));
     for (Seq& a : sets) {
         if (a.size() >= 3 && a[1].type == Tok::Dot) a.erase(a.begin(), a.begin() + 2); // alias.col = ...
-        if (a.size() < 3 || !a[1].isOp("=")) throw unsupported(a.empty() ? s[i] : a[0], QStringLiteral("invalid SET item"));
+        if (a.size() < 3 || !a[1].isOp("="))
+            throw unsupported(a.empty() ? s[i] : a[0], QStringLiteral("invalid SET item"));
         Seq rhs(a.begin() + 2, a.end());
         rewriteExpr(rhs);
         a.erase(a.begin() + 2, a.end());
@@ -782,8 +957,10 @@ void Translator::rewriteUpdate(Seq& s) {
 
 void Translator::rewriteDelete(Seq& s) {
     size_t i = 1;
-    if (i < s.size() && s[i].isWord("FROM")) ++i;
-    else s.insert(s.begin() + i++, raw("FROM"));
+    if (i < s.size() && s[i].isWord("FROM"))
+        ++i;
+    else
+        s.insert(s.begin() + i++, raw("FROM"));
     if (i >= s.size()) throw unsupported(s.back(), QStringLiteral("missing table name"));
     rewriteTableRef(s, i, true);
     Seq rest(s.begin() + i, s.end());

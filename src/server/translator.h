@@ -18,9 +18,9 @@ enum class TypeHint { Unknown, Text, Number, Date, Blob };
 struct Translation {
     enum Kind { Query, Dml, Other };
     Kind kind = Other;
-    QString sql;            // SQLite text
-    QStringList params;     // ?1.. in order: upper-case parameter names
-    QList<TypeHint> hints;  // per select-list item (empty when the list has a '*')
+    QString sql;           // SQLite text
+    QStringList params;    // ?1.. in order: upper-case parameter names
+    QList<TypeHint> hints; // per select-list item (empty when the list has a '*')
 };
 
 struct TranslatorContext {
@@ -52,6 +52,7 @@ private:
     void rewriteFromItem(Seq& item);
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     void rewriteConcat(Seq& s);
+    void rewriteDateArithmetic(Seq& s);
     TypeHint hintOf(const Seq& s);
     void rewriteInsert(Seq& s);
     void rewriteUpdate(Seq& s);

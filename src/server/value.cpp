@@ -9,8 +9,10 @@ namespace vorta::server {
 std::int64_t Value::toInt(bool* ok) const {
     if (ok) *ok = true;
     switch (kind()) {
-    case ValueKind::Integer: return std::get<std::int64_t>(v_);
-    case ValueKind::Double: return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
+    case ValueKind::Integer:
+        return std::get<std::int64_t>(v_);
+    case ValueKind::Double:
+        return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
     case ValueKind::Text: {
         bool k = false;
         double d = std::get<QString>(v_).trimmed().toDouble(&k);
@@ -26,8 +28,10 @@ std::int64_t Value::toInt(bool* ok) const {
 double Value::toDouble(bool* ok) const {
     if (ok) *ok = true;
     switch (kind()) {
-    case ValueKind::Integer: return static_cast<double>(std::get<std::int64_t>(v_));
-    case ValueKind::Double: return std::get<double>(v_);
+    case ValueKind::Integer:
+        return static_cast<double>(std::get<std::int64_t>(v_));
+    case ValueKind::Double:
+        return std::get<double>(v_);
     case ValueKind::Text: {
         bool k = false;
         QString s = std::get<QString>(v_).trimmed();
@@ -44,23 +48,29 @@ double Value::toDouble(bool* ok) const {
 
 QString Value::toString() const {
     switch (kind()) {
-    case ValueKind::Null: return QString();
-    case ValueKind::Integer: return QString::number(std::get<std::int64_t>(v_));
-    case ValueKind::Double: return formatNumber(std::get<double>(v_));
-    case ValueKind::Text: return std::get<QString>(v_);
+    case ValueKind::Null:
+        return QString();
+    case ValueKind::Integer:
+        return QString::number(std::get<std::int64_t>(v_));
+    case ValueKind::Double:
+        return formatNumber(std::get<double>(v_));
+    case ValueKind::Text:
+        return std::get<QString>(v_);
     case ValueKind::Date: {
         const QDateTime& d = std::get<QDateTime>(v_);
         if (d.time() == QTime(0, 0)) return d.toString("dd/MM/yyyy");
         return d.toString("dd/MM/yyyy hh:mm:ss");
     }
-    case ValueKind::Blob: return QString::fromLatin1(std::get<QByteArray>(v_).toHex());
+    case ValueKind::Blob:
+        return QString::fromLatin1(std::get<QByteArray>(v_).toHex());
     }
     return QString();
 }
 
 QDateTime Value::toDateTime(bool* ok) const {
     QDateTime r;
-    if (kind() == ValueKind::Date) r = std::get<QDateTime>(v_);
+    if (kind() == ValueKind::Date)
+        r = std::get<QDateTime>(v_);
     else if (kind() == ValueKind::Text) {
         r = storageToDate(std::get<QString>(v_));
         if (!r.isValid()) r = parseUserDate(std::get<QString>(v_));
@@ -79,16 +89,20 @@ QString formatNumber(double d) {
     if (std::isnan(d) || std::isinf(d)) return QString::number(d);
     if (d == std::floor(d) && std::fabs(d) < 9e15) return QString::number(static_cast<qint64>(d));
     // 15 significant digits hide binary noise (0.1 + 0.2 prints 0.3), as a decimal number would.
-    QString s = QString::number(d, 'f', 15 - std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(d)))) + 1));
+    QString s =
+        QString::number(d, 'f', 15 - std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(d)))) + 1));
     if (s.contains('.')) {
-        while (s.endsWith('0')) s.chop(1);
+        while (s.endsWith('0'))
+            s.chop(1);
         if (s.endsWith('.')) s.chop(1);
     }
     if (s == "-0") s = "0";
     return s;
 }
 
-QString dateToStorage(const QDateTime& d) { return d.toString("yyyy-MM-dd hh:mm:ss"); }
+QString dateToStorage(const QDateTime& d) {
+    return d.toString("yyyy-MM-dd hh:mm:ss");
+}
 
 QDateTime storageToDate(const QString& s) {
     if (s.size() == 19 && s[4] == '-' && s[7] == '-' && (s[10] == ' ' || s[10] == 'T')) {
@@ -105,8 +119,10 @@ QDateTime storageToDate(const QString& s) {
 }
 
 QDateTime parseUserDate(const QString& in) {
-    static const QRegularExpression br(R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
-    static const QRegularExpression iso(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
+    static const QRegularExpression br(
+        R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
+    static const QRegularExpression iso(
+        R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)");
     QString s = in.trimmed();
     auto m = br.match(s);
     int y, mo, d;
@@ -122,7 +138,8 @@ QDateTime parseUserDate(const QString& in) {
         d = m.captured(3).toInt();
     }
     QDate dt(y, mo, d);
-    QTime tm(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(), m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
+    QTime tm(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(),
+             m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
              m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
     if (!dt.isValid() || !tm.isValid()) return QDateTime();
     return QDateTime(dt, tm);

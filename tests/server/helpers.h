@@ -1,0 +1,32 @@
+// Test helpers: a fresh in-memory database and one-value queries.
+#pragma once
+
+#include "server/connection.h"
+
+#include <gtest/gtest.h>
+
+namespace vorta::server::test {
+
+inline std::unique_ptr<Connection> memoryDb() {
+    OpenOptions o;
+    o.create = true;
+    return Connection::open(":memory:", o);
+}
+
+inline Value one(Connection& c, const QString& sql, const Params& p = {}) {
+    Result r = c.execute(sql, p);
+    EXPECT_EQ(r.rows.size(), 1) << sql.toStdString();
+    if (r.rows.isEmpty() || r.rows[0].isEmpty()) return Value();
+    return r.rows[0][0];
+}
+
+inline QString oraError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.text();
+    }
+    return QString();
+}
+
+} // namespace vorta::server::test
