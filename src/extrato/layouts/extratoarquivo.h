@@ -1,0 +1,39 @@
+// What the fixed-width statement readers (Febraban 240 and TXT 200) give: the opening balance,
+// the totals and one movement per detail record, each field as its columns say.
+// Exports MovimentoArquivo and ExtratoArquivo.
+#pragma once
+
+#include "extrato/ofx/decimaltext.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vorta::extrato {
+
+struct MovimentoArquivo {
+    qint64 linha = 0;
+    Decimal banco;
+    Decimal agencia;
+    QString digitoAgencia;
+    Decimal conta;
+    QString digitoConta;
+    std::optional<Decimal> categoria; // TXT only
+    QDate data;
+    Amount valor;
+    QString tipo;      // "C" or "D" (Febraban: as the file writes it)
+    QString historico; // Febraban: upper case; TXT: as written
+    QString documento; // untrimmed, as the columns hold it
+};
+
+struct ExtratoArquivo {
+    QString layout; // febraban, febraban237, febraban637 or txt
+    Amount saldoInicial;
+    Amount totalDebitos;
+    Amount totalCreditos;
+    std::vector<MovimentoArquivo> movimentos;
+};
+
+} // namespace vorta::extrato

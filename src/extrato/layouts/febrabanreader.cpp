@@ -1,0 +1,103 @@
+// Febraban 240-column statement reader (see febrabanreader.h).
+#include "extrato/layouts/febrabanreader.h"
+
+#include "extrato/layouts/colunas.h"
+#include "extrato/ofx/textutil.h"
+
+namespace vorta::extrato {
+
+namespace {
+
+constexpr qsizetype kComprimento = 240;
+
+struct Colunas {
+    int historicoDe, historicoAte, documentoDe, documentoAte;
+};
+
+Colunas colunasDe(VarianteFebraban v) {
+    switch (v) {
+    case VarianteFebraban::Bradesco237:
+        return {177, 201, 212, 221};
+    case VarianteFebraban::Sofisa637:
+        return {177, 201, 202, 211};
+    case VarianteFebraban::Generico:
+        break;
+    }
+    return {181, 201, 202, 240};
+}
+
+} // namespace
+
+QString nomeLayout(VarianteFebraban variante) {
+    switch (variante) {
+    case VarianteFebraban::Bradesco237:
+        return QStringLiteral("febraban237");
+    case VarianteFebraban::Sofisa637:
+        return QStringLiteral("febraban637");
+    case VarianteFebraban::Generico:
+        break;
+    }
+    return QStringLiteral("febraban");
+}
+
+ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban variante) {
+    using colunas::Linha;
+    ExtratoArquivo extrato;
+    extrato.layout = nomeLayout(variante);
+
+    // First the whole file's shape and its balance and totals; with several batches the last
+    // header and trailer count.
+    qsizetype detalhes = 0;
+    {
+        LineCursor cursor(conteudo);
+        QByteArrayView texto;
+        while (cursor.next(texto)) {
+            const Linha linha{texto, cursor.lineNumber()};
+            colunas::exigeComprimento(linha, kComprimento);
+            switch (linha.em(8)) {
+            case '1':
+                extrato.saldoInicial = linha.centavosDe(151, 168);
+                if (linha.em(169) == 'D') extrato.saldoInicial = extrato.saldoInicial.negated();
+                break;
+            case '5':
+                extrato.totalDebitos = linha.centavosDe(177, 194);
+                extrato.totalCreditos = linha.centavosDe(195, 212);
+                break;
+            case '3':
+                ++detalhes;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    const Colunas c = colunasDe(variante);
+    extrato.movimentos.reserve(static_cast<size_t>(detalhes));
+    LineCursor cursor(conteudo);
+    QByteArrayView texto;
+    while (cursor.next(texto)) {
+        const Linha linha{texto, cursor.lineNumber()};
+        if (linha.em(8) != '3') continue;
+        MovimentoArquivo& m = extrato.movimentos.emplace_back();
+        m.linha = linha.numero;
+        m.data = linha.dataDe(linha.campo(143, 144), linha.campo(145, 146), linha.campo(147, 150), 143, 150);
+        m.banco = linha.numeroDe(1, 3);
+        m.agencia = linha.numeroDe(53, 57);
+        m.digitoAgencia = linha.textoDe(58, 58);
+        m.conta = linha.numeroDe(59, 70);
+        m.digitoConta = linha.textoDe(71, 71);
+        m.valor = linha.centavosDe(151, 168);
+        m.tipo = linha.textoDe(169, 169);
+        m.historico = colunas::maiusculas(linha.textoDe(c.historicoDe, c.historicoAte));
+        m.documento = linha.textoDe(c.documentoDe, c.documentoAte);
+    }
+    return extrato;
+}
+
+ExtratoArquivo leArquivoFebraban(const QString& arquivo, VarianteFebraban variante) {
+    const QByteArray conteudo = readWholeFile(arquivo);
+    return leExtratoFebraban(conteudo, variante);
+}
+
+} // namespace vorta::extrato

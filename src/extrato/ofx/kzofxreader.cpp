@@ -1,0 +1,404 @@
+// OFX statement reader (see kzofxreader.h). The file is read once into memory and walked line by
+// line; values are cut from the bytes and only they are turned into QStrings.
+#include "extrato/ofx/kzofxreader.h"
+
+#include "extrato/ofx/decimaltext.h"
+#include "extrato/ofx/ofxtags.h"
+#include "extrato/ofx/readererror.h"
+#include "extrato/ofx/textutil.h"
+#include "extrato/ofx/windows1252.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace vorta::extrato {
+
+using namespace ofx;
+
+namespace {
+
+constexpr qint64 kRestOfLine = std::numeric_limits<qint64>::max() / 4;
+constexpr int kFreeOrderLines = 8;
+
+QString latin(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+// One run of Process over a file's content.
+class OfxParser {
+public:
+    OfxParser(TKZOFXReader& reader, QByteArrayView content, const QString& mask, int posFinalMemo)
+        : r_(reader), mask_(mask), posFinalMemo_(posFinalMemo) {
+        prepareText(content);
+        cursor_ = LineCursor(text_);
+        if (!mask_.isEmpty()) {
+            maskC_ = TKZOFXReader::StrPos(QStringLiteral("C"), mask_, 1);
+            maskD_ = TKZOFXReader::StrPos(QStringLiteral("D"), mask_, 1);
+            if (maskC_ == 0 || (maskD_ > 0 && maskD_ < maskC_))
+                throw ReaderError(
+                    QStringLiteral("Formato de conta OFX \"%1\" inválido: marque com C onde começa "
+                                   "o número da conta e, se houver, com D o dígito, depois dele.")
+                        .arg(mask_));
+        }
+    }
+
+    bool run() {
+        bool inOfx = false;
+        while (fetch()) {
+            if (containsNoCase(line_, "ENCODING")) {
+                const QString s = lineText();
+                r_.FormatLing = s.mid(s.indexOf(QLatin1String("ENCODING")) + 9);
+            }
+            if (has(Ofx)) inOfx = true;
+            if (!inOfx) continue;
+            if (has(BankId)) {
+                const auto v = parseInteger(cutOrBracket(BankId));
+                r_.BankID = (v && *v >= std::numeric_limits<qint32>::min() &&
+                             *v <= std::numeric_limits<qint32>::max())
+                                ? static_cast<qint32>(*v)
+                                : 0;
+            }
+            if (has(AcctId)) accountId();
+            if (has(AcctType)) r_.AccountType = text(cutOrBracket(AcctType));
+            if (has(Ledger)) setFinalBalance(amount(cutOrBracket(Ledger)));
+            if (r_.BankID == 21)
+                freeOrder();
+            else if (has(StmtTrn))
+                fixedOrder();
+        }
+        const Amount initial = finalBalance().plus(sum_);
+        r_.InitialBalance = initial.value;
+        r_.InitialBalanceCents = initial.cents;
+        r_.InitialBalanceExact = initial.exact;
+        return inOfx;
+    }
+
+private:
+    // Without a byte-order mark the file is Windows-1252; with one it is UTF-8 or UTF-16, which
+    // is carried on as UTF-8 so that every value is cut from bytes the same way.
+    void prepareText(QByteArrayView content) {
+        const auto starts = [&](std::string_view bom) {
+            return content.size() >= static_cast<qsizetype>(bom.size()) &&
+                   std::memcmp(content.data(), bom.data(), bom.size()) == 0;
+        };
+        if (starts("\xEF\xBB\xBF")) {
+            utf8_ = true;
+            const QByteArrayView body = content.sliced(3);
+            if (isValidUtf8(body)) {
+                text_ = body;
+            } else {
+                owned_ = QString::fromUtf8(body).toUtf8();
+                text_ = owned_;
+            }
+        } else if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
+            utf8_ = true;
+            QStringDecoder decoder(starts("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                      : QStringConverter::Utf16BE);
+            const QString decoded = decoder.decode(content.sliced(2));
+            owned_ = decoded.toUtf8();
+            text_ = owned_;
+        } else {
+            text_ = content;
+        }
+    }
+
+    bool fetch() {
+        if (!cursor_.next(line_)) return false;
+        tags_ = classifyTags(line_);
+        lineNumber_ = cursor_.lineNumber();
+        return true;
+    }
+
+    // Reading past the last line inside a transaction or a balance block.
+    enum class Block { Transaction, Balance };
+    void need(qint64 opened, Block block = Block::Transaction) {
+        if (fetch()) return;
+        throw ReaderError(
+            block == Block::Transaction
+                ? QStringLiteral("o arquivo termina antes do fim da transação aberta nesta linha.")
+                : QStringLiteral("o arquivo termina antes do fim do saldo aberto nesta linha."),
+            opened);
+    }
+
+    bool has(Tag t) const { return hasOpen(tags_, t); }
+    bool hasEnd(Tag t) const { return hasClose(tags_, t); }
+
+    QString text(QByteArrayView bytes) const {
+        return utf8_ ? QString::fromUtf8(bytes) : decodeWindows1252(bytes);
+    }
+    QString lineText() const { return text(line_); }
+    QByteArrayView encodeToScratch(const QString& s) {
+        if (utf8_) {
+            scratch_ = s.toUtf8();
+        } else {
+            scratch_.clear();
+            encodeWindows1252(s, scratch_);
+        }
+        return scratch_;
+    }
+
+    // The text between the opening and the closing tag. Positions come from a search that minds
+    // letter case; when that misses, the 1-based character arithmetic is followed as it falls.
+    QByteArrayView tagCut(Tag t) {
+        const std::string_view open = openTag(t);
+        const std::string_view close = closeTag(t);
+        const qsizetype o = line_.indexOf(QByteArrayView(open.data(), open.size()));
+        const qsizetype c = line_.indexOf(QByteArrayView(close.data(), close.size()));
+        if (o >= 0 && c >= 0) {
+            const qsizetype start = o + static_cast<qsizetype>(open.size());
+            return c > start ? line_.sliced(start, c - start) : QByteArrayView();
+        }
+        const QString s = lineText();
+        const qint64 len = static_cast<qint64>(open.size());
+        const qint64 po = s.indexOf(latin(open)) + 1;
+        const qint64 pc = s.indexOf(latin(close)) + 1;
+        return encodeToScratch(copyText(s, po + len, pc - po - len));
+    }
+
+    // Everything after the first '>' of the trimmed line.
+    QByteArrayView bracketValue() const {
+        const QByteArrayView t = trimmedBytes(line_);
+        const qsizetype gt = t.indexOf('>');
+        return gt >= 0 ? t.sliced(gt + 1) : QByteArrayView();
+    }
+
+    QByteArrayView cutOrBracket(Tag t) { return hasEnd(t) ? tagCut(t) : bracketValue(); }
+
+    Amount amount(QByteArrayView v) const {
+        const auto d = parseDecimal(v, ".,");
+        if (!d) throw ReaderError(QStringLiteral("\"%1\" não é um valor válido.").arg(text(v)), lineNumber_);
+        return Amount::fromUnits(*d);
+    }
+
+    QDate date(QByteArrayView v) const {
+        const auto part = [&](qsizetype from, qsizetype n) -> qint64 {
+            if (from >= v.size()) return 0;
+            return parseInteger(v.sliced(from, std::min(n, v.size() - from))).value_or(0);
+        };
+        const QDate d = makeDate(part(0, 4), part(4, 2), part(6, 2));
+        if (!d.isValid())
+            throw ReaderError(QStringLiteral("\"%1\" não é uma data válida.").arg(text(v)), lineNumber_);
+        return d;
+    }
+
+    // Transaction types repeat; equal ones share one string.
+    QString movType(QByteArrayView v) {
+        for (const auto& [bytes, value] : movTypes_) {
+            if (QByteArrayView(bytes) == v) return value;
+        }
+        QString value = text(v);
+        if (movTypes_.size() < 16) movTypes_.emplace_back(v.toByteArray(), value);
+        return value;
+    }
+
+    Amount finalBalance() const {
+        return r_.FinalBalanceExact ? Amount::fromCents(r_.FinalBalanceCents)
+                                    : Amount{r_.FinalBalance, r_.FinalBalanceCents, false};
+    }
+    void setFinalBalance(const Amount& a) {
+        r_.FinalBalance = a.value;
+        r_.FinalBalanceCents = a.cents;
+        r_.FinalBalanceExact = a.exact;
+    }
+
+    void setValue(TOFXItem& item, QByteArrayView v) {
+        const Amount a = amount(v);
+        item.Value = a.value;
+        item.ValueCents = a.cents;
+        item.ValueExact = a.exact;
+        sum_ = sum_.plus(a.negated());
+    }
+
+    void setId(TOFXItem& item) {
+        if (!hasEnd(FitId)) {
+            item.ID = text(bracketValue());
+            return;
+        }
+        QByteArrayView id = trimmedBytes(tagCut(FitId));
+        if (id.startsWith('-')) {
+            QByteArray spaced = id.toByteArray();
+            spaced.replace('-', ' ');
+            item.ID = text(trimmedBytes(spaced));
+            return;
+        }
+        item.ID = text(id);
+    }
+
+    // The memo up to the column before posFinalMemo_, for banks that pad it with other data.
+    QString memoToFixedEnd() const {
+        const QString s = lineText();
+        const qint64 p = s.indexOf(QLatin1String("<MEMO>")) + 1;
+        return copyText(s, p + 6, posFinalMemo_ - 1 - (p + 6));
+    }
+
+    void accountId() {
+        const QString s = lineText();
+        const bool closed = hasEnd(AcctId);
+        const qint64 p = s.indexOf(QLatin1String("<ACCTID>")) + 1;
+        if (closed) {
+            const qint64 pc = s.indexOf(QLatin1String("</ACCTID>")) + 1;
+            r_.AccountID = copyText(s, p + 8, pc - p - 8);
+        }
+        if (mask_.isEmpty()) {
+            if (!closed) r_.AccountID = copyText(s, p + 8, kRestOfLine);
+            return;
+        }
+        // Without a closing tag the value is cut from the mask's C on; the rebuild below then
+        // counts from there, so the mask applies once whichever way the line is written.
+        qint64 shift = 0;
+        if (!closed) {
+            shift = maskC_ - 1;
+            r_.AccountID = copyText(s, p + 8 + shift, kRestOfLine);
+        }
+        if (maskD_ > 0) {
+            const QString id = r_.AccountID;
+            r_.AccountID = copyText(id, maskC_ - shift, maskD_ - maskC_) + QLatin1Char('-') +
+                           copyText(id, maskD_ - shift, kRestOfLine);
+        }
+    }
+
+    // Every bank but 21: the children of <STMTTRN> on the following lines, in this order.
+    void fixedOrder() {
+        const qint64 opened = lineNumber_;
+        TOFXItem& item = r_.FListItems.emplace_back();
+        item.Line = opened;
+        need(opened);
+        if (has(TrnType)) item.MovType = movType(cutOrBracket(TrnType));
+        need(opened);
+        if (has(DtPosted)) item.MovDate = date(cutOrBracket(DtPosted));
+        need(opened);
+        if (has(DtUser)) need(opened);
+        if (has(TrnAmt)) setValue(item, cutOrBracket(TrnAmt));
+        need(opened);
+        if (has(FitId)) setId(item);
+        need(opened);
+        if (has(CheckNum)) {
+            item.Document = text(cutOrBracket(CheckNum));
+            need(opened);
+        }
+        if (has(RefNum)) {
+            item.Document = text(cutOrBracket(RefNum));
+            need(opened);
+        }
+        if (has(Name)) need(opened);
+        if (has(PayeeId)) need(opened);
+        if (has(Memo)) {
+            if (hasEnd(Memo))
+                item.Desc = text(tagCut(Memo));
+            else if (posFinalMemo_ == 0)
+                item.Desc = text(bracketValue());
+            else
+                item.Desc = memoToFixedEnd();
+        }
+    }
+
+    // Bank 21 writes the children in any order, and its balance as <LEDGERBAL>.
+    void freeOrder() {
+        if (has(StmtTrn)) {
+            const qint64 opened = lineNumber_;
+            TOFXItem& item = r_.FListItems.emplace_back();
+            item.Line = opened;
+            for (int k = 0; k < kFreeOrderLines; ++k) {
+                need(opened);
+                if (has(TrnType)) {
+                    item.MovType = movType(cutOrBracket(TrnType));
+                } else if (has(DtPosted)) {
+                    item.MovDate = date(cutOrBracket(DtPosted));
+                } else if (has(TrnAmt)) {
+                    setValue(item, cutOrBracket(TrnAmt));
+                } else if (has(FitId)) {
+                    setId(item);
+                } else if (has(RefNum)) {
+                    item.Document = text(cutOrBracket(RefNum));
+                } else if (has(DtUser)) {
+                    need(opened);
+                } else if (has(CheckNum)) {
+                    item.Document = text(cutOrBracket(CheckNum));
+                    need(opened);
+                } else if (has(Name) || has(PayeeId)) {
+                    need(opened);
+                } else if (has(Memo)) {
+                    if (hasEnd(Memo))
+                        item.Desc = TKZOFXReader::FormataString(r_.FormatLing, text(tagCut(Memo)));
+                    else if (posFinalMemo_ != 0)
+                        item.Desc = TKZOFXReader::FormataString(r_.FormatLing, memoToFixedEnd());
+                    else
+                        item.Desc = text(bracketValue());
+                } else if (hasEnd(StmtTrn)) {
+                    break;
+                }
+            }
+        } else if (has(LedgerBal)) {
+            const qint64 opened = lineNumber_;
+            need(opened, Block::Balance);
+            if (has(BalAmt)) setFinalBalance(amount(cutOrBracket(BalAmt)));
+            need(opened, Block::Balance);
+            if (has(DtAsOf)) need(opened, Block::Balance);
+        }
+    }
+
+    TKZOFXReader& r_;
+    QString mask_;
+    int maskC_ = 0;
+    int maskD_ = 0;
+    int posFinalMemo_;
+    QByteArray owned_;
+    QByteArrayView text_;
+    bool utf8_ = false;
+    LineCursor cursor_{QByteArrayView()};
+    QByteArrayView line_;
+    TagSet tags_ = 0;
+    qint64 lineNumber_ = 0;
+    Amount sum_;
+    QByteArray scratch_;
+    std::vector<std::pair<QByteArray, QString>> movTypes_;
+};
+
+TKZOFXReader::TKZOFXReader(QObject* AOwner) : QObject(AOwner) {}
+
+TKZOFXReader::~TKZOFXReader() = default;
+
+bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
+    FListItems.clear();
+    const QFileInfo info(FOFXFile);
+    if (FOFXFile.isEmpty() || !info.exists() || info.isDir()) return false;
+    const QByteArray content = readWholeFile(FOFXFile);
+    return ProcessContent(content, Formato, PosFinalMemo);
+}
+
+bool TKZOFXReader::ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo) {
+    FListItems.clear();
+    FormatLing.clear();
+    OfxParser parser(*this, content, Formato, PosFinalMemo);
+    return parser.run();
+}
+
+const TOFXItem* TKZOFXReader::Get(qsizetype iIndex) const {
+    if (iIndex < 0 || iIndex >= Count())
+        throw ReaderError(QStringLiteral("Índice da lista fora dos limites (%1).").arg(iIndex));
+    return &FListItems[static_cast<size_t>(iIndex)];
+}
+
+int TKZOFXReader::StrPos(const QString& iString, const QString& fString, int nOcorr) {
+    if (iString.isEmpty() || nOcorr < 1) return 0;
+    int found = 0;
+    for (qsizetype at = fString.indexOf(iString); at >= 0; at = fString.indexOf(iString, at + 1)) {
+        if (++found == nOcorr) return static_cast<int>(at + 1);
+    }
+    return 0;
+}
+
+QString TKZOFXReader::FormataString(const QString& fFormato, const QString& fString) {
+    if (!fFormato.contains(QLatin1String("UTF"), Qt::CaseInsensitive)) return fString;
+    QByteArray bytes;
+    if (!encodeWindows1252(fString, bytes) || !isValidUtf8(bytes)) return fString;
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace vorta::extrato

@@ -1,0 +1,76 @@
+// Reader of bank statements in OFX 1.x form (SGML, one tag per line, closing tags optional):
+// turns the file into one TOFXItem per transaction plus the account values.
+// Exports vorta::extrato::TOFXItem and vorta::extrato::TKZOFXReader.
+#pragma once
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+
+namespace vorta::extrato {
+
+struct TOFXItem {
+    QString MovType;  // TRNTYPE as written (DEBIT, CREDIT, OTHER, CHECK, ...)
+    QDate MovDate;    // DTPOSTED; a null date when the transaction had no date line
+    double Value = 0; // TRNAMT with its sign
+    QString ID;       // FITID
+    QString Document; // CHECKNUM, or REFNUM when that follows
+    QString Desc;     // MEMO
+    // Value in whole cents; ValueExact is false when the file gave a finer fraction.
+    qint64 ValueCents = 0;
+    bool ValueExact = true;
+    qint64 Line = 0; // line of the file that opened the transaction
+};
+
+class TKZOFXReader : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString OFXFile READ OFXFile WRITE setOFXFile)
+
+public:
+    explicit TKZOFXReader(QObject* AOwner = nullptr);
+    ~TKZOFXReader() override;
+
+    qint32 BankID = 0;
+    QString AccountID;
+    QString AccountType;
+    QString FormatLing;
+    double InitialBalance = 0;
+    double FinalBalance = 0;
+    // The balances in whole cents, exact while every amount they come from was.
+    qint64 InitialBalanceCents = 0;
+    bool InitialBalanceExact = true;
+    qint64 FinalBalanceCents = 0;
+    bool FinalBalanceExact = true;
+
+    QString OFXFile() const { return FOFXFile; }
+    void setOFXFile(const QString& file) { FOFXFile = file; }
+
+    // Reads OFXFile. Formato is the account mask ("" for none), PosFinalMemo the fixed end column
+    // of the memo (0 for none). False when the file does not exist or has no <OFX> line; a file
+    // that cannot be read, a value that does not convert, a file that ends inside a transaction
+    // or an unusable mask raise ReaderError, keeping the items read so far.
+    bool Process(const QString& Formato, int PosFinalMemo);
+    // The same over a file's content already in memory.
+    bool ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo);
+
+    qsizetype Count() const { return static_cast<qsizetype>(FListItems.size()); }
+    // Borrowed; valid until the next Process or the reader's end. ReaderError outside 0..Count-1.
+    const TOFXItem* Get(qsizetype iIndex) const;
+
+    // 1-based position of the nOcorr-th (overlapping) occurrence of iString in fString; 0 if none.
+    static int StrPos(const QString& iString, const QString& fString, int nOcorr);
+    // When fFormato names UTF, undoes UTF-8 text that was read as Windows-1252; otherwise, or
+    // when the text was not such, returns fString unchanged.
+    static QString FormataString(const QString& fFormato, const QString& fString);
+
+private:
+    friend class OfxParser;
+
+    QString FOFXFile;
+    std::deque<TOFXItem> FListItems;
+};
+
+} // namespace vorta::extrato

@@ -1,0 +1,53 @@
+// The OFX tags the reader looks for, and the one pass over a line that tells which of them the
+// line contains (without regard to letter case). Internal to the OFX reader.
+#pragma once
+
+#include <QByteArrayView>
+
+#include <string_view>
+
+namespace vorta::extrato::ofx {
+
+enum Tag : int {
+    Ofx,
+    BankId,
+    AcctId,
+    AcctType,
+    Ledger,
+    LedgerBal,
+    BalAmt,
+    DtAsOf,
+    StmtTrn,
+    TrnType,
+    DtPosted,
+    DtUser,
+    TrnAmt,
+    FitId,
+    CheckNum,
+    RefNum,
+    Name,
+    PayeeId,
+    Memo,
+    TagCount
+};
+
+// Opening tags in the low half, closing tags in the high half.
+using TagSet = quint64;
+
+// "<TRNAMT>" and "</TRNAMT>".
+std::string_view openTag(Tag t);
+std::string_view closeTag(Tag t);
+
+TagSet classifyTags(QByteArrayView line);
+
+inline bool hasOpen(TagSet s, Tag t) {
+    return s & (TagSet(1) << t);
+}
+inline bool hasClose(TagSet s, Tag t) {
+    return s & (TagSet(1) << (32 + t));
+}
+
+// Whether line contains upperWord, comparing ASCII letters without regard to case.
+bool containsNoCase(QByteArrayView line, std::string_view upperWord);
+
+} // namespace vorta::extrato::ofx

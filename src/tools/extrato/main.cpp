@@ -1,0 +1,49 @@
+// vorta-extrato: headless statement tools. Dispatches to one subcommand per file; a new one is a
+// function in commands.h and a row in the table below.
+#include "tools/extrato/commands.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&, QByteArray&, QByteArray&);
+    const char* const* usage;
+};
+
+const Command kCommands[] = {
+    {"read", &vorta::extrato::tool::runRead, &vorta::extrato::tool::usageRead},
+};
+
+void write(FILE* f, const QByteArray& bytes) {
+    if (!bytes.isEmpty()) std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2) {
+        for (const Command& c : kCommands) {
+            if (std::strcmp(argv[1], c.name) != 0) continue;
+            QStringList args;
+            for (int i = 2; i < argc; ++i)
+                args << QString::fromLocal8Bit(argv[i]);
+            QByteArray out;
+            QByteArray err;
+            const int status = c.run(args, out, err);
+            write(stdout, out);
+            write(stderr, err);
+            return status;
+        }
+    }
+    QByteArray usage = "uso:\n";
+    for (const Command& c : kCommands)
+        usage += QByteArray("  ") + *c.usage;
+    write(stderr, usage);
+    return 2;
+}

@@ -1,0 +1,499 @@
+// Behaviour of the OFX reader: value rules, the fixed-order and free-order transaction walks,
+// balances, encodings and the ways a file can fail.
+#include "extrato/ofx/kzofxreader.h"
+#include "extrato/ofx/readererror.h"
+#include "extrato/ofx/windows1252.h"
+#include "ofxtestutil.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace vorta::extrato;
+using namespace vorta::extrato::test;
+
+namespace {
+
+QByteArray trn(const QByteArray& children) {
+    return "<STMTTRN>\n" + children + "</STMTTRN>\n";
+}
+
+// A transaction with every line the fixed-order walk reads, so that it does not eat the next one.
+QByteArray fullTrn(const char* type, const char* date, const char* amount) {
+    return trn(QByteArray("<TRNTYPE>") + type + "\n<DTPOSTED>" + date + "\n<TRNAMT>" + amount +
+               "\n<FITID>1\n<MEMO>M\n");
+}
+
+// The mojibake a UTF-8 text becomes when read as Windows-1252.
+QString asReadAnsi(const char* utf8) {
+    return decodeWindows1252(QByteArray(utf8));
+}
+
+} // namespace
+
+TEST(OfxPrimitives, StrPosCountsOverlappingOccurrences) {
+    struct Case {
+        const char* needle;
+        const char* hay;
+        int n;
+        int expected;
+    } cases[] = {
+        {"C", "XXXCCCCCCD", 1, 4}, {"C", "XXXCCCCCCD", 3, 6}, {"D", "XXXCCCCCCD", 1, 10},
+        {"D", "XXXC", 1, 0},       {"AA", "AAAA", 2, 2},      {"AA", "AAAA", 3, 3},
+        {"AA", "AAAA", 4, 0},      {"C", "CCC", 0, 0},        {"", "CCC", 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKZOFXReader::StrPos(QString::fromUtf8(c.needle), QString::fromUtf8(c.hay), c.n),
+                  c.expected)
+            << c.needle << " in " << c.hay << " #" << c.n;
+}
+
+TEST(OfxPrimitives, FormataStringUndoesUtf8ReadAsAnsiOnlyWhenAsked) {
+    struct Case {
+        QString format;
+        QString input;
+        QString expected;
+    } cases[] = {
+        {"UTF-8", asReadAnsi("JOSÉ GONÇALVES"), QString::fromUtf8("JOSÉ GONÇALVES")},
+        {"utf8", asReadAnsi("AÇOUGUE SÃO JOÃO"), QString::fromUtf8("AÇOUGUE SÃO JOÃO")},
+        // "Á" is C3 81: 0x81 must survive the round trip through the code page.
+        {"UTF-8", asReadAnsi("ÁGUA"), QString::fromUtf8("ÁGUA")},
+        {"USASCII", asReadAnsi("JOSÉ"), asReadAnsi("JOSÉ")},
+        {"", asReadAnsi("JOSÉ"), asReadAnsi("JOSÉ")},
+        // Already right, or not representable: the text is not damaged.
+        {"UTF-8", QString::fromUtf8("JOSÉ"), QString::fromUtf8("JOSÉ")},
+        {"UTF-8", QString::fromUtf8("ŁÓDŹ"), QString::fromUtf8("ŁÓDŹ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKZOFXReader::FormataString(c.format, c.input), c.expected) << c.format.toStdString();
+}
+
+TEST(OfxValues, AmountsAcceptEitherDecimalSeparatorButNotBoth) {
+    struct Case {
+        const char* line;
+        std::optional<qint64> cents; // nullopt: conversion error
+        bool exact = true;
+    } cases[] = {
+        {"<TRNAMT>-150.25", -15025},
+        {"<TRNAMT>-150,25", -15025},
+        {"<TRNAMT>-150.25</TRNAMT>", -15025},
+        {"<TRNAMT> 35.5 </TRNAMT>", 3550},
+        {"<TRNAMT>+200", 20000},
+        {"<TRNAMT>1e2", 10000},
+        {"<TRNAMT>10.125", 1013, false},
+        {"<TRNAMT>1.234,56", std::nullopt},
+        {"<TRNAMT>1,234.56", std::nullopt},
+        {"<TRNAMT>12 34", std::nullopt},
+        {"<TRNAMT>R$ 10,00", std::nullopt},
+        {"<TRNAMT>", std::nullopt},
+        {"<TRNAMT>-", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QByteArray file = ofxFile(
+            "1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n" + QByteArray(c.line) + "\n<FITID>1\n<MEMO>X\n"));
+        if (!c.cents) {
+            TKZOFXReader reader;
+            try {
+                reader.ProcessContent(file, {}, 0);
+                ADD_FAILURE() << "accepted";
+            } catch (const ReaderError& e) {
+                EXPECT_EQ(e.line(), 19);
+                EXPECT_TRUE(e.message().contains(QStringLiteral("não é um valor válido")));
+            }
+            // The transaction met so far stays.
+            EXPECT_EQ(reader.Count(), 1);
+            continue;
+        }
+        const OfxRun run = readOfx(file);
+        ASSERT_EQ(run.reader->Count(), 1);
+        EXPECT_EQ(run.item(0).ValueCents, *c.cents);
+        EXPECT_EQ(run.item(0).ValueExact, c.exact);
+        EXPECT_DOUBLE_EQ(run.item(0).Value * 100, c.exact ? static_cast<double>(*c.cents) : 1012.5);
+    }
+}
+
+TEST(OfxValues, PostingDateKeepsTheDayAndRejectsImpossibleOnes) {
+    struct Case {
+        const char* value;
+        QDate expected; // null: conversion error
+    } cases[] = {
+        {"20240115120000[-3:BRT]", QDate(2024, 1, 15)},
+        {"20240115", QDate(2024, 1, 15)},
+        {"20240229", QDate(2024, 2, 29)},
+        {"2024011", QDate(2024, 1, 1)},
+        {"20230229", QDate()},
+        {"20241301", QDate()},
+        {"00000000", QDate()},
+        {"2024AB15", QDate()},
+        {"", QDate()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray file = ofxFile(
+            "1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>" + QByteArray(c.value) + "\n<TRNAMT>-1\n<FITID>1\n"));
+        if (!c.expected.isValid()) {
+            TKZOFXReader reader;
+            EXPECT_THROW(reader.ProcessContent(file, {}, 0), ReaderError);
+            continue;
+        }
+        EXPECT_EQ(readOfx(file).item(0).MovDate, c.expected);
+    }
+    // No date line at all leaves the date empty rather than failing.
+    const OfxRun run = readOfx(ofxFile("1", trn("<TRNTYPE>DEBIT\n<MEMO>X\n<TRNAMT>-1\n<FITID>1\n")));
+    EXPECT_TRUE(run.item(0).MovDate.isNull());
+}
+
+TEST(OfxValues, FitIdDropsDashesOnlyWhenClosedAndNegativeLooking) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    } cases[] = {
+        {"<FITID>-2024-001</FITID>", "2024 001"},
+        {"<FITID>-2024-001", "-2024-001"},
+        {"<FITID>  ABC-1 </FITID>", "ABC-1"},
+        {"<FITID> -12--3 </FITID>", "12  3"},
+        {"<FITID>   77  ", "   77"},
+    };
+    for (const Case& c : cases) {
+        const OfxRun run = readOfx(ofxFile(
+            "1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-1\n" + QByteArray(c.line) + "\n")));
+        EXPECT_EQ(run.item(0).ID, QString::fromUtf8(c.expected)) << c.line;
+    }
+}
+
+TEST(OfxAccount, MaskRebuildsNumberAndDigitWhicheverWayTheTagIsWritten) {
+    struct Case {
+        const char* mask;
+        const char* line;
+        const char* expected;
+    } cases[] = {
+        {"CCCCCCD", "<ACCTID>1234567</ACCTID>", "123456-7"},
+        {"", "<ACCTID>1234567</ACCTID>", "1234567"},
+        {"XXXCCCCCCD", "<ACCTID>0001234567</ACCTID>", "123456-7"},
+        {"XXXCCCCCCD", "<ACCTID>0001234567", "123456-7"},
+        {"XXXCCCCCCCD", "<ACCTID>00030001234", "3000123-4"},
+        {"XXXCCCCCCCD", "<ACCTID>00030001234</ACCTID>", "3000123-4"},
+        // Without a D the identifier stays as cut.
+        {"CCCC", "<ACCTID>0001234</ACCTID>", "0001234"},
+        {"", "<ACCTID>45678-9", "45678-9"},
+        {"", "<ACCTID> 45678-9 </ACCTID>", " 45678-9 "},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = "<OFX>\n<BANKID>104\n" + QByteArray(c.line) + "\n</OFX>\n";
+        EXPECT_EQ(readOfx(file, QString::fromUtf8(c.mask)).reader->AccountID, QString::fromUtf8(c.expected))
+            << c.mask << " " << c.line;
+    }
+}
+
+TEST(OfxAccount, MaskWithoutAccountStartOrWithDigitFirstIsRefused) {
+    for (const char* mask : {"XXXXXX", "DCCCCC", "xxxcccd"}) {
+        TKZOFXReader reader;
+        try {
+            reader.ProcessContent("<OFX>\n<ACCTID>1234567\n</OFX>\n", QString::fromUtf8(mask), 0);
+            ADD_FAILURE() << mask << " accepted";
+        } catch (const ReaderError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(mask))) << e.what();
+        }
+    }
+}
+
+TEST(OfxMemo, FixedEndCutsByCharacterPosition) {
+    const QByteArray memo = "<MEMO>PIX RECEBIDO MARIA SOUZA  0000987654 OUTROS DADOS";
+    struct Case {
+        QByteArray line;
+        int end;
+        QString expected;
+    } cases[] = {
+        // Columns 7 to 28.
+        {memo, 30, "PIX RECEBIDO MARIA SOU"},
+        {memo, 0, "PIX RECEBIDO MARIA SOUZA  0000987654 OUTROS DADOS"},
+        // Indented: the cut starts after the tag and still ends at the fixed column.
+        {"  " + memo, 30, "PIX RECEBIDO MARIA S"},
+        // A closing tag wins over the fixed end.
+        {"<MEMO>SAQUE</MEMO> 000123", 8, "SAQUE"},
+        {memo, 5, ""},
+    };
+    for (const Case& c : cases) {
+        const OfxRun run = readOfx(
+            ofxFile("1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-1\n<FITID>1\n" + c.line + "\n")),
+            QString(), c.end);
+        EXPECT_EQ(run.item(0).Desc, c.expected) << c.line.constData() << " end " << c.end;
+    }
+}
+
+TEST(OfxMemo, FixedEndCountsCharactersOfAUtf8File) {
+    const QByteArray file =
+        "\xEF\xBB\xBF" + ofxFile("1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-1\n"
+                                          "<FITID>1\n<MEMO>ÁÉÍÓÚ67890\n"));
+    EXPECT_EQ(readOfx(file, QString(), 12).item(0).Desc, QString::fromUtf8("ÁÉÍÓ"));
+}
+
+TEST(OfxFixedOrder, ReadsChildrenOnlyWhereExpected) {
+    struct Case {
+        const char* name;
+        QByteArray children;
+        const char* type;
+        QDate date;
+        qint64 cents;
+        const char* id;
+        const char* document;
+        const char* desc;
+    } cases[] = {
+        {"every field",
+         "<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-10.00\n<FITID>F1\n<CHECKNUM>000123\n<NAME>JOAO\n<MEMO>"
+         "PAGTO\n",
+         "DEBIT", QDate(2024, 1, 15), -1000, "F1", "000123", "PAGTO"},
+        // The memo is looked for right after the check number, the reference, the name and the payee.
+        {"memo before name",
+         "<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-10.00\n<FITID>F1\n<CHECKNUM>000123\n<MEMO>PAGTO\n<"
+         "NAME>JOAO\n",
+         "DEBIT", QDate(2024, 1, 15), -1000, "F1", "000123", "PAGTO"},
+        {"memo before identifier is lost with it",
+         "<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-10.00\n<MEMO>PAGTO\n<FITID>F1\n<CHECKNUM>000123\n",
+         "DEBIT", QDate(2024, 1, 15), -1000, "", "", ""},
+        {"user date skipped",
+         "<TRNTYPE>CREDIT\n<DTPOSTED>20240115\n<DTUSER>20240114\n<TRNAMT>5\n<FITID>F2\n<MEMO>PIX\n", "CREDIT",
+         QDate(2024, 1, 15), 500, "F2", "", "PIX"},
+        {"refnum replaces checknum",
+         "<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-1\n<FITID>F3\n<CHECKNUM>111\n<REFNUM>222\n<MEMO>M\n",
+         "DEBIT", QDate(2024, 1, 15), -100, "F3", "222", "M"},
+        {"refnum alone and payee",
+         "<TRNTYPE>DEBIT\n<DTPOSTED>20240115\n<TRNAMT>-1\n<FITID>F4\n<REFNUM>333\n<NAME>N\n<PAYEEID>9\n<MEMO>"
+         "M\n",
+         "DEBIT", QDate(2024, 1, 15), -100, "F4", "333", "M"},
+        {"amount before date loses both",
+         "<TRNTYPE>DEBIT\n<TRNAMT>-1\n<DTPOSTED>20240115\n<FITID>F5\n<MEMO>M\n", "DEBIT", QDate(), 0, "F5",
+         "", "M"},
+        {"closing tags",
+         "<TRNTYPE>DEBIT</TRNTYPE>\n<DTPOSTED>20240115</DTPOSTED>\n<TRNAMT>-2</TRNAMT>\n"
+         "<FITID>F6</FITID>\n<CHECKNUM>7</CHECKNUM>\n<MEMO>TARIFA</MEMO>\n",
+         "DEBIT", QDate(2024, 1, 15), -200, "F6", "7", "TARIFA"},
+        // Tags are found without regard to case; only a closed value needs upper-case tags.
+        {"lower-case tags", "<trntype>DEBIT\n<dtposted>20240115\n<trnamt>-3\n<fitid>F7\n<memo>m\n", "DEBIT",
+         QDate(2024, 1, 15), -300, "F7", "", "m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A second transaction checks that the walk resumes where the first ended.
+        const OfxRun run = readOfx(ofxFile(
+            "1", trn(c.children) +
+                     trn("<TRNTYPE>CREDIT\n<DTPOSTED>20240116\n<TRNAMT>1\n<FITID>NEXT\n<MEMO>NEXT\n")));
+        ASSERT_EQ(run.reader->Count(), 2);
+        const TOFXItem& it = run.item(0);
+        EXPECT_EQ(it.MovType, QLatin1String(c.type));
+        EXPECT_EQ(it.MovDate, c.date);
+        EXPECT_EQ(it.ValueCents, c.cents);
+        EXPECT_EQ(it.ID, QLatin1String(c.id));
+        EXPECT_EQ(it.Document, QLatin1String(c.document));
+        EXPECT_EQ(it.Desc, QLatin1String(c.desc));
+        EXPECT_EQ(run.item(1).ID, QLatin1String("NEXT"));
+        EXPECT_EQ(run.item(1).Desc, QLatin1String("NEXT"));
+    }
+}
+
+TEST(OfxFreeOrder, Bank21TakesChildrenInAnyOrder) {
+    const OfxRun run =
+        readOfx(ofxFile("021", trn("<MEMO>PIX RECEBIDO</MEMO>\n<FITID>-9-1</FITID>\n<TRNAMT>12,34\n"
+                                   "<DTPOSTED>20240201\n<REFNUM>55\n<TRNTYPE>CREDIT\n") +
+                                   trn("<TRNTYPE>DEBIT\n<DTPOSTED>20240202\n<TRNAMT>-1\n")));
+    EXPECT_EQ(run.reader->BankID, 21);
+    ASSERT_EQ(run.reader->Count(), 2);
+    const TOFXItem& it = run.item(0);
+    EXPECT_EQ(it.MovType, QLatin1String("CREDIT"));
+    EXPECT_EQ(it.MovDate, QDate(2024, 2, 1));
+    EXPECT_EQ(it.ValueCents, 1234);
+    EXPECT_EQ(it.ID, QLatin1String("9 1"));
+    EXPECT_EQ(it.Document, QLatin1String("55"));
+    EXPECT_EQ(it.Desc, QLatin1String("PIX RECEBIDO"));
+    EXPECT_EQ(run.item(1).MovDate, QDate(2024, 2, 2));
+}
+
+TEST(OfxFreeOrder, LineAfterUserDateChecknumNameOrPayeeIsNeverExamined) {
+    for (const char* skipper : {"<DTUSER>20240101", "<CHECKNUM>77", "<NAME>FULANO", "<PAYEEID>3"}) {
+        const OfxRun run = readOfx(
+            ofxFile("21", trn("<TRNTYPE>DEBIT\n" + QByteArray(skipper) + "\n<TRNAMT>-9\n<MEMO>M</MEMO>\n")));
+        EXPECT_EQ(run.item(0).ValueCents, 0) << skipper;
+        EXPECT_EQ(run.item(0).Desc, QLatin1String("M")) << skipper;
+    }
+}
+
+TEST(OfxFreeOrder, StopsAfterEightExaminedLines) {
+    // Eight filler lines: the memo on the ninth is left to the main walk, which ignores it.
+    QByteArray children = "<TRNTYPE>DEBIT\n";
+    for (int k = 0; k < 7; ++k)
+        children += "<SIC>1\n";
+    const OfxRun late = readOfx(ofxFile("21", trn(children + "<MEMO>TARDE</MEMO>\n")));
+    EXPECT_EQ(late.item(0).MovType, QLatin1String("DEBIT"));
+    EXPECT_EQ(late.item(0).Desc, QString());
+    const OfxRun inTime = readOfx(ofxFile(
+        "21", trn("<TRNTYPE>DEBIT\n" + QByteArray("<SIC>1\n").repeated(6) + "<MEMO>A TEMPO</MEMO>\n")));
+    EXPECT_EQ(inTime.item(0).Desc, QLatin1String("A TEMPO"));
+}
+
+TEST(OfxFreeOrder, Utf8HeaderRepairsClosedAndFixedEndMemos) {
+    const QByteArray utf8Memo = "PIX RECEBIDO JOSÉ";
+    const QByteArray body = trn("<TRNTYPE>CREDIT\n<MEMO>" + utf8Memo + "</MEMO>\n") +
+                            trn("<TRNTYPE>CREDIT\n<MEMO>" + utf8Memo + "\n");
+    const OfxRun plain = readOfx(ofxFile("21", body, "UTF-8"));
+    EXPECT_EQ(plain.reader->FormatLing, QLatin1String("UTF-8"));
+    EXPECT_EQ(plain.item(0).Desc, QString::fromUtf8(utf8Memo));
+    // The open-ended memo is kept as read.
+    EXPECT_EQ(plain.item(1).Desc, asReadAnsi(utf8Memo));
+    const OfxRun fixedEnd = readOfx(ofxFile("21", body, "UTF-8"), QString(), 40);
+    EXPECT_EQ(fixedEnd.item(1).Desc, QString::fromUtf8(utf8Memo));
+    // Other banks never repair.
+    EXPECT_EQ(readOfx(ofxFile("1",
+                              trn("<TRNTYPE>C\n<DTPOSTED>20240101\n<TRNAMT>1\n<FITID>1\n<MEMO>" + utf8Memo +
+                                  "</MEMO>\n"),
+                              "UTF-8"))
+                  .item(0)
+                  .Desc,
+              asReadAnsi(utf8Memo));
+}
+
+TEST(OfxBalances, InitialBalanceIsLedgerMinusTheMovements) {
+    // Full transactions: the fixed-order walk reads up to the memo line whatever it finds.
+    const OfxRun other = readOfx(ofxFile("1", "<LEDGER>1000.00\n" + fullTrn("C", "20240101", "200.00") +
+                                                  fullTrn("D", "20240101", "-50.00")));
+    ASSERT_EQ(other.reader->Count(), 2);
+    EXPECT_EQ(other.reader->FinalBalanceCents, 100000);
+    EXPECT_EQ(other.reader->InitialBalanceCents, 85000);
+    EXPECT_DOUBLE_EQ(other.reader->InitialBalance, 850.0);
+
+    // LEDGERBAL counts for bank 21 only.
+    const QByteArray ledgerBal = "<LEDGERBAL>\n<BALAMT>1000.00\n<DTASOF>20240131\n</LEDGERBAL>\n";
+    const QByteArray moves = trn("<TRNTYPE>C\n<DTPOSTED>20240101\n<TRNAMT>200.00\n");
+    EXPECT_EQ(readOfx(ofxFile("21", moves + ledgerBal)).reader->InitialBalanceCents, 80000);
+    EXPECT_EQ(readOfx(ofxFile("1", moves + ledgerBal)).reader->FinalBalanceCents, 0);
+    EXPECT_EQ(readOfx(ofxFile("1", moves + ledgerBal)).reader->InitialBalanceCents, -20000);
+}
+
+TEST(OfxBalances, ThousandsOfCentsDoNotDrift) {
+    QByteArray body = "<LEDGER>0\n";
+    for (int k = 0; k < 10000; ++k)
+        body += fullTrn("C", "20240101", "0.10");
+    const OfxRun run = readOfx(ofxFile("1", body));
+    ASSERT_EQ(run.reader->Count(), 10000);
+    EXPECT_TRUE(run.reader->InitialBalanceExact);
+    EXPECT_EQ(run.reader->InitialBalanceCents, -100000);
+    EXPECT_EQ(run.reader->InitialBalance, -1000.0);
+}
+
+TEST(OfxFailures, FileEndingInsideATransactionIsAnError) {
+    const QByteArray full =
+        "<OFX>\n<BANKID>1\n<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20240101\n<DTUSER>20240101\n"
+        "<TRNAMT>-1\n<FITID>1\n<CHECKNUM>2\n<REFNUM>3\n<NAME>N\n<PAYEEID>P\n<MEMO>M\n";
+    const QList<QByteArray> lines = full.split('\n');
+    // Cut after the <STMTTRN> line and after each child but the memo.
+    for (qsizetype keep = 3; keep < lines.size() - 1; ++keep) {
+        const QByteArray cut = lines.mid(0, keep).join('\n') + '\n';
+        TKZOFXReader reader;
+        try {
+            reader.ProcessContent(cut, {}, 0);
+            ADD_FAILURE() << "accepted a file cut after line " << keep;
+        } catch (const ReaderError& e) {
+            EXPECT_EQ(e.line(), 3) << keep;
+        }
+        EXPECT_EQ(reader.Count(), 1);
+    }
+    for (const QByteArray& tail :
+         {QByteArray("<STMTTRN>\n<TRNTYPE>D\n"), QByteArray("<LEDGERBAL>\n<BALAMT>1\n"),
+          QByteArray("<LEDGERBAL>\n<BALAMT>1\n<DTASOF>2\n")}) {
+        TKZOFXReader reader;
+        EXPECT_THROW(reader.ProcessContent("<OFX>\n<BANKID>21\n" + tail, {}, 0), ReaderError)
+            << tail.constData();
+    }
+}
+
+TEST(OfxFailures, WithoutOfxLineOrFileThereIsNothing) {
+    const OfxRun noOfx = readOfx("<BANKID>1\n<STMTTRN>\n<TRNTYPE>D\n<DTPOSTED>20240101\n<TRNAMT>-1\n");
+    EXPECT_FALSE(noOfx.ok);
+    EXPECT_EQ(noOfx.reader->Count(), 0);
+    EXPECT_EQ(noOfx.reader->BankID, 0);
+
+    TKZOFXReader reader;
+    reader.setOFXFile(QStringLiteral("/nonexistent/extrato.ofx"));
+    EXPECT_FALSE(reader.Process({}, 0));
+    const QTemporaryDir dir;
+    reader.setProperty("OFXFile", dir.path());
+    EXPECT_EQ(reader.OFXFile(), dir.path());
+    EXPECT_FALSE(reader.Process({}, 0));
+    EXPECT_THROW(reader.Get(0), ReaderError);
+}
+
+TEST(OfxReader, SecondProcessClearsItemsButKeepsAccountValues) {
+    const QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("a.ofx"));
+    const QString second = dir.filePath(QStringLiteral("b.ofx"));
+    {
+        QFile f(first);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ENCODING:UTF-8\n<OFX>\n<BANKID>341\n<ACCTID>45678-9\n<ACCTTYPE>CHECKING\n<LEDGER>10\n" +
+                fullTrn("D", "20240101", "-1"));
+        QFile g(second);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("<OFX>\n" + fullTrn("C", "20240102", "2") + fullTrn("C", "20240103", "3"));
+    }
+    TKZOFXReader reader;
+    reader.setOFXFile(first);
+    ASSERT_TRUE(reader.Process({}, 0));
+    ASSERT_EQ(reader.Count(), 1);
+    reader.setOFXFile(second);
+    ASSERT_TRUE(reader.Process({}, 0));
+    EXPECT_EQ(reader.Count(), 2);
+    EXPECT_EQ(reader.Get(1)->ValueCents, 300);
+    EXPECT_THROW(reader.Get(2), ReaderError);
+    EXPECT_THROW(reader.Get(-1), ReaderError);
+    EXPECT_EQ(reader.BankID, 341);
+    EXPECT_EQ(reader.AccountID, QLatin1String("45678-9"));
+    EXPECT_EQ(reader.AccountType, QLatin1String("CHECKING"));
+    EXPECT_EQ(reader.FinalBalanceCents, 1000);
+    EXPECT_EQ(reader.InitialBalanceCents, 500);
+    EXPECT_EQ(reader.FormatLing, QString());
+}
+
+TEST(OfxEncodings, ByteOrderMarkAndLineBreaksGiveTheSameStatement) {
+    const QString memo = QString::fromUtf8("PIX RECEBIDO JOSÉ CONCEIÇÃO €");
+    const QByteArray body =
+        "<OFX>\n<BANKID>1\n" + trn("<TRNTYPE>CREDIT\n<DTPOSTED>20240105\n<TRNAMT>1.5\n<FITID>1\n"
+                                   "<MEMO>@\n");
+    const auto withMemo = [&](const QByteArray& encodedMemo) {
+        QByteArray b = body;
+        return b.replace("@", encodedMemo);
+    };
+    QByteArray ansi;
+    ASSERT_TRUE(encodeWindows1252(memo, ansi));
+    QStringEncoder le(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QStringEncoder be(QStringConverter::Utf16BE, QStringEncoder::Flag::WriteBom);
+    const QString utf16Text = QString::fromUtf8(withMemo(memo.toUtf8()));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1252", withMemo(ansi)},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + withMemo(memo.toUtf8())},
+        {"UTF-16LE with mark", le.encode(utf16Text)},
+        {"UTF-16BE with mark", be.encode(utf16Text)},
+        {"CR LF", withMemo(ansi).replace("\n", "\r\n")},
+        {"CR", withMemo(ansi).replace("\n", "\r")},
+    };
+    for (const Case& c : cases) {
+        const OfxRun run = readOfx(c.bytes);
+        ASSERT_EQ(run.reader->Count(), 1) << c.name;
+        EXPECT_EQ(run.item(0).Desc, memo) << c.name;
+        EXPECT_EQ(run.item(0).ValueCents, 150) << c.name;
+    }
+}
+
+TEST(OfxEncodings, BrokenUtf8AfterAMarkIsReadNotCrashedOn) {
+    const OfxRun run = readOfx("\xEF\xBB\xBF<OFX>\n<BANKID>1\n<STMTTRN>\n<TRNTYPE>C\xC3\n<DTPOSTED>20240105\n"
+                               "<TRNAMT>1\n<FITID>\xFF\xFE\n<MEMO>A\xE9Z\n");
+    ASSERT_EQ(run.reader->Count(), 1);
+    EXPECT_EQ(run.item(0).MovType, QString::fromUtf8("C\xEF\xBF\xBD"));
+    EXPECT_EQ(run.item(0).Desc, QString::fromUtf8("A\xEF\xBF\xBDZ"));
+}
