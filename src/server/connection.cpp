@@ -391,10 +391,11 @@ static Seq stripTrailingSemicolon(Seq s) {
 Result Engine::executeOracle(const QString& sql, const Params& params) {
     auto it = cache.constFind(sql);
     if (it != cache.constEnd()) return executeSeq(Seq(), sql, params);
+    if (blockCache.contains(sql)) return executeBlock(Seq(), params, sql);
     Seq s = parseSql(sql);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     const QString first = s[0].upper();
-    if (first == "BEGIN" || first == "DECLARE") return executeBlock(s, params);
+    if (first == "BEGIN" || first == "DECLARE") return executeBlock(s, params, sql);
     s = stripTrailingSemicolon(s);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     if (first == "COMMIT" && s.size() <= 2) {
@@ -491,10 +492,10 @@ Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& par
 
 // ---------------------------------------------------------------- PL/SQL blocks
 
-Result Engine::executeBlock(const Seq& block, const Params& params) {
+// BEGIN stmt; stmt; ... END;  ->  the statements.
+static std::vector<Seq> splitBlock(const Seq& block) {
     if (block[0].isWord("DECLARE"))
         throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
-    // BEGIN stmt; stmt; ... END;
     Seq body(block.begin() + 1, block.end());
     while (!body.empty() && body.back().type == Tok::Semicolon)
         body.pop_back();
@@ -514,7 +515,21 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
     stmts.pop_back();
     for (const Seq& s : stmts)
         if (s.empty()) throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \";\""));
+    return stmts;
+}
 
+Result Engine::executeBlock(const Seq& block, const Params& params, const QString& key) {
+    // The statements of a block are parsed once per text; each keeps its prepared statement.
+    auto cached = blockCache.constFind(key);
+    std::vector<Seq> parsed;
+    if (cached == blockCache.constEnd()) {
+        parsed = splitBlock(block);
+        if (!key.isEmpty()) {
+            if (blockCache.size() > 500) blockCache.clear();
+            blockCache.insert(key, parsed);
+        }
+    }
+    const std::vector<Seq>& stmts = cached == blockCache.constEnd() ? parsed : *cached;
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
     if (ownTx)
@@ -538,8 +553,10 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
                 savepoint = false;
                 continue;
             }
+            const QString subKey =
+                key.isEmpty() ? QString() : key + QStringLiteral("\x01%1").arg(&s - &stmts[0]);
             if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
-                executeSeq(s, QString(), params);
+                executeSeq(s, subKey, params);
                 continue;
             }
             if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
@@ -571,7 +588,7 @@ Result Engine::executeBlock(const Seq& block, const Params& params) {
                 if (!s[k].kids.empty()) {
                     Seq sel{ident("SELECT")};
                     sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
-                    Result ar = executeSeq(sel, QString(), params);
+                    Result ar = executeSeq(sel, subKey, params);
                     if (!ar.rows.isEmpty()) args = ar.rows[0];
                 }
             }

@@ -40,7 +40,7 @@ public:
 
     Result executeOracle(const QString& sql, const Params& params);
     Result executeSeq(const Seq& stmt, const QString& cacheKey, const Params& params);
-    Result executeBlock(const Seq& block, const Params& params);
+    Result executeBlock(const Seq& block, const Params& params, const QString& key);
     void executeDdl(const Seq& stmt);
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
@@ -62,6 +62,7 @@ public:
         sqlite3_stmt* stmt = nullptr;
     };
     QHash<QString, Cached*> cache;
+    QHash<QString, std::vector<Seq>> blockCache;
     void clearCache();
 };
 

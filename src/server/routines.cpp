@@ -50,32 +50,24 @@ QString soNumero(const QString& s) {
     return d;
 }
 
-// Title number and instalment laid out by a format: a run of N is the number, a run of P the
-// instalment, each padded with zeros to the run's length (never cut); the separator goes
-// between the two runs. Anything else in the format cannot be applied.
+// Title number with its instalment suffix: number, separator, then the instalment laid out by the
+// suffix format, a number format of at most three digits where 9 is a digit and 0 a zero-padded digit
+// ("999": 1 -> "1"; "009": 1 -> "001"). A format with anything else, or an instalment that does not
+// fit it, cannot be applied: the result is empty.
 QString formatTitle(const QString& numero, const Value& parcela, const QString& sep, const QString& formato) {
-    QString num = numero.trimmed();
-    QString par = parcela.isNull() ? QString() : QString::number(parcela.toInt());
-    QString f = formato.trimmed().toUpper();
-    if (f.isEmpty()) f = "NP";
-    static const QRegularExpression ok("^(N+P*|P+N+)$");
-    if (!ok.match(f).hasMatch()) return QString();
-    QString out;
-    int i = 0;
-    bool first = true;
-    while (i < f.size()) {
-        QChar ch = f[i];
-        int j = i;
-        while (j < f.size() && f[j] == ch)
-            ++j;
-        QString v = ch == 'N' ? num : par;
-        if (v.size() < j - i) v = QString(j - i - v.size(), '0') + v;
-        if (!first && !v.isEmpty()) out += sep;
-        if (!v.isEmpty() || ch == 'N') out += v;
-        first = false;
-        i = j;
-    }
-    return out;
+    const QString f = formato;
+    if (f.isEmpty() || f.size() > 3) return QString();
+    for (QChar ch : f)
+        if (ch != '9' && ch != '0') return QString();
+    if (parcela.isNull()) return numero;
+    qint64 p = parcela.toInt();
+    if (p < 0) return QString();
+    QString digits = QString::number(p);
+    if (digits.size() > f.size()) return QString();
+    int firstZero = f.indexOf('0');
+    int width = firstZero < 0 ? 0 : f.size() - firstZero;
+    if (digits.size() < width) digits = QString(width - digits.size(), '0') + digits;
+    return numero + sep + digits;
 }
 
 } // namespace

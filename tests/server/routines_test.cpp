@@ -94,10 +94,8 @@ TEST_F(Routines, DigitsAndTitleNumbers) {
         const char* formato;
         const char* expected;
     } cases[] = {
-        {"123", 2, "/", "NNNNNNPP", "000123/02"},
-        {"1234567", 1, "-", "NNNNP", "1234567-1"},
-        {"55", 3, "/", "PN", "3/55"},
-        {"55", 3, "/", "N?P", ""},
+        {"123", 2, "/", "999", "123/2"}, {"1", 1, "-", "009", "1-001"}, {"77", 12, " ", "99", "77 12"},
+        {"77", 120, "-", "99", ""},      {"77", 1, "-", "9A9", ""},
     };
     for (const Case& c : cases) {
         Value v = one(*db,
