@@ -72,7 +72,12 @@ void Query::databaseGone(Database* db) {
 // ---- text and parameters -------------------------------------------------------------------
 
 void Query::sqlChanged() {
-    // Parameters first, so that they match the text even when a before-close handler aborts.
+    paramsDirty_ = true;
+    close();
+}
+
+void Query::syncParams() const {
+    if (!paramsDirty_) return;
     const QStringList names = server::parameterNames(sql_.text());
     std::vector<std::unique_ptr<Param>> next;
     next.reserve(names.size());
@@ -87,10 +92,26 @@ void Query::sqlChanged() {
         next.push_back(p ? std::move(p) : std::make_unique<Param>(n));
     }
     params_ = std::move(next);
-    close();
+    paramsDirty_ = false;
+}
+
+int Query::paramCount() const {
+    syncParams();
+    return int(params_.size());
+}
+
+Param& Query::param(int i) {
+    syncParams();
+    return *params_.at(i);
+}
+
+const Param& Query::param(int i) const {
+    syncParams();
+    return *params_.at(i);
 }
 
 QList<Param*> Query::params() const {
+    syncParams();
     QList<Param*> l;
     for (const auto& p : params_)
         l.append(p.get());
@@ -100,6 +121,7 @@ QList<Param*> Query::params() const {
 Param* Query::findParam(const QString& name) {
     QString n = name.trimmed();
     if (n.startsWith(QLatin1Char(':'))) n = n.mid(1);
+    syncParams();
     for (const auto& p : params_)
         if (p->name().compare(n, Qt::CaseInsensitive) == 0) return p.get();
     return nullptr;
@@ -111,6 +133,7 @@ Param& Query::paramByName(const QString& name) {
 }
 
 server::Params Query::bindParams() const {
+    syncParams();
     server::Params p;
     for (const auto& param : params_)
         p.set(param->name(), param->value());

@@ -54,10 +54,11 @@ public:
     SqlLines& sql() { return sql_; }
     const SqlLines& sql() const { return sql_; }
 
-    // Parameters in order of first use in the text.
-    int paramCount() const { return int(params_.size()); }
-    Param& param(int i) { return *params_.at(i); }
-    const Param& param(int i) const { return *params_.at(i); }
+    // Parameters in order of first use in the text, read again from the text after a change the
+    // first time they are needed (the text may be incomplete while lines are being added).
+    int paramCount() const;
+    Param& param(int i);
+    const Param& param(int i) const;
     QList<Param*> params() const;
     // Case-insensitive; an unknown name is an Error naming the query and the parameter.
     Param& paramByName(const QString& name);
@@ -162,6 +163,7 @@ private:
         if (e) e(*this);
     }
     void sqlChanged();
+    void syncParams() const;
     server::Params bindParams() const;
     void closeInternal(bool events);
     void beginInsert(bool atEnd);
@@ -179,7 +181,8 @@ private:
     Database* database_ = nullptr; // explicit database
     Database* openedOn_ = nullptr; // where we are registered while open
     SqlLines sql_;
-    std::vector<std::unique_ptr<Param>> params_;
+    mutable std::vector<std::unique_ptr<Param>> params_;
+    mutable bool paramsDirty_ = false;
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, int> fieldIndex_; // upper-case name -> index
 

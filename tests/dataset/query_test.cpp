@@ -82,6 +82,22 @@ TEST_F(QueryTest, ParameterValuesSurviveAnEditOfTheText) {
     EXPECT_FALSE(q.paramByName(QStringLiteral("ID_MIN")).bound());
 }
 
+TEST_F(QueryTest, TextBuiltLineByLineMayBeIncompleteOnTheWay) {
+    Query q;
+    q.sql() << QStringLiteral("SELECT * FROM (") << QStringLiteral("  SELECT ID, NOME FROM VORTA.T_TESTE")
+            << QStringLiteral("  WHERE ID IN (:A,") << QStringLiteral("             :B)")
+            << QStringLiteral(") ORDER BY ID");
+    EXPECT_EQ(q.paramCount(), 2);
+    q.paramByName("A").setAsInteger(1);
+    q.paramByName("B").setAsInteger(3);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 2);
+
+    // A text that stays broken fails when it is used, with the server's error.
+    q.sql().add(QStringLiteral("AND ("));
+    EXPECT_THROW(q.open(), vorta::server::Error);
+}
+
 TEST_F(QueryTest, UnsetParametersBindNullAndRepeatedNamesOneValue) {
     Query q;
     q.sql() << QStringLiteral("SELECT ID FROM VORTA.T_TESTE WHERE ID = :K OR (:K IS NULL AND ID = 3)");
