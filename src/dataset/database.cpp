@@ -24,11 +24,7 @@ Database::Database(const QString& name) : name_(name) {
 Database::~Database() {
     registry().removeAll(this);
     // Queries outlive us only as closed queries without a database.
-    const QList<Query*> ds = datasets_;
-    for (Query* q : ds) {
-        q->close();
-        q->databaseGone(this);
-    }
+    Query::forgetDatabase(this);
 }
 
 Database* Database::find(const QString& name) {

@@ -27,12 +27,20 @@ FieldType typeOf(server::ColumnType t) {
     return FieldType::Unknown;
 }
 
+QList<Query*>& liveQueries() {
+    static QList<Query*> list;
+    return list;
+}
+
 } // namespace
 
 Query::Query(const QString& name, Database* database)
-    : name_(name), database_(database), sql_([this] { sqlChanged(); }) {}
+    : name_(name), database_(database), sql_([this] { sqlChanged(); }) {
+    liveQueries().append(this);
+}
 
 Query::~Query() {
+    liveQueries().removeAll(this);
     closeInternal(false);
     if (openedOn_) openedOn_->unregisterDataset(this);
 }
@@ -64,9 +72,14 @@ void Query::requireActive(const char* operation) const {
             QStringLiteral("%1: a consulta está fechada (%2)").arg(label(), QString::fromUtf8(operation)));
 }
 
-void Query::databaseGone(Database* db) {
-    if (database_ == db) database_ = nullptr;
-    if (openedOn_ == db) openedOn_ = nullptr;
+void Query::forgetDatabase(Database* db) {
+    for (Query* q : liveQueries()) {
+        if (q->openedOn_ == db) {
+            q->closeInternal(false);
+            q->openedOn_ = nullptr;
+        }
+        if (q->database_ == db) q->database_ = nullptr;
+    }
 }
 
 // ---- text and parameters -------------------------------------------------------------------

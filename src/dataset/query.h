@@ -144,7 +144,8 @@ public:
     void setFieldValue(int i, const Value& v);
     bool fieldBlobModified(int i) const;
     void setFieldBlobModified(int i, bool m);
-    void databaseGone(Database* db);
+    // Every query that uses or used db forgets it (closing, without events, those open on it).
+    static void forgetDatabase(Database* db);
 
 private:
     struct Row {

@@ -266,20 +266,25 @@ QVariant Iif(const QVariant& Condicao, const QVariant& SeVerdadeiro, const QVari
 // ---- data module -----------------------------------------------------------------------------
 
 QString SenhaRoleInstalacao() {
-    QString path = qEnvironmentVariable("VORTA_ROLE_PASSWORD_FILE");
-    if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/vorta/role_password");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(
-            QStringLiteral("Senha do papel VORTA_USER não configurada: não foi possível ler '%1'").arg(path));
-    const QString senha = QString::fromUtf8(f.readLine()).trimmed();
     static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{29}$"));
+    QString origem = QStringLiteral("VORTA_ROLE_PASSWORD");
+    QString senha = qEnvironmentVariable("VORTA_ROLE_PASSWORD").trimmed();
+    if (senha.isEmpty()) {
+        QString path = qEnvironmentVariable("VORTA_ROLE_PASSWORD_FILE");
+        if (path.isEmpty())
+            path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   QStringLiteral("/vorta/role_password");
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw Error(QStringLiteral("Senha do papel VORTA_USER não configurada: não foi possível ler '%1'")
+                            .arg(path));
+        senha = QString::fromUtf8(f.readLine()).trimmed();
+        origem = path;
+    }
     if (!form.match(senha).hasMatch())
         throw Error(QStringLiteral("Senha do papel VORTA_USER inválida em '%1': são esperadas 29 letras "
                                    "maiúsculas e dígitos")
-                        .arg(path));
+                        .arg(origem));
     return senha;
 }
 

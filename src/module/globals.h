@@ -64,9 +64,9 @@ QVariant Iif(const QVariant& Condicao, const QVariant& SeVerdadeiro, const QVari
 
 // ---- data module -----------------------------------------------------------------------------
 
-// The role password of the installation: the first line of the file named by the environment
-// variable VORTA_ROLE_PASSWORD_FILE, or of <user config dir>/vorta/role_password. It must be 29
-// capital letters and digits; anything else is an error.
+// The role password of the installation: the environment variable VORTA_ROLE_PASSWORD, else the
+// first line of the file named by VORTA_ROLE_PASSWORD_FILE, else of <user config dir>/vorta/
+// role_password. It must be 29 capital letters and digits; anything else is an error.
 QString SenhaRoleInstalacao();
 
 // After the database has connected by itself: enable the role VORTA_USER with the installation's

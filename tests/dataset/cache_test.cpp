@@ -213,7 +213,7 @@ TEST_F(CacheTest, ApplyNeedsAnUpdateObjectAndStatementsThatMatchFields) {
     EXPECT_EQ(stored(), QStringList({"1:Ana", "2:Bruno"}));
 }
 
-TEST_F(CacheTest, AModifyThatFindsNoRowIsAnError) {
+TEST_F(CacheTest, WritesThatFindNoRowAreErrors) {
     q.first();
     q.edit();
     q.fieldByName("NOME").setAsString(QStringLiteral("z"));
@@ -221,6 +221,17 @@ TEST_F(CacheTest, AModifyThatFindsNoRowIsAnError) {
     exec(QStringLiteral("DELETE FROM VORTA.T_TESTE WHERE ID = 1")); // someone else removed it
     EXPECT_THROW(q.applyUpdates(), Error);
     EXPECT_TRUE(q.updatesPending());
+    q.cancelUpdates();
+
+    // A failed delete: the row stays deleted in the cache until the caller cancels it back.
+    q.last();
+    q.remove();
+    exec(QStringLiteral("DELETE FROM VORTA.T_TESTE WHERE ID = 2"));
+    EXPECT_THROW(q.applyUpdates(), Error);
+    EXPECT_EQ(q.state(), DataSetState::Browse);
+    EXPECT_EQ(q.recordCount(), 1);
+    q.cancelUpdates();
+    EXPECT_EQ(q.recordCount(), 2);
 }
 
 TEST_F(CacheTest, CommentOnlyStatementsKeepRowsLocal) {

@@ -125,17 +125,24 @@ TEST(Database, AFactoryDecidesHowToConnect) {
 
 TEST(Database, QueriesOutliveTheirDatabaseSafely) {
     auto host = server::Connection::open(QStringLiteral(":memory:"));
-    Query q;
+    Query q, closed;
+    bool closeEvent = false;
+    q.afterClose = [&](Query&) { closeEvent = true; };
     {
         Database db;
         db.attach(host.get());
         q.setDatabase(&db);
         q.sql() << QStringLiteral("SELECT 1 X FROM DUAL");
         q.open();
+        closed.setDatabase(&db); // never opened: still must not keep a dangling database
+        closed.sql() << QStringLiteral("SELECT 1 X FROM DUAL");
     }
     EXPECT_FALSE(q.active());
+    EXPECT_FALSE(closeEvent); // no handler runs while the connection is being torn down
     EXPECT_EQ(q.database(), nullptr);
+    EXPECT_EQ(closed.database(), nullptr);
     EXPECT_THROW(q.open(), Error);
+    EXPECT_THROW(closed.open(), Error);
 }
 
 } // namespace

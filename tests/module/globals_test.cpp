@@ -293,8 +293,12 @@ protected:
         passwordFile = dir.filePath(QStringLiteral("role_password"));
         writePassword(kSenha);
         qputenv("VORTA_ROLE_PASSWORD_FILE", passwordFile.toUtf8());
+        qunsetenv("VORTA_ROLE_PASSWORD");
     }
-    void TearDown() override { qunsetenv("VORTA_ROLE_PASSWORD_FILE"); }
+    void TearDown() override {
+        qunsetenv("VORTA_ROLE_PASSWORD_FILE");
+        qunsetenv("VORTA_ROLE_PASSWORD");
+    }
     void writePassword(const QString& s) {
         QFile f(passwordFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -336,6 +340,12 @@ TEST_F(AfterConnectTest, AWrongOrMissingPasswordStopsTheStatements) {
 
     writePassword(QStringLiteral("curta"));
     EXPECT_TRUE(errorText([] { SenhaRoleInstalacao(); }).startsWith("Senha do papel VORTA_USER inválida"));
+    // The variable holding the password itself wins over the file.
+    qputenv("VORTA_ROLE_PASSWORD", kSenha.toUtf8());
+    EXPECT_EQ(SenhaRoleInstalacao(), kSenha);
+    qputenv("VORTA_ROLE_PASSWORD", "a1b2c3d4e5f6g7h8j9k0l1m2n3p4q");
+    EXPECT_TRUE(errorText([] { SenhaRoleInstalacao(); }).startsWith("Senha do papel VORTA_USER inválida"));
+    qunsetenv("VORTA_ROLE_PASSWORD");
     qputenv("VORTA_ROLE_PASSWORD_FILE", dir.filePath(QStringLiteral("nao_existe")).toUtf8());
     EXPECT_TRUE(
         errorText([] { SenhaRoleInstalacao(); }).startsWith("Senha do papel VORTA_USER não configurada"));
