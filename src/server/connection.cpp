@@ -235,6 +235,7 @@ static TranslatorContext makeContext(Engine* e) {
         return true;
     };
     c.columnType = [e](const QString& col) { return e->columnTypes.value(col.toUpper(), TypeHint::Unknown); };
+    c.tableColumns = [e](const QString& table) { return e->tableColumns.value(table.toUpper()); };
     return c;
 }
 
@@ -355,6 +356,7 @@ qint64 Engine::nextval(const QString& seqIn) {
 
 void Engine::loadColumnTypes() {
     columnTypes.clear();
+    tableColumns.clear();
     for (const char* schema : {"main", "temp"}) {
         auto tables = query(
             QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(schema));
@@ -368,6 +370,7 @@ void Engine::loadColumnTypes() {
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toUpper();
                 TypeHint h = declTypeHint(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
                 if (!columnTypes.contains(col) && h != TypeHint::Unknown) columnTypes.insert(col, h);
+                tableColumns[t[0].toString().toUpper()].append({col, h});
             }
             sqlite3_finalize(st);
         }

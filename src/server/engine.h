@@ -56,6 +56,7 @@ public:
 
     Translator translator;
     QHash<QString, TypeHint> columnTypes;
+    QHash<QString, QList<QPair<QString, TypeHint>>> tableColumns; // by upper SQLite table name
 
     struct Cached {
         Translation t;

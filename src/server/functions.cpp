@@ -402,6 +402,19 @@ void f_to_date(sqlite3_context* c, int n, sqlite3_value** a) {
     resultValue(c, Value(d));
 }
 
+void f_to_date_implicit(sqlite3_context* c, int, sqlite3_value** a) {
+    Value v = sqliteToValue(a[0]);
+    if (v.isNull() || v.kind() == ValueKind::Date) return resultValue(c, v);
+    if (v.kind() != ValueKind::Text) return fail(c, 932, "inconsistent datatypes: expected DATE got NUMBER");
+    QString t = v.toString().trimmed();
+    int err = 0;
+    QDateTime d = parseDate(
+        t, t.contains(':') ? QStringLiteral("DD/MM/YYYY HH24:MI:SS") : QStringLiteral("DD/MM/YYYY"), &err);
+    if (!d.isValid())
+        return fail(c, err ? err : 1858, "a non-numeric character was found where a numeric was expected");
+    resultValue(c, Value(d));
+}
+
 void f_to_number(sqlite3_context* c, int n, sqlite3_value** a) {
     QList<Value> v = args(n, a);
     if (v[0].isNull()) return sqlite3_result_null(c);
@@ -708,6 +721,7 @@ void Engine::registerFunctions() {
         {"ora_last_day", 1, f_last_day, true},
         {"ora_chr", 1, f_chr, true},
         {"ora_arith", 3, f_arith, true},
+        {"ora_to_date_implicit", 1, f_to_date_implicit, true},
     };
     for (const F& f : fns)
         sqlite3_create_function_v2(db, f.name, f.nargs,

@@ -29,7 +29,7 @@ Value right(Engine& e, const char* column) {
     return Value(r[0][0].toInt() == 1 ? 1 : 0);
 }
 
-QStringList tableColumns(Engine& e, const QString& table) {
+QStringList columnsOf(Engine& e, const QString& table) {
     QStringList cols;
     for (const auto& r : e.query(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
         cols << r[0].toString().toUpper();
@@ -203,14 +203,14 @@ void Engine::registerRoutines() {
              if (r.isEmpty())
                  throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
              QStringList sets{"SITUACAO = 'A'"};
-             QStringList cols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO");
+             QStringList cols = columnsOf(e, "VORTA_FIN__EXTRATO_BANCARIO");
              for (const char* c : {"DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
                  if (cols.contains(c)) sets << QStringLiteral("%1 = NULL").arg(c);
              e.query(
                  QStringLiteral("UPDATE VORTA_FIN__EXTRATO_BANCARIO SET %1 WHERE ID_EXTRATO_BANCARIO = ?1")
                      .arg(sets.join(", ")),
                  {a[0]});
-             QStringList icols = tableColumns(e, "VORTA_FIN__EXTRATO_BANCARIO_ITEM");
+             QStringList icols = columnsOf(e, "VORTA_FIN__EXTRATO_BANCARIO_ITEM");
              QStringList isets;
              for (const char* c : {"CONCILIADO", "DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})
                  if (icols.contains(c)) isets << QStringLiteral("%1 = NULL").arg(c);
@@ -238,7 +238,7 @@ void Engine::registerRoutines() {
         if (!clash.isEmpty())
             throw userError(QStringLiteral(
                 "Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!"));
-        QStringList cols = tableColumns(e, "VORTA_FIN__FECHAMENTO_COMISSAO_FRETE");
+        QStringList cols = columnsOf(e, "VORTA_FIN__FECHAMENTO_COMISSAO_FRETE");
         QStringList sel;
         for (const QString& c : cols) {
             if (c == "ID_FECHAMENTO_COMISSAO_FRETE")

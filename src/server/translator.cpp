@@ -901,26 +901,48 @@ TypeHint Translator::hintOf(const Seq& e) {
     return TypeHint::Number;
 }
 
+// A text assigned to a DATE column is read with the session's date format, as Oracle converts it.
+static Node implicitDate(const Seq& value) {
+    return raw("ora_to_date_implicit(" + render(value) + ")");
+}
+
 void Translator::rewriteInsert(Seq& s) {
     if (s.size() < 4 || !s[1].isWord("INTO")) throw unsupported(s[0], QStringLiteral("expected INSERT INTO"));
     size_t i = 2;
     rewriteTableRef(s, i, false);
+    const QString table = s[2].text;
     // Drop a table alias: SQLite takes none on INSERT.
     if (i >= 2 && s[i - 2].type == Tok::Raw && s[i - 2].text == "AS") {
         s.erase(s.begin() + i - 2, s.begin() + i);
         i -= 2;
     }
-    if (i < s.size() && s[i].type == Tok::Group && !(s[i].kids.size() && s[i].kids[0].isWord("SELECT"))) ++i;
+    QList<QPair<QString, TypeHint>> all =
+        ctx_.tableColumns ? ctx_.tableColumns(table) : QList<QPair<QString, TypeHint>>();
+    QList<TypeHint> targetTypes;
+    if (i < s.size() && s[i].type == Tok::Group && !(s[i].kids.size() && s[i].kids[0].isWord("SELECT"))) {
+        for (const Seq& c : splitCommas(s[i].kids)) {
+            TypeHint h = TypeHint::Unknown;
+            if (c.size() == 1)
+                for (const auto& col : all)
+                    if (col.first.compare(c[0].text, Qt::CaseInsensitive) == 0) h = col.second;
+            targetTypes << h;
+        }
+        ++i;
+    } else {
+        for (const auto& col : all)
+            targetTypes << col.second;
+    }
     Seq rest(s.begin() + i, s.end());
-    if (!rest.empty() && rest[0].isWord("VALUES")) {
-        Seq vals(rest.begin() + 1, rest.end());
-        rewriteExpr(vals);
-        rest.erase(rest.begin() + 1, rest.end());
-        rest.insert(rest.end(), vals.begin(), vals.end());
+    if (!rest.empty() && rest[0].isWord("VALUES") && rest.size() == 2 && rest[1].type == Tok::Group) {
+        std::vector<Seq> vals = splitCommas(rest[1].kids);
+        for (size_t k = 0; k < vals.size(); ++k) {
+            rewriteExpr(vals[k]);
+            if (k < static_cast<size_t>(targetTypes.size()) && targetTypes[k] == TypeHint::Date)
+                vals[k] = Seq{implicitDate(vals[k])};
+        }
+        rest[1].kids = joinCommas(vals);
     } else if (!rest.empty() && rest[0].isWord("SELECT")) {
         rewriteQuery(rest, nullptr);
-    } else if (!rest.empty() && rest[0].type == Tok::Group) {
-        rewriteExpr(rest);
     } else {
         throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing VALUES keyword"));
     }
@@ -936,6 +958,8 @@ void Translator::rewriteUpdate(Seq& s) {
     size_t w = i + 1;
     while (w < s.size() && !s[w].isWord("WHERE"))
         ++w;
+    QList<QPair<QString, TypeHint>> all =
+        ctx_.tableColumns ? ctx_.tableColumns(s[1].text) : QList<QPair<QString, TypeHint>>();
     std::vector<Seq> sets = splitCommas(Seq(s.begin() + i + 1, s.begin() + w));
     for (Seq& a : sets) {
         if (a.size() >= 3 && a[1].type == Tok::Dot) a.erase(a.begin(), a.begin() + 2); // alias.col = ...
@@ -943,6 +967,9 @@ void Translator::rewriteUpdate(Seq& s) {
             throw unsupported(a.empty() ? s[i] : a[0], QStringLiteral("invalid SET item"));
         Seq rhs(a.begin() + 2, a.end());
         rewriteExpr(rhs);
+        for (const auto& col : all)
+            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0 && col.second == TypeHint::Date)
+                rhs = Seq{implicitDate(rhs)};
         a.erase(a.begin() + 2, a.end());
         a.insert(a.end(), rhs.begin(), rhs.end());
     }

@@ -29,6 +29,8 @@ struct TranslatorContext {
     std::function<bool(const QString& qualified, QString* sqliteName, TypeHint* type)> lookupFunction;
     // Declared type of a column by bare upper name, for typing empty results.
     std::function<TypeHint(const QString& column)> columnType;
+    // The columns of a table (SQLite name) in order, with their declared types.
+    std::function<QList<QPair<QString, TypeHint>>(const QString& table)> tableColumns;
 };
 
 bool isSchemaName(const QString& upper);

@@ -143,6 +143,27 @@ TEST_F(Dialect, DatesKeepTheirTimeAndCompareWithBoundDates) {
               2);
 }
 
+TEST_F(Dialect, TextAssignedToADateColumnIsReadAsADate) {
+    db->execute("INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , DATA )VALUES ( :CHAVE , :DADOS )",
+                {{"CHAVE", Value(6)}, {"DADOS", "15/01/2024"}});
+    db->execute("insert into vorta.t_mov values (20, 1, 'X', 1, 'C', '16/01/2024 08:00:00')");
+    db->execute("update vorta.t_mov set data = :d where id = 2", {{"d", "17/01/2024"}});
+    EXPECT_EQ(
+        one(*db, "select count(*) from vorta.clausula_in where data = :d", {{"d", Value(QDate(2024, 1, 15))}})
+            .toInt(),
+        1);
+    EXPECT_EQ(one(*db, "select data from vorta.t_mov where id = 20").toDateTime(),
+              QDateTime(QDate(2024, 1, 16), QTime(8, 0)));
+    EXPECT_EQ(one(*db, "select data from vorta.t_mov where id = 2").toDateTime(),
+              QDateTime(QDate(2024, 1, 17), QTime(0, 0)));
+    EXPECT_TRUE(oraError([&] {
+                    db->execute("update vorta.t_mov set data = '31/02/2024' where id = 2");
+                }).startsWith("ORA-01847"));
+    EXPECT_TRUE(oraError([&] {
+                    db->execute("update vorta.t_mov set data = 'amanhã' where id = 2");
+                }).startsWith("ORA-018"));
+}
+
 TEST_F(Dialect, DateArithmeticInDays) {
     Value v = one(*db, "select data - 1 from vorta.t_mov where id = 2");
     ASSERT_EQ(v.kind(), ValueKind::Date);

@@ -11,18 +11,20 @@ using namespace vorta::server;
 
 namespace {
 
-const char* kUsage = "uso: vorta-sql --db ARQUIVO [--init] [--demo] [--user NOME] [-p TIPO:NOME=VALOR]... "
-                     "[--format tsv|json]\n"
-                     "               [--describe] [-e COMANDO]... [-f SCRIPT]...\n"
-                     "  --init        cria o banco (o arquivo não pode existir) e mapeia a conta do sistema "
-                     "a um administrador\n"
-                     "  --demo        carrega os dados de demonstração\n"
-                     "  --user NOME   age como o usuário NOME (somente administradores)\n"
-                     "  -p T:N=V      parâmetro: T = s texto, n número, d data (dd/mm/aaaa ou aaaa-mm-dd "
-                     "[hh:mm:ss]), b blob (arquivo);\n"
-                     "                -p NOME= associa nulo\n"
-                     "  --format      tsv (padrão) ou json (um objeto por linha)\n"
-                     "  --describe    antes das linhas, uma linha NOME<TAB>TIPO por coluna\n";
+const char* kUsage =
+    "uso: vorta-sql --db ARQUIVO [--init] [--demo] [--user NOME] [-p TIPO:NOME=VALOR]... "
+    "[--format tsv|json]\n"
+    "               [--describe] [-e COMANDO]... [-f SCRIPT]...\n"
+    "  --init        cria o banco (o arquivo não pode existir) e mapeia a conta do sistema "
+    "a um administrador\n"
+    "  --demo        carrega os dados de demonstração\n"
+    "  --user NOME   age como o usuário NOME (somente administradores)\n"
+    "  -p T:N=V      parâmetro: T = s texto, n número, d data (dd/mm/aaaa ou aaaa-mm-dd "
+    "[hh:mm:ss]), b blob (arquivo);\n"
+    "                -p NOME= associa nulo\n"
+    "  --format      tsv (padrão) ou json (um objeto por linha)\n"
+    "  --describe    antes das linhas, uma linha NOME<TAB>TIPO por coluna\n"
+    "  --translate   mostra o texto traduzido para o SQLite em vez de executar (diagnóstico)\n";
 
 QString jsonString(const QString& s) {
     QString o = "\"";
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList a = app.arguments().mid(1);
     QString db, user, format = "tsv";
-    bool init = false, demo = false, describe = false;
+    bool init = false, demo = false, describe = false, translate = false;
     Params params;
     QList<Step> steps;
     for (int i = 0; i < a.size(); ++i) {
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
             if (format != "tsv" && format != "json") usage("formato deve ser tsv ou json");
         } else if (o == "--describe")
             describe = true;
+        else if (o == "--translate")
+            translate = true;
         else if (o == "-e")
             steps << Step{false, next()};
         else if (o == "-f")
@@ -174,6 +178,10 @@ int main(int argc, char** argv) {
             } else
                 stmts << s.text;
             for (const QString& st : stmts) {
+                if (translate) {
+                    out << conn->translate(st) << '\n';
+                    continue;
+                }
                 // Only the parameters a statement uses are bound to it.
                 Params used;
                 for (const QString& n : parameterNames(st))
