@@ -1,0 +1,1 @@
+select sum(decode(tipo,'D',valor,0)) total_debito, count(1)over() qtde_lancamento from vorta_fin.temp_extrato_bancario group by 1

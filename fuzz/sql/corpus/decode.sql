@@ -1,0 +1,1 @@
+select decode(:x, null, 'a', 1, 'b', 'c') || to_char(sysdate, 'DD/MM/YYYY') from dual where rownum <= 1

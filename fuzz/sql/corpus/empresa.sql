@@ -1,0 +1,1 @@
+select * from( select empresa.codigo_empresa, '('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social from vorta_fis.empresa where vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social

@@ -1,0 +1,1 @@
+select t.id, hc.cod from vorta.t t, vorta.hc hc where t.b = hc.b (+) and nvl(hc.a (+), 1) = 1
