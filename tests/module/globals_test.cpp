@@ -206,12 +206,16 @@ TEST_F(GlobalsTest, KeyedWorkTableByKindOfValue) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(r.rows[0][i].isNull(), i != idx) << key << " column " << i;
         const server::Value v = r.rows[0][idx];
-        if (col == "NUMERO")
+        // Stored as a real number or date, not as text the server could not compute with.
+        if (col == "NUMERO") {
+            EXPECT_TRUE(v.isNumber()) << key;
             EXPECT_DOUBLE_EQ(v.toDouble(), c.dado.toDouble()) << key;
-        else if (col == "DATA")
+        } else if (col == "DATA") {
+            EXPECT_EQ(v.kind(), server::ValueKind::Date) << key;
             EXPECT_EQ(v.toDateTime(), c.dado.toDateTime()) << key;
-        else
+        } else {
             EXPECT_EQ(v.toString(), c.dado.toString());
+        }
     }
     EXPECT_EQ(exec(QStringLiteral("SELECT COUNT(*) FROM VORTA.CLAUSULA_IN")).rows[0][0].toInt(), 8);
     // Sub-selects filter by key; clearing a key leaves the others.
