@@ -415,6 +415,22 @@ void f_to_date_implicit(sqlite3_context* c, int, sqlite3_value** a) {
     resultValue(c, Value(d));
 }
 
+void f_to_number_implicit(sqlite3_context* c, int, sqlite3_value** a) {
+    Value v = sqliteToValue(a[0]);
+    if (v.isNull() || v.isNumber()) return resultValue(c, v);
+    if (v.kind() != ValueKind::Text) return fail(c, 932, "inconsistent datatypes: expected NUMBER");
+    QString t = v.toString().trimmed();
+    // The national form with a decimal comma is read too ("1234,5"), as the session's settings say.
+    if (t.count(',') == 1 && !t.contains('.')) t.replace(',', '.');
+    static const QRegularExpression re(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
+    if (!re.match(t).hasMatch()) return fail(c, 1722, "invalid number");
+    double d = t.toDouble();
+    if (d == std::floor(d) && std::fabs(d) < 9e15 && !t.contains('.') && !t.contains('e') && !t.contains('E'))
+        sqlite3_result_int64(c, static_cast<qint64>(d));
+    else
+        sqlite3_result_double(c, d);
+}
+
 void f_to_number(sqlite3_context* c, int n, sqlite3_value** a) {
     QList<Value> v = args(n, a);
     if (v[0].isNull()) return sqlite3_result_null(c);
@@ -722,6 +738,7 @@ void Engine::registerFunctions() {
         {"ora_chr", 1, f_chr, true},
         {"ora_arith", 3, f_arith, true},
         {"ora_to_date_implicit", 1, f_to_date_implicit, true},
+        {"ora_to_number_implicit", 1, f_to_number_implicit, true},
     };
     for (const F& f : fns)
         sqlite3_create_function_v2(db, f.name, f.nargs,

@@ -906,6 +906,16 @@ static Node implicitDate(const Seq& value) {
     return raw("ora_to_date_implicit(" + render(value) + ")");
 }
 
+// A bound value or a text literal assigned to a NUMBER column must read as a number: Oracle refuses
+// "12abc" where SQLite would store the text.
+static void convertForColumn(Seq& value, TypeHint column) {
+    if (column == TypeHint::Date)
+        value = Seq{implicitDate(value)};
+    else if (column == TypeHint::Number && value.size() == 1 &&
+             (value[0].type == Tok::String || (value[0].type == Tok::Raw && value[0].text.startsWith('?'))))
+        value = Seq{raw("ora_to_number_implicit(" + render(value) + ")")};
+}
+
 void Translator::rewriteInsert(Seq& s) {
     if (s.size() < 4 || !s[1].isWord("INTO")) throw unsupported(s[0], QStringLiteral("expected INSERT INTO"));
     size_t i = 2;
@@ -937,8 +947,7 @@ void Translator::rewriteInsert(Seq& s) {
         std::vector<Seq> vals = splitCommas(rest[1].kids);
         for (size_t k = 0; k < vals.size(); ++k) {
             rewriteExpr(vals[k]);
-            if (k < static_cast<size_t>(targetTypes.size()) && targetTypes[k] == TypeHint::Date)
-                vals[k] = Seq{implicitDate(vals[k])};
+            if (k < static_cast<size_t>(targetTypes.size())) convertForColumn(vals[k], targetTypes[k]);
         }
         rest[1].kids = joinCommas(vals);
     } else if (!rest.empty() && rest[0].isWord("SELECT")) {
@@ -968,8 +977,7 @@ void Translator::rewriteUpdate(Seq& s) {
         Seq rhs(a.begin() + 2, a.end());
         rewriteExpr(rhs);
         for (const auto& col : all)
-            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0 && col.second == TypeHint::Date)
-                rhs = Seq{implicitDate(rhs)};
+            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0) convertForColumn(rhs, col.second);
         a.erase(a.begin() + 2, a.end());
         a.insert(a.end(), rhs.begin(), rhs.end());
     }

@@ -164,6 +164,19 @@ TEST_F(Dialect, TextAssignedToADateColumnIsReadAsADate) {
                 }).startsWith("ORA-018"));
 }
 
+TEST_F(Dialect, TextAssignedToANumberColumnMustReadAsANumber) {
+    db->execute("insert into vorta.t_mov (id, valor) values (:id, :v)", {{"id", "30"}, {"v", "1234,5"}});
+    db->execute("update vorta.t_mov set valor = :v where id = 1", {{"v", "-0.75"}});
+    EXPECT_DOUBLE_EQ(one(*db, "select valor + 1 from vorta.t_mov where id = 30").toDouble(), 1235.5);
+    EXPECT_DOUBLE_EQ(one(*db, "select valor from vorta.t_mov where id = 1").toDouble(), -0.75);
+    EXPECT_TRUE(oraError([&] {
+                    db->execute("insert into vorta.t_mov (id) values ('12abc')");
+                }).startsWith("ORA-01722"));
+    EXPECT_TRUE(oraError([&] {
+                    db->execute("update vorta.t_mov set valor = :v", {{"v", "1.234,5"}});
+                }).startsWith("ORA-01722"));
+}
+
 TEST_F(Dialect, DateArithmeticInDays) {
     Value v = one(*db, "select data - 1 from vorta.t_mov where id = 2");
     ASSERT_EQ(v.kind(), ValueKind::Date);
