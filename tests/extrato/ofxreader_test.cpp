@@ -497,3 +497,55 @@ TEST(OfxEncodings, BrokenUtf8AfterAMarkIsReadNotCrashedOn) {
     EXPECT_EQ(run.item(0).MovType, QString::fromUtf8("C\xEF\xBF\xBD"));
     EXPECT_EQ(run.item(0).Desc, QString::fromUtf8("A\xEF\xBF\xBDZ"));
 }
+
+TEST(OfxReader, FileReadInBlocksGivesWhatTheContentGives) {
+    // Over a megabyte, so that lines, CR LF pairs and a line longer than a block straddle the
+    // blocks the file is read in.
+    QByteArray content = "OFXHEADER:100\r\n<OFX>\r\n<BANKID>1\r\n";
+    for (int k = 0; k <= 2000 || content.size() < (5 << 20); ++k) {
+        const QByteArray memo =
+            k == 2000 ? QByteArray(3 << 20, 'X') : "PIX RECEBIDO " + QByteArray::number(k);
+        content += "<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20240105\r\n<TRNAMT>" + QByteArray::number(k) +
+                   ".01\r\n<FITID>" + QByteArray::number(k) + "\r\n<MEMO>" + memo + "\r\n</STMTTRN>\r\n";
+    }
+    const QByteArray lfOnly = QByteArray(content).replace("\r\n", "\n");
+    const QTemporaryDir dir;
+    for (const QByteArray& bytes : {content, lfOnly}) {
+        const QString path = dir.filePath(QStringLiteral("big.ofx"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        TKZOFXReader fromFile;
+        fromFile.setOFXFile(path);
+        ASSERT_TRUE(fromFile.Process({}, 0));
+        const OfxRun inMemory = readOfx(bytes);
+        ASSERT_EQ(fromFile.Count(), inMemory.reader->Count());
+        ASSERT_GT(fromFile.Count(), 2001);
+        for (qsizetype i = 0; i < fromFile.Count(); ++i) {
+            ASSERT_EQ(fromFile.Get(i)->Desc, inMemory.item(i).Desc) << i;
+            ASSERT_EQ(fromFile.Get(i)->ValueCents, inMemory.item(i).ValueCents) << i;
+            ASSERT_EQ(fromFile.Get(i)->Line, inMemory.item(i).Line) << i;
+        }
+        EXPECT_EQ(fromFile.Get(2000)->Desc.size(), 3 << 20);
+        EXPECT_EQ(fromFile.InitialBalanceCents, inMemory.reader->InitialBalanceCents);
+    }
+}
+
+TEST(OfxReader, ManyTransactionsKeepTheirPlaceAcrossStorageBlocks) {
+    constexpr int kCount = 40000;
+    QByteArray body;
+    body.reserve(kCount * 90);
+    for (int k = 0; k < kCount; ++k)
+        body += "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20240105\n<TRNAMT>-" + QByteArray::number(k) +
+                "\n<FITID>" + QByteArray::number(k) + "\n<MEMO>M\n";
+    const OfxRun run = readOfx("<OFX>\n<BANKID>1\n" + body);
+    ASSERT_EQ(run.reader->Count(), kCount);
+    for (int k = 0; k < kCount; ++k) {
+        const TOFXItem* it = run.reader->Get(k);
+        ASSERT_EQ(it->ID, QString::number(k));
+        ASSERT_EQ(it->ValueCents, -100LL * k);
+        ASSERT_EQ(it->Line, 3 + 6LL * k);
+    }
+    EXPECT_EQ(run.reader->InitialBalanceCents, 100LL * kCount * (kCount - 1) / 2);
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace vorta::extrato;
 
 TEST(Windows1252, AgreesWithIcuAndRoundTripsEveryByte) {
@@ -143,4 +145,25 @@ TEST(TextUtil, CopyCountsFromOneAndClampsLikeTheColumnRules) {
     EXPECT_TRUE(isValidUtf8("\xC3\xA7\xE2\x82\xAC\xF0\x9F\x98\x80"));
     for (const char* bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "a\xFF"})
         EXPECT_FALSE(isValidUtf8(bad)) << QByteArray(bad).toHex().constData();
+}
+
+TEST(DecimalText, DoubleIsTheNearestToTheWrittenNumber) {
+    // Short numbers take a fast path; it must round exactly as a full conversion does.
+    quint64 state = 7;
+    const auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        const quint64 digits = next() % 100000000000000000ULL;
+        const int decimals = static_cast<int>(next() % 25);
+        QByteArray text = QByteArray::number(digits);
+        if (decimals > 0) {
+            text = text.rightJustified(decimals + 1, '0');
+            text.insert(text.size() - decimals, '.');
+        }
+        const auto d = parseDecimal(text, ".");
+        ASSERT_TRUE(d.has_value()) << text.constData();
+        EXPECT_EQ(d->value, std::strtod(text.constData(), nullptr)) << text.constData();
+    }
 }

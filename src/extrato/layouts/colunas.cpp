@@ -4,6 +4,7 @@
 #include "extrato/ofx/readererror.h"
 #include "extrato/ofx/windows1252.h"
 
+#include <array>
 #include <optional>
 
 namespace vorta::extrato::colunas {

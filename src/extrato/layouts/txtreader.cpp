@@ -57,8 +57,8 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
         if (linha.em(1) != '2') continue;
         MovimentoArquivo& m = extrato.movimentos.emplace_back();
         m.linha = linha.numero;
-        const QByteArray ano = QByteArrayLiteral("20") + linha.campo(85, 86).toByteArray();
-        m.data = linha.dataDe(linha.campo(81, 82), linha.campo(83, 84), ano, 81, 86);
+        const char ano[4] = {'2', '0', linha.em(85), linha.em(86)};
+        m.data = linha.dataDe(linha.campo(81, 82), linha.campo(83, 84), QByteArrayView(ano, 4), 81, 86);
         m.agencia = linha.numeroDe(18, 20);
         m.digitoAgencia = linha.textoDe(21, 21);
         m.conta = linha.numeroDe(22, 40);

@@ -73,11 +73,18 @@ std::optional<Decimal> parseDecimal(QByteArrayView text, std::string_view separa
         ++p;
     }
 
-    // Digits go to a canonical "d...dE<exp>" text for the double, and to the mantissa while it
-    // fits; leading zeros carry no information.
-    std::string canonical;
-    canonical.reserve(static_cast<size_t>(end - p) + 16);
-    if (negative) canonical.push_back('-');
+    // Significant digits go to a canonical "[-]d...de<exp>" text for the double (on the stack when
+    // short), and to the mantissa while it fits.
+    char small[96];
+    std::string large;
+    char* canonical = small;
+    const size_t capacity = static_cast<size_t>(end - p) + 24;
+    if (capacity > sizeof small) {
+        large.resize(capacity);
+        canonical = large.data();
+    }
+    size_t length = 0;
+    if (negative) canonical[length++] = '-';
     qint64 mantissa = 0;
     bool fits = true;
     long long exponent = 0;
@@ -91,7 +98,7 @@ std::optional<Decimal> parseDecimal(QByteArrayView text, std::string_view separa
             if (seenSeparator) --exponent;
             if (c == '0' && !significant) continue;
             significant = true;
-            canonical.push_back(c);
+            canonical[length++] = c;
             if (fits && (__builtin_mul_overflow(mantissa, qint64(10), &mantissa) ||
                          __builtin_add_overflow(mantissa, qint64(c - '0'), &mantissa)))
                 fits = false;
@@ -124,11 +131,23 @@ std::optional<Decimal> parseDecimal(QByteArrayView text, std::string_view separa
         return d;
     }
     if (std::fabs(static_cast<double>(exponent)) > 1e8) return std::nullopt;
-    canonical.push_back('e');
-    canonical += std::to_string(exponent);
     double value = 0;
-    const auto res = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    constexpr qint64 kExactInDouble = qint64(1) << 53;
+    if (fits && mantissa < kExactInDouble && exponent >= -22 && exponent <= 22) {
+        // Both factors are exact doubles, so one multiplication or division rounds correctly.
+        static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double m = static_cast<double>(mantissa);
+        value = exponent >= 0 ? m * kPowers[exponent] : m / kPowers[-exponent];
+        if (negative) value = -value;
+    } else {
+        canonical[length++] = 'e';
+        const auto exp = std::to_chars(canonical + length, canonical + capacity, exponent);
+        const auto res = std::from_chars(canonical, exp.ptr, value);
+        if (res.ec != std::errc()) return std::nullopt;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
     d.value = value;
     d.mantissaFits = fits && exponent >= std::numeric_limits<int>::min() / 2 &&
                      exponent <= std::numeric_limits<int>::max() / 2;

@@ -1,18 +1,22 @@
-// OFX statement reader (see kzofxreader.h). The file is read once into memory and walked line by
-// line; values are cut from the bytes and only they are turned into QStrings.
+// OFX statement reader (see kzofxreader.h). The file is walked line by line in one pass; values
+// are cut from the bytes and only they are turned into QStrings.
 #include "extrato/ofx/kzofxreader.h"
 
 #include "extrato/ofx/decimaltext.h"
+#include "extrato/ofx/ofxsource.h"
 #include "extrato/ofx/ofxtags.h"
 #include "extrato/ofx/readererror.h"
 #include "extrato/ofx/textutil.h"
 #include "extrato/ofx/windows1252.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
-#include <cstring>
+#include <cstdlib>
 #include <limits>
+#include <new>
+
+#include <sys/mman.h>
 #include <vector>
 
 namespace vorta::extrato {
@@ -30,13 +34,11 @@ QString latin(std::string_view s) {
 
 } // namespace
 
-// One run of Process over a file's content.
+// One run of Process over a file's lines.
 class OfxParser {
 public:
-    OfxParser(TKZOFXReader& reader, QByteArrayView content, const QString& mask, int posFinalMemo)
-        : r_(reader), mask_(mask), posFinalMemo_(posFinalMemo) {
-        prepareText(content);
-        cursor_ = LineCursor(text_);
+    OfxParser(TKZOFXReader& reader, OfxSource& source, const QString& mask, int posFinalMemo)
+        : r_(reader), source_(source), utf8_(source.utf8()), mask_(mask), posFinalMemo_(posFinalMemo) {
         if (!mask_.isEmpty()) {
             maskC_ = TKZOFXReader::StrPos(QStringLiteral("C"), mask_, 1);
             maskD_ = TKZOFXReader::StrPos(QStringLiteral("D"), mask_, 1);
@@ -80,38 +82,9 @@ public:
     }
 
 private:
-    // Without a byte-order mark the file is Windows-1252; with one it is UTF-8 or UTF-16, which
-    // is carried on as UTF-8 so that every value is cut from bytes the same way.
-    void prepareText(QByteArrayView content) {
-        const auto starts = [&](std::string_view bom) {
-            return content.size() >= static_cast<qsizetype>(bom.size()) &&
-                   std::memcmp(content.data(), bom.data(), bom.size()) == 0;
-        };
-        if (starts("\xEF\xBB\xBF")) {
-            utf8_ = true;
-            const QByteArrayView body = content.sliced(3);
-            if (isValidUtf8(body)) {
-                text_ = body;
-            } else {
-                owned_ = QString::fromUtf8(body).toUtf8();
-                text_ = owned_;
-            }
-        } else if (starts("\xFF\xFE") || starts("\xFE\xFF")) {
-            utf8_ = true;
-            QStringDecoder decoder(starts("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                      : QStringConverter::Utf16BE);
-            const QString decoded = decoder.decode(content.sliced(2));
-            owned_ = decoded.toUtf8();
-            text_ = owned_;
-        } else {
-            text_ = content;
-        }
-    }
-
     bool fetch() {
-        if (!cursor_.next(line_)) return false;
-        tags_ = classifyTags(line_);
-        lineNumber_ = cursor_.lineNumber();
+        if (!source_.next(line_, tags_)) return false;
+        ++lineNumber_;
         return true;
     }
 
@@ -266,7 +239,7 @@ private:
     // Every bank but 21: the children of <STMTTRN> on the following lines, in this order.
     void fixedOrder() {
         const qint64 opened = lineNumber_;
-        TOFXItem& item = r_.FListItems.emplace_back();
+        TOFXItem& item = r_.FListItems.append();
         item.Line = opened;
         need(opened);
         if (has(TrnType)) item.MovType = movType(cutOrBracket(TrnType));
@@ -302,7 +275,7 @@ private:
     void freeOrder() {
         if (has(StmtTrn)) {
             const qint64 opened = lineNumber_;
-            TOFXItem& item = r_.FListItems.emplace_back();
+            TOFXItem& item = r_.FListItems.append();
             item.Line = opened;
             for (int k = 0; k < kFreeOrderLines; ++k) {
                 need(opened);
@@ -344,14 +317,12 @@ private:
     }
 
     TKZOFXReader& r_;
+    OfxSource& source_;
+    const bool utf8_;
     QString mask_;
     int maskC_ = 0;
     int maskD_ = 0;
     int posFinalMemo_;
-    QByteArray owned_;
-    QByteArrayView text_;
-    bool utf8_ = false;
-    LineCursor cursor_{QByteArrayView()};
     QByteArrayView line_;
     TagSet tags_ = 0;
     qint64 lineNumber_ = 0;
@@ -359,6 +330,51 @@ private:
     QByteArray scratch_;
     std::vector<std::pair<QByteArray, QString>> movTypes_;
 };
+
+TOFXItem& TOFXItemList::append() {
+    if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) {
+        Block b;
+        if (static_cast<qsizetype>(blocks_.size()) < kSmallBlocks) {
+            b.capacity = kSmallBlock;
+            b.items = static_cast<TOFXItem*>(::operator new(sizeof(TOFXItem) * kSmallBlock));
+        } else {
+            b.capacity = kHugeBlock;
+            b.huge = true;
+            void* raw = std::aligned_alloc(static_cast<size_t>(kHugeBytes), static_cast<size_t>(kHugeBytes));
+            if (!raw) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+            madvise(raw, static_cast<size_t>(kHugeBytes), MADV_HUGEPAGE);
+#endif
+            b.items = static_cast<TOFXItem*>(raw);
+        }
+        blocks_.push_back(b);
+    }
+    Block& b = blocks_.back();
+    TOFXItem* item = new (b.items + b.used) TOFXItem();
+    ++b.used;
+    ++size_;
+    return *item;
+}
+
+const TOFXItem& TOFXItemList::operator[](qsizetype i) const {
+    constexpr qsizetype small = kSmallBlock * kSmallBlocks;
+    if (i < small) return blocks_[static_cast<size_t>(i / kSmallBlock)].items[i % kSmallBlock];
+    i -= small;
+    return blocks_[static_cast<size_t>(kSmallBlocks + i / kHugeBlock)].items[i % kHugeBlock];
+}
+
+void TOFXItemList::clear() {
+    for (Block& b : blocks_) {
+        for (qsizetype k = 0; k < b.used; ++k)
+            b.items[k].~TOFXItem();
+        if (b.huge)
+            std::free(b.items);
+        else
+            ::operator delete(b.items);
+    }
+    blocks_.clear();
+    size_ = 0;
+}
 
 TKZOFXReader::TKZOFXReader(QObject* AOwner) : QObject(AOwner) {}
 
@@ -368,21 +384,30 @@ bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
     const QFileInfo info(FOFXFile);
     if (FOFXFile.isEmpty() || !info.exists() || info.isDir()) return false;
-    const QByteArray content = readWholeFile(FOFXFile);
-    return ProcessContent(content, Formato, PosFinalMemo);
+    // Devices and pipes could feed without end.
+    if (!info.isFile()) throw ReaderError(QStringLiteral("\"%1\" não é um arquivo comum.").arg(FOFXFile));
+    QFile file(FOFXFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReaderError(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(FOFXFile, file.errorString()));
+    FormatLing.clear();
+    OfxSource source(file);
+    OfxParser parser(*this, source, Formato, PosFinalMemo);
+    return parser.run();
 }
 
 bool TKZOFXReader::ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
     FormatLing.clear();
-    OfxParser parser(*this, content, Formato, PosFinalMemo);
+    OfxSource source(content);
+    OfxParser parser(*this, source, Formato, PosFinalMemo);
     return parser.run();
 }
 
 const TOFXItem* TKZOFXReader::Get(qsizetype iIndex) const {
     if (iIndex < 0 || iIndex >= Count())
         throw ReaderError(QStringLiteral("Índice da lista fora dos limites (%1).").arg(iIndex));
-    return &FListItems[static_cast<size_t>(iIndex)];
+    return &FListItems[iIndex];
 }
 
 int TKZOFXReader::StrPos(const QString& iString, const QString& fString, int nOcorr) {

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include <deque>
+#include <vector>
 
 namespace vorta::extrato {
 
@@ -23,6 +23,36 @@ struct TOFXItem {
     qint64 ValueCents = 0;
     bool ValueExact = true;
     qint64 Line = 0; // line of the file that opened the transaction
+};
+
+// The reader's items, in blocks that never move once filled, so that a pointer handed out stays
+// valid and a large file costs no reallocation. Past the first few thousand items the blocks are
+// large and asked of the system as huge pages: a big statement then takes far fewer page faults.
+class TOFXItemList {
+public:
+    TOFXItemList() = default;
+    TOFXItemList(const TOFXItemList&) = delete;
+    TOFXItemList& operator=(const TOFXItemList&) = delete;
+    ~TOFXItemList() { clear(); }
+
+    TOFXItem& append();
+    qsizetype size() const { return size_; }
+    const TOFXItem& operator[](qsizetype i) const;
+    void clear();
+
+private:
+    struct Block {
+        TOFXItem* items = nullptr;
+        qsizetype used = 0;
+        qsizetype capacity = 0;
+        bool huge = false;
+    };
+    static constexpr qsizetype kSmallBlock = 512;
+    static constexpr qsizetype kSmallBlocks = 32;
+    static constexpr qsizetype kHugeBytes = qsizetype(2) << 20;
+    static constexpr qsizetype kHugeBlock = kHugeBytes / static_cast<qsizetype>(sizeof(TOFXItem));
+    std::vector<Block> blocks_;
+    qsizetype size_ = 0;
 };
 
 class TKZOFXReader : public QObject {
@@ -56,7 +86,7 @@ public:
     // The same over a file's content already in memory.
     bool ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo);
 
-    qsizetype Count() const { return static_cast<qsizetype>(FListItems.size()); }
+    qsizetype Count() const { return FListItems.size(); }
     // Borrowed; valid until the next Process or the reader's end. ReaderError outside 0..Count-1.
     const TOFXItem* Get(qsizetype iIndex) const;
 
@@ -70,7 +100,7 @@ private:
     friend class OfxParser;
 
     QString FOFXFile;
-    std::deque<TOFXItem> FListItems;
+    TOFXItemList FListItems;
 };
 
 } // namespace vorta::extrato

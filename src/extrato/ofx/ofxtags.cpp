@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vorta::extrato::ofx {
 
 namespace {
@@ -41,13 +45,67 @@ inline char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
+// A tag name as two integers: its first eight characters and its ninth with the length.
+struct NameKey {
+    quint64 head = 0;
+    quint64 tail = 0;
+    bool operator==(const NameKey&) const = default;
+};
+
+constexpr NameKey keyOf(const char* name, int n) {
+    NameKey k;
+    for (int i = 0; i < n && i < 8; ++i)
+        k.head |= quint64(static_cast<unsigned char>(name[i])) << (8 * i);
+    k.tail = (n > 8 ? quint64(static_cast<unsigned char>(name[8])) : 0) | (quint64(n) << 8);
+    return k;
+}
+
+struct KeyTable {
+    NameKey keys[TagCount];
+    constexpr KeyTable() : keys{} {
+        for (int t = 0; t < TagCount; ++t)
+            keys[t] = keyOf(kTags[t].name.data(), static_cast<int>(kTags[t].name.size()));
+    }
+};
+constexpr KeyTable kKeys;
+
 int lookup(const char* name, int n) {
+    const NameKey k = keyOf(name, n);
     for (int t = 0; t < TagCount; ++t) {
-        if (static_cast<int>(kTags[t].name.size()) == n && std::memcmp(kTags[t].name.data(), name, n) == 0)
-            return t;
+        if (kKeys.keys[t] == k) return t;
     }
     return -1;
 }
+
+// The tag whose '<' is at lt, if any, as its bit in a TagSet.
+TagSet tagAt(const char* lt, const char* end) {
+    const char* q = lt + 1;
+    bool closing = false;
+    if (q < end && *q == '/') {
+        closing = true;
+        ++q;
+    }
+    char name[kLongestName];
+    int n = 0;
+    while (q < end && n < kLongestName && *q != '>')
+        name[n++] = upperAscii(*q++);
+    if (q < end && *q == '>' && n > 0) {
+        const int t = lookup(name, n);
+        if (t >= 0) return TagSet(1) << (closing ? 32 + t : t);
+    }
+    return 0;
+}
+
+// Bytes that stop the line scan.
+struct StopTable {
+    bool stop[256];
+    constexpr StopTable() : stop{} {
+        stop[static_cast<unsigned char>('<')] = true;
+        stop[static_cast<unsigned char>('\r')] = true;
+        stop[static_cast<unsigned char>('\n')] = true;
+    }
+};
+constexpr StopTable kStop;
 
 } // namespace
 
@@ -58,31 +116,48 @@ std::string_view closeTag(Tag t) {
     return kTags[t].close;
 }
 
-TagSet classifyTags(QByteArrayView line) {
-    TagSet set = 0;
-    const char* p = line.data();
-    const char* end = p + line.size();
-    while (p < end) {
-        const char* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
-        if (!lt) break;
-        const char* q = lt + 1;
-        bool closing = false;
-        if (q < end && *q == '/') {
-            closing = true;
-            ++q;
-        }
-        char name[kLongestName];
-        int n = 0;
-        while (q < end && n < kLongestName && *q != '>')
-            name[n++] = upperAscii(*q++);
-        if (q < end && *q == '>' && n > 0) {
-            const int t = lookup(name, n);
-            if (t >= 0) set |= TagSet(1) << (closing ? 32 + t : t);
-        }
-        // A tag can start inside what looked like another one ("<<MEMO>").
-        p = lt + 1;
+namespace {
+
+// The first '<', CR or LF at or after q, or end.
+const char* nextStop(const char* q, const char* end) {
+#ifdef __SSE2__
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return q + __builtin_ctz(static_cast<unsigned>(mask));
+        q += 16;
     }
-    return set;
+#endif
+    while (q < end && !kStop.stop[static_cast<unsigned char>(*q)])
+        ++q;
+    return q;
+}
+
+} // namespace
+
+LineScan nextTaggedLine(const char*& p, const char* end, bool atEnd, QByteArrayView& line, TagSet& tags) {
+    if (p >= end) return atEnd ? LineScan::End : LineScan::NeedMore;
+    const char* q = p;
+    TagSet set = 0;
+    for (;;) {
+        q = nextStop(q, end);
+        if (q == end || *q != '<') break;
+        // Tag names hold no line break, so looking past the line's end cannot make a match.
+        set |= tagAt(q, end);
+        ++q;
+    }
+    // Without the break, or with a CR that an LF may still follow, the line is not complete yet.
+    if (!atEnd && (q == end || (*q == '\r' && q + 1 == end))) return LineScan::NeedMore;
+    line = QByteArrayView(p, q - p);
+    tags = set;
+    if (q < end) q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+    p = q;
+    return LineScan::Line;
 }
 
 bool containsNoCase(QByteArrayView line, std::string_view upperWord) {

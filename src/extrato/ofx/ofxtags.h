@@ -1,5 +1,5 @@
-// The OFX tags the reader looks for, and the one pass over a line that tells which of them the
-// line contains (without regard to letter case). Internal to the OFX reader.
+// The OFX tags the reader looks for, and the one pass over a line that finds its end and tells
+// which of them it contains (without regard to letter case). Internal to the OFX reader.
 #pragma once
 
 #include <QByteArrayView>
@@ -38,7 +38,12 @@ using TagSet = quint64;
 std::string_view openTag(Tag t);
 std::string_view closeTag(Tag t);
 
-TagSet classifyTags(QByteArrayView line);
+enum class LineScan { Line, NeedMore, End };
+
+// Takes the line that starts at p (CR, LF and CR LF end a line) and the tags it contains, in one
+// pass, and moves p past the line break. When the text may go on after end (atEnd false), a line
+// whose break is not yet certain gives NeedMore and leaves p where it was.
+LineScan nextTaggedLine(const char*& p, const char* end, bool atEnd, QByteArrayView& line, TagSet& tags);
 
 inline bool hasOpen(TagSet s, Tag t) {
     return s & (TagSet(1) << t);

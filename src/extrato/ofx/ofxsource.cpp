@@ -1,0 +1,114 @@
+// Lines of an OFX file, decoded and read in blocks (see ofxsource.h).
+#include "extrato/ofx/ofxsource.h"
+
+#include "extrato/ofx/readererror.h"
+#include "extrato/ofx/textutil.h"
+
+#include <QStringDecoder>
+
+#include <cstring>
+#include <string_view>
+
+namespace vorta::extrato::ofx {
+
+namespace {
+
+constexpr qsizetype kBlock = 1 << 20;
+
+bool startsWith(QByteArrayView content, std::string_view bom) {
+    return content.size() >= static_cast<qsizetype>(bom.size()) &&
+           std::memcmp(content.data(), bom.data(), bom.size()) == 0;
+}
+
+bool hasByteOrderMark(QByteArrayView content) {
+    return startsWith(content, "\xEF\xBB\xBF") || startsWith(content, "\xFF\xFE") ||
+           startsWith(content, "\xFE\xFF");
+}
+
+QString readError(const QFile& file) {
+    return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
+        .arg(file.fileName(), file.errorString());
+}
+
+} // namespace
+
+OfxSource::OfxSource(QByteArrayView content) {
+    decode(content);
+}
+
+OfxSource::OfxSource(QFile& file) {
+    block_.resize(kBlock);
+    const qint64 n = file.read(block_.data(), block_.size());
+    if (n < 0) throw ReaderError(readError(file));
+    block_.truncate(n);
+    if (hasByteOrderMark(block_)) {
+        // Unicode files are rare and small: they are decoded whole.
+        const QByteArray rest = file.readAll();
+        if (file.error() != QFileDevice::NoError) throw ReaderError(readError(file));
+        block_ += rest;
+        decode(block_);
+        return;
+    }
+    file_ = &file;
+    len_ = block_.size();
+    atEnd_ = n == 0;
+    block_.resize(std::max(kBlock, len_));
+}
+
+// Without a byte-order mark the text is Windows-1252; with one it is UTF-8 or UTF-16, which is
+// carried on as UTF-8 so that every value is cut from bytes the same way.
+void OfxSource::decode(QByteArrayView content) {
+    if (startsWith(content, "\xEF\xBB\xBF")) {
+        utf8_ = true;
+        const QByteArrayView body = content.sliced(3);
+        if (isValidUtf8(body)) {
+            text_ = body;
+        } else {
+            owned_ = QString::fromUtf8(body).toUtf8();
+            text_ = owned_;
+        }
+    } else if (startsWith(content, "\xFF\xFE") || startsWith(content, "\xFE\xFF")) {
+        utf8_ = true;
+        QStringDecoder decoder(startsWith(content, "\xFF\xFE") ? QStringConverter::Utf16LE
+                                                               : QStringConverter::Utf16BE);
+        owned_ = QString(decoder.decode(content.sliced(2))).toUtf8();
+        text_ = owned_;
+    } else {
+        text_ = content;
+    }
+    len_ = text_.size();
+}
+
+bool OfxSource::next(QByteArrayView& line, TagSet& tags) {
+    for (;;) {
+        const char* base = file_ ? block_.constData() : text_.data();
+        const char* p = base + pos_;
+        switch (nextTaggedLine(p, base + len_, atEnd_, line, tags)) {
+        case LineScan::Line:
+            pos_ = p - base;
+            return true;
+        case LineScan::End:
+            return false;
+        case LineScan::NeedMore:
+            refill();
+            break;
+        }
+    }
+}
+
+// Keeps the unfinished line, moved to the front, and reads the next block after it; a line longer
+// than the block makes the block grow.
+void OfxSource::refill() {
+    const qsizetype rest = len_ - pos_;
+    if (pos_ > 0 && rest > 0)
+        std::memmove(block_.data(), block_.constData() + pos_, static_cast<size_t>(rest));
+    pos_ = 0;
+    len_ = rest;
+    if (len_ == block_.size()) block_.resize(block_.size() * 2);
+    const qint64 n = file_->read(block_.data() + len_, block_.size() - len_);
+    if (n < 0) throw ReaderError(readError(*file_));
+    if (n == 0) atEnd_ = true;
+    len_ += n;
+}
+
+} // namespace vorta::extrato::ofx
