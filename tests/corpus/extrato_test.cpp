@@ -618,6 +618,15 @@ TEST(Corpus, ExtratoBancarioItem) {
              pesquisa(" SELECT X.* FROM( SELECT e.codigo_empenho \"Código\", e.descricao \"Descrição\" FROM "
                       "VORTA_GER.EMPENHO e WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1 )X"),
          .rows = 9},
+        {.label = "commitments of the item look-up under the unified chart, company 2",
+         .sql = pesquisa(
+             " SELECT X.* FROM( SELECT e.codigo_empenho \"Código\", e.descricao \"Descrição\" FROM "
+             "VORTA_GER.EMPENHO e WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1 )X, "
+             "vorta_fis.conta_contabil cc\nWHERE x.\"Código\" = cc.conta\n  AND ((cc.codigo_empresa = 2) OR "
+             "(codigo_empresa IN (SELECT e.codigo_empresa FROM vorta_fis.filial e WHERE "
+             "e.codigo_empresa_filial = 2)))\nAND "
+             "vorta_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0"),
+         .rows = 3},
         {.label = "active cost objects", .sql = pesquisa(objetosDoEmpenho(" WHERE O.Ativo = 1")), .rows = 5},
         {.label = "cost objects of a commitment",
          .sql = pesquisa(
