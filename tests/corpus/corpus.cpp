@@ -1,6 +1,7 @@
 // Statement corpus runner: builds the demo database once per run and hands each case a file copy,
 // so that cases which write never see each other's changes.
 #include "corpus.h"
+#include "edicao.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,25 @@ const QString& templatePath() {
         return p;
     }();
     return path;
+}
+
+// Ascending as the server sorts: numbers by value, texts by code point, nulls last.
+bool inOrder(const Value& a, const Value& b) {
+    if (b.isNull()) return true;
+    if (a.isNull()) return false;
+    if (a.isNumber() && b.isNumber()) return a.toDouble() <= b.toDouble();
+    return a.toString() <= b.toString();
+}
+
+// A search list is also run as the search dialog re-sorts it by a title click on its first column.
+void titleClickOfSearch(Connection& c, const Case& k, const Result& stored) {
+    if (!k.sql.startsWith(QStringLiteral("SELECT * FROM (\n")) || stored.columns.isEmpty()) return;
+    SCOPED_TRACE("re-sorted by a title click on " + stored.columns[0].name.toStdString());
+    const Result r = q(c, cliqueTitulo(k.sql, stored.columns[0].name), k.params);
+    ASSERT_EQ(r.rows.size(), stored.rows.size());
+    for (int i = 1; i < r.rows.size(); ++i)
+        EXPECT_TRUE(inOrder(r.rows[i - 1][0], r.rows[i][0]))
+            << text(r.rows[i - 1][0]).toStdString() << " before " << text(r.rows[i][0]).toStdString();
 }
 
 } // namespace
@@ -163,6 +183,7 @@ void runCases(const QList<Case>& cases) {
         for (const Cell& x : k.cells)
             EXPECT_EQ(cell(r, x.row, x.column), x.text) << "row " << x.row << ", " << x.column.toStdString();
         if (k.check) k.check(c, r);
+        titleClickOfSearch(c, k, r);
     }
 }
 
