@@ -1,0 +1,68 @@
+// Opening the database and writing the hand-over rows.
+#include "banco.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace vorta::host {
+
+std::unique_ptr<server::Connection> abreBanco(const QString& path, bool criarComDemo, QString* aviso) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw std::runtime_error(
+            QStringLiteral("%1 não é um arquivo de banco de dados.").arg(path).toStdString());
+    if (!info.exists()) {
+        if (!criarComDemo)
+            throw std::runtime_error(
+                QStringLiteral("O banco de dados %1 não existe (use --demo para criá-lo com os dados de "
+                               "demonstração).")
+                    .arg(path)
+                    .toStdString());
+        if (!QDir().mkpath(info.absolutePath()))
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível criar a pasta %1.").arg(info.absolutePath()).toStdString());
+        server::OpenOptions o;
+        o.create = true;
+        std::unique_ptr<server::Connection> c;
+        try {
+            c = server::Connection::open(path, o);
+            c->loadDemo();
+            // Loading the demo maps this account to the demo finance user: log in again as that user.
+            c.reset();
+            c = server::Connection::open(path, {});
+        } catch (...) {
+            c.reset();
+            // A half-made database would be taken for a good one next time.
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+            throw;
+        }
+        return c;
+    }
+    if (criarComDemo && aviso)
+        *aviso =
+            QStringLiteral("O arquivo %1 já existe: aberto como está, sem carregar os dados de demonstração.")
+                .arg(path);
+    return server::Connection::open(path, {});
+}
+
+void escreveEntrega(server::Connection& c, int idioma) {
+    c.execute(QStringLiteral("delete vorta.vorta_session where name like '*BDE*%'"));
+    const QString sql = QStringLiteral(
+        "insert into vorta.vorta_session (name, c_value, n_value) values (:nome, :valor, :ordem)");
+    const QList<QPair<QString, QString>> linhas{
+        {QStringLiteral("USER NAME"), c.session().user},
+        {QStringLiteral("LANGUAGE"), QString::number(idioma)},
+        {QStringLiteral("DEFAULT COMPANY"), server::formatNumber(c.session().company)},
+        {QStringLiteral("SERVER NAME"), c.path()},
+    };
+    int ordem = 0;
+    for (const auto& [nome, valor] : linhas)
+        c.execute(sql, {{QStringLiteral("nome"), QStringLiteral("*BDE*") + nome},
+                        {QStringLiteral("valor"), valor},
+                        {QStringLiteral("ordem"), ++ordem}});
+}
+
+} // namespace vorta::host

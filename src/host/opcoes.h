@@ -1,0 +1,29 @@
+// The command line of vorta-host: database file, demo data, language, module path, screenshot
+// folder and the scripted path of the screenshots.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorta::host {
+
+struct Opcoes {
+    QString banco;       // --db; empty: the default file in the user's data folder
+    bool demo = false;   // --demo
+    int idioma = 1;      // --language
+    QString modulo;      // --module
+    QString fotos;       // --screenshot
+    QStringList roteiro; // --script, split at ';'
+    bool ajuda = false;
+};
+
+// Parses arguments (without the program name); throws std::runtime_error with a Portuguese text for
+// bad input.
+Opcoes leOpcoes(const QStringList& argumentos);
+QString textoAjuda();
+// The default database: <user data folder>/vorta/vorta.db.
+QString bancoPadrao();
+// The scripted path used by --screenshot without --script.
+QStringList roteiroPadrao();
+
+} // namespace vorta::host

@@ -1,0 +1,19 @@
+// The screens the two screen exports open, and the module-wide references to the newest instance
+// of each. The real screens replace the placeholders here, in these two aliases (and the include).
+#pragma once
+
+#include "module/provisorias.h"
+
+#include <QPointer>
+
+namespace vorta::module {
+
+using TelaParametroFinanceiro = provisorio::TF_ParametroFinanceiro;
+using TelaExtratoBancario = provisorio::TF_ExtratoBancario;
+
+// The instance most recently created by Ex_ParametroFinanceiro / Ex_F_ExtratoBancario; null once it
+// is freed.
+extern QPointer<TelaParametroFinanceiro> F_ParametroFinanceiro;
+extern QPointer<TelaExtratoBancario> F_ExtratoBancario;
+
+} // namespace vorta::module
