@@ -1,0 +1,190 @@
+// The OFX import routine (see importaofx.h).
+#include "extrato/importacao/importaofx.h"
+
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "dataset/query.h"
+#include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/sessaoimportacao.h"
+#include "extrato/importacao/sqlimportacao.h"
+#include "extrato/ofx/kzofxreader.h"
+#include "extrato/ofx/ofxmapping.h"
+#include "extrato/ofx/readererror.h"
+#include "module/globals.h"
+
+namespace vorta::extrato {
+
+using dataset::Query;
+
+namespace {
+
+// The direction of a movement type, or nothing when the type is not registered.
+std::optional<QString> tipoEspecie(Query& q, const QString& codigo) {
+    q.close();
+    q.paramByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(codigo);
+    q.open();
+    if (q.isEmpty()) return std::nullopt;
+    return q.fieldByName(QStringLiteral("TIPO")).asString();
+}
+
+[[noreturn]] void especieNaoCadastrada(SessaoImportacao& dialogo, const QString& codigo) {
+    dialogo.mensagens().erro(QStringLiteral("A Espécie de Movimento ") + codigo +
+                             QStringLiteral(" não foi Cadastrada. Por favor, verique!"));
+    DesfazTransacao(dialogo.database());
+    throw dataset::Abort();
+}
+
+double numeroBanco(const QString& texto) {
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok) throw ReaderError(QStringLiteral("O código do banco \"%1\" não é um número válido.").arg(texto));
+    return v;
+}
+
+void textoOuNulo(dataset::Param& p, const QString& texto) {
+    p.setDataType(dataset::FieldType::String);
+    if (texto.isEmpty())
+        p.clear();
+    else
+        p.setAsString(texto);
+}
+
+} // namespace
+
+void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco) {
+    bool gravou = false;
+    dataset::Database& db = dialogo.database();
+    DesfazTransacao(db);
+    db.startTransaction();
+
+    Query& formato = dialogo.Q_FormatoConta;
+    formato.close();
+    formato.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .setAsFloat(dialogo.Sequencial_Conta_Corrente);
+    formato.open();
+    const QString mascara = formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
+    const int fimMemo = int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
+
+    TKZOFXReader leitor;
+    leitor.setOFXFile(FileName);
+    leitor.Process(mascara, fimMemo);
+
+    // A transaction without a posting date cannot be placed on any statement day.
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem* item = leitor.Get(i);
+        if (!item->MovDate.isValid())
+            throw ReaderError(QStringLiteral("A transação não tem data de lançamento (DTPOSTED)."),
+                              item->Line);
+    }
+
+    const QDate primeiro = dialogo.primeiroDia();
+    const QDate ultimo = dialogo.ultimoDia();
+    const auto noPeriodo = [&](const TOFXItem& item) {
+        return item.MovDate >= primeiro && item.MovDate <= ultimo;
+    };
+
+    Query especie(QStringLiteral("Q_EspecieMovimento"), &db);
+    especie.sql().setLines(sql::especieMovimento());
+
+    // First pass: every movement type must be registered; its direction adds the amount to a total.
+    Amount totalCredito;
+    Amount totalDebito;
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem& item = *leitor.Get(i);
+        if (!noPeriodo(item)) continue;
+        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Verificacao);
+        const auto tipo = tipoEspecie(especie, e.codigo);
+        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
+        if (*tipo == QLatin1String("C"))
+            totalCredito = totalCredito.plus(e.valor);
+        else if (*tipo == QLatin1String("D"))
+            totalDebito = totalDebito.plus(e.valor);
+    }
+
+    {
+        Query apaga(QStringLiteral("ApagaTemporarias"), &db);
+        apaga.sql().setLines(sql::apagaTemporariasOfx());
+        apaga.execSql();
+    }
+
+    Query& contaCorrente = dialogo.Q_ContaCorrente;
+    Query insere(QStringLiteral("InsereTemporaria"), &db);
+    insere.sql().setLines(sql::insereTemporariaOfx());
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem& item = *leitor.Get(i);
+        if (!noPeriodo(item)) continue;
+        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
+        // A code first met here (a positive check staged as CH) is refused like any other.
+        const auto tipo = tipoEspecie(especie, e.codigo);
+        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
+
+        const double banco = leitor.BankID != 0 ? double(leitor.BankID) : numeroBanco(Banco);
+        const ContaOFX parsed = interpretaContaOFX(leitor.AccountID, qint64(banco));
+
+        contaCorrente.close();
+        contaCorrente.paramByName(QStringLiteral("codigo_banco")).setAsFloat(banco);
+        contaCorrente.paramByName(QStringLiteral("numero_conta")).setAsFloat(parsed.numero.value);
+        textoOuNulo(contaCorrente.paramByName(QStringLiteral("digito_conta")), parsed.digito);
+        contaCorrente.paramByName(QStringLiteral("sequencial_agencia"))
+            .setAsFloat(dialogo.sequencial_agencia);
+        textoOuNulo(contaCorrente.paramByName(QStringLiteral("agencia_conta")), parsed.agenciaConta);
+        contaCorrente.open();
+
+        dataset::Param& agencia = insere.paramByName(QStringLiteral("agencia"));
+        dataset::Param& conta = insere.paramByName(QStringLiteral("conta"));
+        if (!contaCorrente.isEmpty()) {
+            contaCorrente.first();
+            conta.setAsFloat(contaCorrente.fieldByName(QStringLiteral("numero_conta")).asFloat());
+            textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")),
+                        contaCorrente.fieldByName(QStringLiteral("digito_conta")).asString());
+            agencia.setAsFloat(contaCorrente.fieldByName(QStringLiteral("codigo_agencia")).asFloat());
+            textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")),
+                        contaCorrente.fieldByName(QStringLiteral("digito")).asString());
+        } else {
+            conta.setAsFloat(parsed.numero.value);
+            textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")), parsed.digito);
+            agencia.setDataType(dataset::FieldType::Float);
+            agencia.clear();
+            textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")), QString());
+        }
+        insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
+        insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
+        insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
+        insere.paramByName(QStringLiteral("tipo")).setAsString(*tipo);
+        insere.paramByName(QStringLiteral("historico")).setAsString(item.Desc.toUpper());
+        insere.paramByName(QStringLiteral("numero_documento")).setAsString(item.Document);
+        insere.paramByName(QStringLiteral("id")).setAsString(item.ID);
+        insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(0);
+        insere.paramByName(QStringLiteral("total_debito")).setAsFloat(totalDebito.value);
+        insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
+        insere.execSql();
+        gravou = true;
+    }
+
+    Query& temp = dialogo.Q_TempExtratoBancario;
+    temp.close();
+    temp.open();
+    if (temp.isEmpty()) {
+        if (!gravou)
+            dialogo.para({QStringLiteral("Não existe dados para o período selecionado.! "),
+                          IconeMensagem::Informacao});
+        dialogo.para({QStringLiteral("Estrutura do Arquivo inválida! "), IconeMensagem::Erro});
+    }
+
+    module::ApagaClausulaIn(7);
+    const double conta = VerificaInconsistencias(dialogo, OpcoesVerificacao::paraBanco(Banco));
+    if (ParaSeConciliado(dialogo)) {
+        dialogo.Fecha();
+        throw dataset::Abort();
+    }
+
+    int dias = 0;
+    QDate ultimoDia;
+    UltimaDataImportada(dias, ultimoDia);
+    VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
+    dialogo.Q_Inconsistencias.close();
+    dialogo.Q_Inconsistencias.open();
+    if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();
+}
+
+} // namespace vorta::extrato

@@ -1,0 +1,149 @@
+// The fixed-width import routines (see importatexto.h). One body serves the four; the layout
+// decides the reader, a few statement lines, the bank test and the bank texts of the messages.
+#include "extrato/importacao/importatexto.h"
+
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "dataset/query.h"
+#include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/sessaoimportacao.h"
+#include "extrato/importacao/sqlimportacao.h"
+#include "extrato/layouts/febrabanreader.h"
+#include "extrato/layouts/txtreader.h"
+#include "extrato/ofx/readererror.h"
+
+namespace vorta::extrato {
+
+using dataset::Query;
+using sql::LayoutTexto;
+
+namespace {
+
+const QString kEstruturaInvalida = QStringLiteral("Estrutura do arquivo inválida!");
+
+ExtratoArquivo leArquivo(LayoutTexto layout, const QString& arquivo) {
+    switch (layout) {
+    case LayoutTexto::Febraban:
+        return leArquivoFebraban(arquivo, VarianteFebraban::Generico);
+    case LayoutTexto::Bradesco:
+        return leArquivoFebraban(arquivo, VarianteFebraban::Bradesco237);
+    case LayoutTexto::Sofisa:
+        return leArquivoFebraban(arquivo, VarianteFebraban::Sofisa637);
+    case LayoutTexto::Txt:
+        break;
+    }
+    return leArquivoTxt(arquivo);
+}
+
+OpcoesVerificacao opcoesDe(LayoutTexto layout, const QString& banco) {
+    OpcoesVerificacao o;
+    switch (layout) {
+    case LayoutTexto::Bradesco:
+        o.finalHistorico = QStringLiteral(" e Banco 237. ");
+        o.finalEspecie = QStringLiteral("  e Banco 237.  ");
+        o.testeBanco = OpcoesVerificacao::TesteBanco{
+            237, QStringLiteral("Verificar se o banco informado no arquivo é o 237 - Bradesco. ")};
+        return o;
+    case LayoutTexto::Sofisa:
+        o.finalHistorico = QStringLiteral(" e Banco 637. ");
+        o.finalEspecie = o.finalHistorico;
+        o.testeBanco = OpcoesVerificacao::TesteBanco{
+            637, QStringLiteral("Verificar se o banco informado no arquivo é o 637 - Sofisa. ")};
+        return o;
+    case LayoutTexto::Febraban:
+    case LayoutTexto::Txt:
+        break;
+    }
+    return OpcoesVerificacao::paraBanco(banco);
+}
+
+// A branch digit column left blank means the branch has no digit: bound as null, as the generic
+// layout's statement already does, so that a branch registered without a digit is found.
+void digito(dataset::Param& p, const QString& coluna) {
+    p.setDataType(dataset::FieldType::String);
+    if (coluna.trimmed().isEmpty())
+        p.clear();
+    else
+        p.setAsString(coluna);
+}
+
+void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco, LayoutTexto layout) {
+    dataset::Database& db = dialogo.database();
+    DesfazTransacao(db);
+    db.startTransaction();
+
+    ExtratoArquivo extrato;
+    try {
+        extrato = leArquivo(layout, FileName);
+    } catch (const ReaderError& e) {
+        if (e.message() != kEstruturaInvalida) throw;
+        dialogo.mensagens().erro(kEstruturaInvalida);
+        DesfazTransacao(db);
+        throw dataset::Abort();
+    }
+
+    {
+        Query apaga(QStringLiteral("ApagaTemporarias"), &db);
+        apaga.sql().setLines(sql::apagaTemporariasTexto(layout));
+        apaga.execSql();
+    }
+
+    const QDate primeiro = dialogo.primeiroDia();
+    const QDate ultimo = dialogo.ultimoDia();
+    Query insere(QStringLiteral("InsereTemporaria"), &db);
+    insere.sql().setLines(sql::insereTemporariaTexto(layout));
+    for (const MovimentoArquivo& m : extrato.movimentos) {
+        if (m.data < primeiro || m.data > ultimo) continue;
+        insere.paramByName(QStringLiteral("banco")).setAsFloat(m.banco.value);
+        insere.paramByName(QStringLiteral("agencia")).setAsFloat(m.agencia.value);
+        digito(insere.paramByName(QStringLiteral("digito_agencia")), m.digitoAgencia);
+        insere.paramByName(QStringLiteral("conta")).setAsFloat(m.conta.value);
+        insere.paramByName(QStringLiteral("digito_conta")).setAsString(m.digitoConta);
+        insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(m.data);
+        insere.paramByName(QStringLiteral("valor")).setAsFloat(m.valor.value);
+        insere.paramByName(QStringLiteral("tipo")).setAsString(m.tipo);
+        insere.paramByName(QStringLiteral("historico")).setAsString(m.historico);
+        insere.paramByName(QStringLiteral("numero_documento")).setAsString(m.documento);
+        insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(extrato.saldoInicial.value);
+        insere.paramByName(QStringLiteral("total_debito")).setAsFloat(extrato.totalDebitos.value);
+        insere.paramByName(QStringLiteral("total_credito")).setAsFloat(extrato.totalCreditos.value);
+        insere.execSql();
+    }
+
+    Query& temp = dialogo.Q_TempExtratoBancario;
+    temp.close();
+    temp.open();
+    if (temp.isEmpty())
+        dialogo.para(
+            {QStringLiteral("Não existe dados para o período selecionado.! "), IconeMensagem::Informacao});
+
+    // Reconciled days are only recorded here; they stop the write.
+    const double conta = VerificaInconsistencias(dialogo, opcoesDe(layout, Banco));
+    int dias = 0;
+    QDate ultimoDia;
+    UltimaDataImportada(dias, ultimoDia, sql::comentarioPrograma(layout));
+    VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
+    dialogo.Q_Inconsistencias.close();
+    dialogo.Q_Inconsistencias.open();
+    if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();
+}
+
+} // namespace
+
+void ImportaExtratoFebraban(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco) {
+    importa(dialogo, FileName, Banco, LayoutTexto::Febraban);
+}
+
+void ImportaExtratoBradesco(SessaoImportacao& dialogo, const QString& FileName) {
+    importa(dialogo, FileName, QStringLiteral("237"), LayoutTexto::Bradesco);
+}
+
+void ImportaExtratoSofisa(SessaoImportacao& dialogo, const QString& FileName) {
+    importa(dialogo, FileName, QStringLiteral("637"), LayoutTexto::Sofisa);
+}
+
+void ImportaExtratoTXT(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco) {
+    importa(dialogo, FileName, Banco, LayoutTexto::Txt);
+}
+
+} // namespace vorta::extrato

@@ -1,0 +1,337 @@
+// Review and write of an import (see processamentoextrato.h).
+#include "extrato/importacao/processamentoextrato.h"
+
+#include "dataset/database.h"
+#include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/sessaoimportacao.h"
+#include "extrato/importacao/sqlimportacao.h"
+#include "module/globals.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace vorta::extrato {
+
+using dataset::DataSetState;
+using dataset::Query;
+
+namespace {
+
+const QString kFormatoValor = QStringLiteral("###,###,##0.00");
+
+QString textoData(const QDate& d) {
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString textoErro(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+ProcessamentoExtrato::ProcessamentoExtrato(SessaoImportacao& dialogo)
+    : Q_Data_Inconsistencias(QStringLiteral("Q_Data_Inconsistencias"), &dialogo.database()),
+      Q_MovimentoExtrato(QStringLiteral("Q_MovimentoExtrato"), &dialogo.database()),
+      UPD_MovimentoExtrato(QStringLiteral("UPD_MovimentoExtrato")),
+      Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo) {
+    Lbl_Conta = dialogo.conta.contaDigito;
+    Lbl_Banco = dialogo.conta.codigoBanco;
+    Lbl_Agencia = dialogo.conta.codigoAgencia;
+
+    Q_Data_Inconsistencias.sql().setLines(sql::dataInconsistencias());
+    Q_MovimentoExtrato.sql().setLines(sql::movimentoExtrato());
+    Q_MovimentoExtrato.setCachedUpdates(true);
+    UPD_MovimentoExtrato.setModifySql(sql::alteraMovimentoExtrato());
+    Q_MovimentoExtrato.setUpdateObject(&UPD_MovimentoExtrato);
+    Q_MovimentoExtrato.afterOpen = [](Query& q) {
+        q.fieldByName(QStringLiteral("valor")).setDisplayFormat(kFormatoValor);
+    };
+    Q_Total.sql().setLines(sql::total());
+    Q_Total.afterOpen = [](Query& q) {
+        q.fieldByName(QStringLiteral("TOTAL_DEBITO")).setDisplayFormat(kFormatoValor);
+        q.fieldByName(QStringLiteral("TOTAL_CREDITO")).setDisplayFormat(kFormatoValor);
+    };
+}
+
+void ProcessamentoExtrato::FormShow() {
+    Q_Total.close();
+    Q_Total.open();
+    HabilitaBotao();
+}
+
+void ProcessamentoExtrato::HabilitaBotao() {
+    Q_Data_Inconsistencias.close();
+    Q_Data_Inconsistencias.open();
+    Query& inconsistencias = dialogo_.Q_Inconsistencias;
+    inconsistencias.close();
+    inconsistencias.open();
+    if (!inconsistencias.isEmpty()) {
+        B_Grava = false;
+        B_Inconsistencia = true;
+        btnAlterar = true;
+        historicoSomenteLeitura = false;
+        Lbl_Inconsistencia = QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!");
+        corLblInconsistencia = 0x0000FF; // red
+    } else {
+        B_Grava = true;
+        B_Inconsistencia = false;
+        btnAlterar = false;
+        historicoSomenteLeitura = true;
+        Lbl_Inconsistencia = QStringLiteral("Extrato Importado com Sucesso!");
+        corLblInconsistencia = 3457036;
+    }
+    MontaAbasDatas();
+    if (!abas.isEmpty()) {
+        abaAtual = 0;
+        AbreMovimentoData(abas.first());
+    }
+}
+
+void ProcessamentoExtrato::MontaAbasDatas() {
+    abas.clear();
+    abaAtual = -1;
+    Query& q = Q_Data_Inconsistencias;
+    for (q.first(); !q.eof(); q.next()) {
+        abas.append(q.fieldByName(QStringLiteral("data")).asDateTime().date());
+        abaAtual = int(q.fieldByName(QStringLiteral("TabIndex")).asInteger()) - 1;
+    }
+    q.first();
+    if (q.isEmpty()) return;
+    AbreMovimentoData(q.fieldByName(QStringLiteral("data")).asDateTime().date());
+    Q_MovimentoExtrato.edit();
+}
+
+void ProcessamentoExtrato::AbreMovimentoData(const QDate& dia) {
+    Q_MovimentoExtrato.close();
+    Q_MovimentoExtrato.paramByName(QStringLiteral("data_movimento")).setAsDate(dia);
+    Q_MovimentoExtrato.open();
+}
+
+void ProcessamentoExtrato::TabControl_DataChange(int aba) {
+    if (aba < 0 || aba >= abas.size()) return;
+    abaAtual = aba;
+    AbreMovimentoData(abas.at(aba));
+}
+
+void ProcessamentoExtrato::btnAlterarClick() {
+    dataset::Database& db = dialogo_.database();
+    try {
+        if (!db.inTransaction()) db.startTransaction();
+        if (Q_MovimentoExtrato.state() != DataSetState::Edit &&
+            Q_MovimentoExtrato.state() != DataSetState::Insert)
+            Q_MovimentoExtrato.edit();
+        Q_MovimentoExtrato.post();
+        Q_MovimentoExtrato.applyUpdates();
+        if (db.inTransaction()) db.commit();
+        Q_MovimentoExtrato.commitUpdates();
+    } catch (...) {
+        if (db.inTransaction()) db.rollback();
+        if (Q_MovimentoExtrato.active() && Q_MovimentoExtrato.state() == DataSetState::Browse)
+            Q_MovimentoExtrato.edit();
+        throw;
+    }
+    ReprocessaInconsistencias();
+    HabilitaBotao();
+}
+
+bool ProcessamentoExtrato::ReprocessaInconsistencias() {
+    {
+        Query apaga(QStringLiteral("ApagaErros"), &dialogo_.database());
+        apaga.sql().setLines(sql::apagaErros());
+        apaga.execSql();
+    }
+    Query& temp = dialogo_.Q_TempExtratoBancario;
+    temp.close();
+    temp.open();
+    Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+    module::ApagaClausulaIn(7);
+    VerificaInconsistencias(dialogo_, OpcoesVerificacao::paraBanco(Lbl_Banco));
+    if (DatasConciliadas(vDataConciliada)) {
+        DesfazTransacao(dialogo_.database());
+        dialogo_.recusadaPorConciliacao = true;
+        dialogo_.mensagens().aviso(textoProcessoCancelado(vDataConciliada));
+        return false;
+    }
+    UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
+    Data_Movimento = Data_Movimento_Extrato.addDays(-1);
+    VerificaExtratoUltimoDia(dialogo_, Sequencial_Conta_Corrente, Data_Movimento_Extrato);
+    return true;
+}
+
+void ProcessamentoExtrato::B_InconsistenciaClick() {
+    if (Q_MovimentoExtrato.state() != DataSetState::Edit &&
+        Q_MovimentoExtrato.state() != DataSetState::Insert)
+        Q_MovimentoExtrato.edit();
+    btnAlterarClick();
+    if (!dialogo_.Q_Inconsistencias.isEmpty()) {
+        if (mostraRelatorioInconsistencias) mostraRelatorioInconsistencias();
+    } else {
+        dialogo_.mensagens().informacao(QStringLiteral("Não existe Inconsistências"));
+    }
+}
+
+bool ProcessamentoExtrato::VerificaExtratoExistente() {
+    Query dias(QStringLiteral("VerificaExtratoExistente"), &dialogo_.database());
+    dias.sql().setLines(sql::ultimaDataImportada());
+    dias.open();
+    Query& extrato = dialogo_.Q_ExtratoBancario;
+    for (dias.first(); !dias.eof(); dias.next()) {
+        const QDate dia = dias.fieldByName(QStringLiteral("DATA_LANCAMENTO")).asDateTime().date();
+        extrato.close();
+        extrato.paramByName(QStringLiteral("sequencial_conta_corrente"))
+            .setAsFloat(Sequencial_Conta_Corrente);
+        extrato.paramByName(QStringLiteral("data_movimento")).setAsDate(dia);
+        extrato.open();
+        if (!extrato.isEmpty()) {
+            dialogo_.mensagens().aviso(
+                QStringLiteral("Já existe um Extrato Importado para a data ") + textoData(dia) +
+                QStringLiteral(" nesta mesma Conta Corrente! É necessário excluí-lo") +
+                QStringLiteral("\rpara conseguir importa-lo novamete! Por favor, verifique!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
+    Query& temp = dialogo_.Q_TempExtratoBancario;
+    temp.first();
+    Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+    if (DatasConciliadas(vDataConciliada)) {
+        dialogo_.recusadaPorConciliacao = true;
+        dialogo_.mensagens().aviso(textoProcessoCancelado(vDataConciliada));
+        return ResultadoGravacao::Conciliado;
+    }
+    UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
+    Data_Movimento = Data_Movimento_Extrato.addDays(-1);
+    if (!VerificaExtratoExistente()) return ResultadoGravacao::ExtratoExistente;
+    if (!dialogo_.Q_Inconsistencias.isEmpty()) return ResultadoGravacao::Inconsistente;
+
+    temp.first();
+    Sequencial_Conta_Corrente = 0;
+    Data_Movimento = QDate(1, 1, 1);
+    DataConciliada.clear();
+    gravados_.clear();
+    arquivoLido_ = false;
+
+    dataset::Database& db = dialogo_.database();
+    try {
+        if (!db.inTransaction()) db.startTransaction();
+        dataset::Field& fConta = temp.fieldByName(QStringLiteral("sequencial_conta_corrente"));
+        dataset::Field& fData = temp.fieldByName(QStringLiteral("data_lancamento"));
+        for (; !temp.eof(); temp.next()) {
+            const double conta = fConta.asFloat();
+            const QDate dia = fData.asDateTime().date();
+            if (conta != Sequencial_Conta_Corrente || dia != Data_Movimento) {
+                Sequencial_Conta_Corrente = conta;
+                Data_Movimento = dia;
+                PreparaExtratoData(dia);
+            }
+            GravaItemExtrato();
+        }
+        db.commit();
+        depoisDe(QStringLiteral("commit"));
+    } catch (const std::exception& e) {
+        gravados_.clear();
+        dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + textoErro(e));
+        DesfazTransacao(db);
+        return ResultadoGravacao::Erro;
+    }
+
+    if (!DataConciliada.isEmpty())
+        dialogo_.mensagens().informacao(
+            QStringLiteral(
+                "Arquivo Importado com Sucesso!\r ATENÇÃO: este arquivo continha lançamentos do dia ") +
+            DataConciliada +
+            QStringLiteral(
+                " e por isso a conciliação deste dia foi aberta, por favor, verifique o mesmo e o concilie "
+                "novamente!"));
+    else
+        dialogo_.mensagens().informacao(QStringLiteral("Arquivo Importado com Sucesso! "));
+    dialogo_.Fecha();
+    fechado_ = true;
+    return ResultadoGravacao::Gravado;
+}
+
+bool ProcessamentoExtrato::B_SairClick() {
+    if (B_Grava && !dialogo_.mensagens().confirma(
+                       QStringLiteral("Deseja realmente sair sem gravar o extrato importado?")))
+        return false;
+    DesfazTransacao(dialogo_.database());
+    fechado_ = true;
+    return true;
+}
+
+void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
+    Query q(QStringLiteral("PreparaExtratoData"), &dialogo_.database());
+    q.sql().setLines(sql::verificaConciliado());
+    q.paramByName(QStringLiteral("DATA_MOVIMENTO")).setAsDate(dia);
+    q.paramByName(QStringLiteral("CONTA")).setAsFloat(Sequencial_Conta_Corrente);
+    q.open();
+    Id_Extrato_Bancario = q.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
+    Conciliado = q.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C");
+    if (q.isEmpty()) {
+        GravaExtrato();
+        gravados_.append({Id_Extrato_Bancario, dia, 0, true});
+        return;
+    }
+    if (Conciliado) {
+        if (!DataConciliada.isEmpty()) DataConciliada += QStringLiteral(", ");
+        DataConciliada += textoData(dia);
+    }
+    gravados_.append({Id_Extrato_Bancario, dia, 0, false});
+}
+
+void ProcessamentoExtrato::GravaExtrato() {
+    Id_Extrato_Bancario = module::ProximoSequencial(QStringLiteral("VORTA_FIN.SQ_EXTRATO_BANCARIO"));
+    dataset::Database& db = dialogo_.database();
+    {
+        Query q(QStringLiteral("GravaExtrato"), &db);
+        q.sql().setLines(sql::gravaExtrato());
+        q.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(Id_Extrato_Bancario);
+        q.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(Sequencial_Conta_Corrente);
+        q.paramByName(QStringLiteral("DATA_MOVIMENTO")).setAsDate(Data_Movimento);
+        q.execSql();
+        depoisDe(QStringLiteral("GravaExtrato"));
+    }
+    if (!arquivoLido_) {
+        QFile f(dialogo_.arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo importado %1: %2")
+                                         .arg(dialogo_.arquivo, f.errorString())
+                                         .toStdString());
+        arquivo_ = f.readAll();
+        arquivoLido_ = true;
+    }
+    Query q(QStringLiteral("ArquivoImportado"), &db);
+    q.sql().setLines(sql::arquivoImportado());
+    q.paramByName(QStringLiteral("ARQUIVO_IMPORTADO")).setAsBlob(arquivo_);
+    q.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(Id_Extrato_Bancario);
+    q.execSql();
+    depoisDe(QStringLiteral("ArquivoImportado"));
+}
+
+void ProcessamentoExtrato::GravaItemExtrato() {
+    Query& t = dialogo_.Q_TempExtratoBancario;
+    Query q(QStringLiteral("GravaItemExtrato"), &dialogo_.database());
+    q.sql().setLines(sql::gravaItemExtrato());
+    q.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(Id_Extrato_Bancario);
+    q.paramByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))
+        .setAsFloat(t.fieldByName(QStringLiteral("codigo_historico_bancario")).asFloat());
+    q.paramByName(QStringLiteral("DOCUMENTO"))
+        .setAsString(t.fieldByName(QStringLiteral("numero_documento")).asString());
+    q.paramByName(QStringLiteral("VALOR")).setAsFloat(t.fieldByName(QStringLiteral("valor")).asFloat());
+    q.paramByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"))
+        .setAsString(t.fieldByName(QStringLiteral("codigo_especie_movimento")).asString());
+    q.paramByName(QStringLiteral("CODIGO_EMPENHO"))
+        .setAsFloat(t.fieldByName(QStringLiteral("codigo_empenho")).asFloat());
+    q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO"))
+        .setAsFloat(t.fieldByName(QStringLiteral("codigo_objeto_custo")).asFloat());
+    q.paramByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("A"));
+    q.execSql();
+    if (!gravados_.isEmpty()) ++gravados_.last().itens;
+    depoisDe(QStringLiteral("GravaItemExtrato"));
+}
+
+} // namespace vorta::extrato

@@ -1,0 +1,119 @@
+// The review and write of an import, without widgets: the staged movements day by day with their
+// inconsistency mark, the totals, the correction of a history followed by a new check pass, and
+// the write of one statement per account and day in one transaction. The processing form shows
+// what this holds; the command-line tool drives it directly.
+// Exports ResultadoGravacao, ExtratoGravado and ProcessamentoExtrato.
+#pragma once
+
+#include "dataset/query.h"
+#include "dataset/updatesql.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace vorta::extrato {
+
+class SessaoImportacao;
+
+enum class ResultadoGravacao {
+    Gravado,          // written and committed; the dialog and the form close
+    Conciliado,       // a staged day is reconciled: nothing written
+    ExtratoExistente, // a staged day already has a statement: nothing written
+    Inconsistente,    // inconsistencies remain: nothing written, no message
+    Erro,             // the write failed and was rolled back; the form stays open
+};
+
+struct ExtratoGravado {
+    double id = 0;
+    QDate dia;
+    int itens = 0;
+    bool novo = true; // false when the items went to a statement that already existed
+};
+
+class ProcessamentoExtrato {
+public:
+    explicit ProcessamentoExtrato(SessaoImportacao& dialogo);
+    ProcessamentoExtrato(const ProcessamentoExtrato&) = delete;
+    ProcessamentoExtrato& operator=(const ProcessamentoExtrato&) = delete;
+
+    SessaoImportacao& dialogo() const { return dialogo_; }
+
+    // Header labels, filled from the account when the review opens.
+    QString Lbl_Conta;
+    QString Lbl_Banco;
+    QString Lbl_Agencia;
+
+    double Sequencial_Conta_Corrente = 0;
+    double Id_Extrato_Bancario = 0;
+    QDate Data_Movimento;
+    QDate Data_Movimento_Extrato;
+    QString DataConciliada;
+    QString vDataConciliada;
+    bool Conciliado = false;
+    qint32 QtdDiasExtratoBancario = 0;
+
+    dataset::Query Q_Data_Inconsistencias;
+    dataset::Query Q_MovimentoExtrato;
+    dataset::UpdateSql UPD_MovimentoExtrato;
+    dataset::Query Q_Total;
+
+    // What the screen shows.
+    bool B_Grava = false;
+    bool B_Inconsistencia = false;
+    bool btnAlterar = false;
+    bool historicoSomenteLeitura = false;
+    QString Lbl_Inconsistencia;
+    int corLblInconsistencia = 0; // a BGR colour value
+    QList<QDate> abas;            // one tab per staged day, in ascending order
+    int abaAtual = -1;
+
+    void FormShow();
+    // Re-derives the screen from the staging and error tables.
+    void HabilitaBotao();
+    void MontaAbasDatas();
+    void AbreMovimentoData(const QDate& dia);
+    void TabControl_DataChange(int aba);
+
+    // Saves the corrected history of the current movement (every staged row of the same document,
+    // history, day, account and bank), then checks everything again. A failure to save is rolled
+    // back and propagates with the list back in edit state.
+    void btnAlterarClick();
+    // False when the check stopped over reconciled days (rolled back, warned).
+    bool ReprocessaInconsistencias();
+    // Saves a pending correction, then shows the inconsistency report, or says there is none.
+    void B_InconsistenciaClick();
+    std::function<void()> mostraRelatorioInconsistencias;
+
+    ResultadoGravacao B_GravaClick();
+    // Leaving: asks first while the write is possible. True when the form closes.
+    bool B_SairClick();
+    bool fechado() const { return fechado_; }
+
+    // False (after its warning) when a staged day already has a statement of the account.
+    bool VerificaExtratoExistente();
+    void PreparaExtratoData(const QDate& dia);
+    void GravaExtrato();
+    void GravaItemExtrato();
+
+    // The statements the last write created or added to (empty after a failed write).
+    const QList<ExtratoGravado>& gravados() const { return gravados_; }
+
+    // Runs after each statement of the write, before the commit (to interrupt a write in tests).
+    std::function<void(const QString& comando)> aposComandoGravacao;
+
+private:
+    void depoisDe(const QString& comando) {
+        if (aposComandoGravacao) aposComandoGravacao(comando);
+    }
+
+    SessaoImportacao& dialogo_;
+    QList<ExtratoGravado> gravados_;
+    QByteArray arquivo_; // the imported file's bytes, read once per write
+    bool arquivoLido_ = false;
+    bool fechado_ = false;
+};
+
+} // namespace vorta::extrato

@@ -1,0 +1,93 @@
+// An import session: what the import dialog holds (the account and its branch, the file, the
+// layout option, the period and the queries the import routines and the review share), and the
+// dialog's OK, which checks the choices and runs the routine of the layout.
+// Exports LayoutImportacao, ContaImportacao, SessaoImportacao and ConfirmaImportacao.
+#pragma once
+
+#include "dataset/query.h"
+#include "extrato/importacao/mensagens.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace vorta::dataset {
+class Database;
+}
+
+namespace vorta::extrato {
+
+// The dialog's layout choice, in the order it offers them.
+enum class LayoutImportacao { Febraban = 0, OFX = 1, TXT = 2 };
+
+// What the statement screen shows of the selected account and hands to the import.
+struct ContaImportacao {
+    double sequencial = 0;        // SEQUENCIAL_CONTA_CORRENTE
+    double sequencialAgencia = 0; // its branch
+    QString contaDigito;          // number with its digit, as the review's header shows it
+    QString codigoBanco;          // the bank code as the screen shows it ("237"); chooses the routine
+    QString codigoAgencia;
+};
+
+class SessaoImportacao {
+public:
+    // The queries work on db, which must be the module's "Data_Base": the global routines the
+    // import uses find their connection by that name.
+    SessaoImportacao(dataset::Database& db, Mensageiro& mensageiro);
+    SessaoImportacao(const SessaoImportacao&) = delete;
+    SessaoImportacao& operator=(const SessaoImportacao&) = delete;
+
+    dataset::Database& database() const { return db_; }
+    Mensageiro& mensagens() const { return mensageiro_; }
+
+    // The dialog's fields.
+    double Sequencial_Conta_Corrente = 0;
+    double sequencial_agencia = 0;
+    ContaImportacao conta;
+    QString arquivo; // the file box
+    LayoutImportacao layout = LayoutImportacao::Febraban;
+    bool somentePeriodo = false; // "Somente período" instead of the whole file
+    QDate dataInicial;
+    QDate dataFinal;
+
+    // Copies the account as the dialog does when it is shown; both dates become today.
+    void setConta(const ContaImportacao& c);
+
+    // The period the routines stage: the chosen dates, or all dates of the file.
+    QDate primeiroDia() const;
+    QDate ultimoDia() const;
+
+    dataset::Query Q_Database;
+    dataset::Query Q_FormatoConta;
+    dataset::Query Q_ContaCorrente;
+    dataset::Query Q_TempExtratoBancario;
+    dataset::Query Q_ExtratoBancario;
+    dataset::Query Q_Inconsistencias;
+
+    // Every routine ends by opening the review; the screens show the processing form, the tool
+    // reviews in place. Without a handler nothing happens.
+    std::function<void()> Tela_ImportacaoExtrato;
+    // The dialog closes (an import refused for reconciled days, or a review that wrote).
+    void Fecha();
+    bool fechado() const { return fechado_; }
+    std::function<void()> aoFechar;
+
+    // Set when an import, a re-check or a write was refused because a staged day is reconciled.
+    bool recusadaPorConciliacao = false;
+
+    // Messages that abandon the operation: shown, then dataset::Abort is thrown.
+    [[noreturn]] void para(const Mensagem& m);
+
+private:
+    dataset::Database& db_;
+    Mensageiro& mensageiro_;
+    bool fechado_ = false;
+};
+
+// The dialog's OK: reopens Q_Database, takes the account, checks the period and the file, and runs
+// the routine of the layout (banks 237 and 637 have their own Febraban routines). A refused choice
+// shows its message and throws dataset::Abort.
+void ConfirmaImportacao(SessaoImportacao& dialogo);
+
+} // namespace vorta::extrato

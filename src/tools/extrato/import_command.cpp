@@ -1,0 +1,360 @@
+// The import subcommand of vorta-extrato (see import_command.h): picks the account as the statement
+// screen does, runs the import dialog's routine, applies the corrections as the review would,
+// writes on request and prints what the review shows.
+#include "tools/extrato/import_command.h"
+
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "dataset/query.h"
+#include "extrato/importacao/processamentoextrato.h"
+#include "extrato/importacao/revisao.h"
+#include "extrato/importacao/sessaoimportacao.h"
+#include "module/globals.h"
+#include "tools/extrato/command_support.h"
+
+#include <optional>
+
+namespace vorta::extrato::tool {
+
+const char* const usageImport =
+    "vorta-extrato import --db BANCO --account NUMERO [--company N] --layout ofx|febraban|txt ARQUIVO\n"
+    "                     [--from dd/mm/aaaa --to dd/mm/aaaa] [--fix \"HISTORICO=>NOVO\"]... [--write]\n"
+    "                     [--format json|text]\n";
+
+namespace {
+
+struct Correcao {
+    QString antigo;
+    QString novo;
+};
+
+struct Opcoes {
+    QString banco;
+    QString conta;
+    std::optional<qint64> empresa;
+    QString layout;
+    QString arquivo;
+    QDate de;
+    QDate ate;
+    QList<Correcao> correcoes;
+    bool grava = false;
+    bool texto = false;
+};
+
+std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
+    QString de;
+    QString ate;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        static const QStringList comValor = {"--db",   "--account", "--company", "--layout",
+                                             "--from", "--to",      "--fix",     "--format"};
+        if (comValor.contains(a)) {
+            if (i + 1 >= args.size()) return QStringLiteral("falta o valor de %1").arg(a);
+            const QString v = args[++i];
+            if (a == QLatin1String("--db")) {
+                o.banco = v;
+            } else if (a == QLatin1String("--account")) {
+                o.conta = v.trimmed();
+            } else if (a == QLatin1String("--company")) {
+                bool ok = false;
+                const qint64 n = v.toLongLong(&ok);
+                if (!ok || n <= 0)
+                    return QStringLiteral("--company espera o código de uma empresa, não \"%1\"").arg(v);
+                o.empresa = n;
+            } else if (a == QLatin1String("--layout")) {
+                o.layout = v;
+            } else if (a == QLatin1String("--from")) {
+                de = v;
+            } else if (a == QLatin1String("--to")) {
+                ate = v;
+            } else if (a == QLatin1String("--fix")) {
+                const qsizetype seta = v.indexOf(QLatin1String("=>"));
+                if (seta <= 0) return QStringLiteral("--fix espera \"HISTORICO=>NOVO\", não \"%1\"").arg(v);
+                o.correcoes.append({v.left(seta), v.mid(seta + 2)});
+            } else if (v == QLatin1String("json") || v == QLatin1String("text")) {
+                o.texto = v == QLatin1String("text");
+            } else {
+                return QStringLiteral("--format espera json ou text, não \"%1\"").arg(v);
+            }
+        } else if (a == QLatin1String("--write")) {
+            o.grava = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("opção desconhecida %1").arg(a);
+        } else if (o.arquivo.isEmpty()) {
+            o.arquivo = a;
+        } else {
+            return QStringLiteral("argumento a mais: %1").arg(a);
+        }
+    }
+    if (o.banco.isEmpty()) return QStringLiteral("informe --db");
+    if (o.conta.isEmpty()) return QStringLiteral("informe --account");
+    for (const QChar c : o.conta)
+        if (!c.isDigit())
+            return QStringLiteral("--account espera o número da conta (só dígitos), não \"%1\"").arg(o.conta);
+    if (o.layout.isEmpty()) return QStringLiteral("informe --layout");
+    if (o.layout != QLatin1String("ofx") && o.layout != QLatin1String("febraban") &&
+        o.layout != QLatin1String("txt"))
+        return QStringLiteral("layout desconhecido \"%1\" (ofx, febraban ou txt)").arg(o.layout);
+    if (o.arquivo.isEmpty()) return QStringLiteral("informe o arquivo");
+    if (de.isEmpty() != ate.isEmpty()) return QStringLiteral("--from e --to vão juntos");
+    if (!de.isEmpty()) {
+        o.de = QDate::fromString(de, QStringLiteral("dd/MM/yyyy"));
+        o.ate = QDate::fromString(ate, QStringLiteral("dd/MM/yyyy"));
+        if (!o.de.isValid()) return QStringLiteral("--from espera uma data dd/mm/aaaa, não \"%1\"").arg(de);
+        if (!o.ate.isValid()) return QStringLiteral("--to espera uma data dd/mm/aaaa, não \"%1\"").arg(ate);
+    }
+    return std::nullopt;
+}
+
+// Failures of the account choice, told to the user as the statement screen would.
+struct Recusa {
+    QString texto;
+};
+
+// The company must be one the statement screen offers: with financial parameters and allowed to
+// the user.
+void confereEmpresa(dataset::Database& db, qint64 empresa) {
+    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
+    q.sql() << "select * from( select empresa.codigo_empresa, "
+               "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
+               "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
+               "from vorta_fis.empresa, vorta_fin.parametros "
+               "where parametros.codigo_empresa = empresa.codigo_empresa "
+               "and vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social";
+    q.open();
+    if (!q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa))))
+        throw Recusa{
+            QStringLiteral("A empresa %1 não está disponível: não existe, não tem parâmetros financeiros "
+                           "ou o usuário não tem permissão nela.")
+                .arg(empresa)};
+}
+
+ContaImportacao escolheConta(dataset::Database& db, const QString& numero, qint64 empresa) {
+    dataset::Query conta(QStringLiteral("Q_QtdeConta"), &db);
+    conta.sql() << "SELECT COUNT(1) QTDE FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A WHERE "
+                   "C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA IN (:CONTA) AND "
+                   "C.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+    conta.paramByName(QStringLiteral("CONTA")).setAsString(numero);
+    conta.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
+    conta.open();
+    const qint64 qtde = conta.fieldByName(QStringLiteral("QTDE")).asInteger();
+    if (qtde == 0)
+        throw Recusa{
+            QStringLiteral("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!")};
+    if (qtde > 1) {
+        dataset::Query lista(QStringLiteral("Q_ContasDuplicadas"), &db);
+        lista.sql() << "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.DIGITO, C.NOME, C.ATIVA, "
+                       "A.CODIGO_BANCO, A.CODIGO_AGENCIA, A.NOME NOME_AGENCIA "
+                       "FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A "
+                       "WHERE C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA = :CONTA "
+                       "AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY C.SEQUENCIAL_CONTA_CORRENTE";
+        lista.paramByName(QStringLiteral("CONTA")).setAsString(numero);
+        lista.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
+        lista.open();
+        QString texto =
+            QStringLiteral("Há %1 contas com o número %2 nesta empresa; o comando não escolhe entre elas:")
+                .arg(qtde)
+                .arg(numero);
+        for (lista.first(); !lista.eof(); lista.next()) {
+            const auto f = [&](const char* n) {
+                return lista.fieldByName(QString::fromLatin1(n)).asString();
+            };
+            texto += QStringLiteral("\n  ID %1: conta %2%3, banco %4, agência %5 %6, %7%8")
+                         .arg(f("SEQUENCIAL_CONTA_CORRENTE"), f("NUMERO_CONTA"),
+                              f("DIGITO").isEmpty() ? QString() : QLatin1Char('-') + f("DIGITO"),
+                              f("CODIGO_BANCO"), f("CODIGO_AGENCIA"), f("NOME_AGENCIA"), f("NOME"),
+                              f("ATIVA") == QLatin1String("S") ? QString() : QStringLiteral(" (inativa)"));
+        }
+        throw Recusa{texto};
+    }
+    const dataset::Value seq = module::BuscaCampo(
+        QStringLiteral("VORTA_FIN.CONTA_CORRENTE"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("NUMERO_CONTA"), QStringLiteral("codigo_empresa = '%1'").arg(empresa), numero);
+    if (seq.isNull()) throw Recusa{QStringLiteral("Conta não encontrada! Por favor, verifique!")};
+
+    dataset::Query q(QStringLiteral("Q_Conta"), &db);
+    q.sql() << "select C.sequencial_conta_corrente, C.numero_conta, C.nome nome_conta,"
+            << "       C.numero_conta||decode(c.digito,null,'','-'||c.digito) contadigito,"
+            << "       B.codigo_banco, B.nome nome_banco, A.codigo_agencia, A.nome nome_agencia,"
+            << "       A.sequencial_agencia"
+            << "  from vorta_fin.conta_corrente C, vorta_fin.agencia A, vorta_fin.banco B"
+            << " where C.sequencial_conta_corrente = :sequencial_conta_corrente"
+            << "   and A.sequencial_agencia = C.sequencial_agencia"
+            << "   and B.codigo_banco = A.codigo_banco"
+            << "   and C.ativa = 'S'";
+    q.paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(seq.toDouble());
+    q.open();
+    if (q.isEmpty())
+        throw Recusa{QStringLiteral("A conta %1 está inativa: extratos não podem ser importados para ela.")
+                         .arg(numero)};
+    ContaImportacao c;
+    c.sequencial = q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+    c.sequencialAgencia = q.fieldByName(QStringLiteral("sequencial_agencia")).asFloat();
+    c.contaDigito = q.fieldByName(QStringLiteral("contadigito")).asString();
+    c.codigoBanco = q.fieldByName(QStringLiteral("codigo_banco")).asString();
+    c.codigoAgencia = q.fieldByName(QStringLiteral("codigo_agencia")).asString();
+    return c;
+}
+
+struct Resultado {
+    int status = 1;
+    ResumoRevisao revisao;
+    QList<ExtratoGravado> gravados;
+    QString erro;
+};
+
+QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
+    QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"days\":[";
+    for (qsizetype d = 0; d < r.revisao.dias.size(); ++d) {
+        const DiaRevisao& dia = r.revisao.dias[d];
+        if (d) out += ',';
+        out += "{\"day\":" + jsonTexto(dia.dia.toString(Qt::ISODate)) + ",\"movements\":[";
+        for (qsizetype i = 0; i < dia.movimentos.size(); ++i) {
+            const MovimentoRevisao& m = dia.movimentos[i];
+            if (i) out += ',';
+            out += "{\"historico\":" + jsonTexto(m.historico) + ",\"documento\":" + jsonTexto(m.documento) +
+                   ",\"tipo\":" + jsonTexto(m.tipo) + ",\"valor\":" + jsonValor(m.valorCentavos) +
+                   ",\"inconsistencia\":" + jsonTexto(m.inconsistencia) + '}';
+        }
+        out += "]}";
+    }
+    out += "],\"inconsistencies\":[";
+    for (qsizetype i = 0; i < r.revisao.inconsistencias.size(); ++i) {
+        const InconsistenciaRevisao& inc = r.revisao.inconsistencias[i];
+        if (i) out += ',';
+        out += "{\"tipo\":" + jsonTexto(inc.tipo) + ",\"erro\":" + jsonTexto(inc.erro) +
+               ",\"solucao\":" + jsonTexto(inc.solucao) + '}';
+    }
+    out += "],\"totals\":{\"lancamentos\":" + QByteArray::number(r.revisao.lancamentos) +
+           ",\"debito\":" + jsonValor(r.revisao.debitoCentavos) +
+           ",\"credito\":" + jsonValor(r.revisao.creditoCentavos) + "},\"written\":[";
+    for (qsizetype i = 0; i < r.gravados.size(); ++i) {
+        const ExtratoGravado& g = r.gravados[i];
+        if (i) out += ',';
+        out += "{\"id\":" + QByteArray::number(qint64(g.id)) +
+               ",\"day\":" + jsonTexto(g.dia.toString(Qt::ISODate)) +
+               ",\"items\":" + QByteArray::number(g.itens) + '}';
+    }
+    return out + "]}\n";
+}
+
+QByteArray texto(const MensageiroRegistro& mensagens, const Resultado& r) {
+    QString out;
+    for (const Mensagem& m : mensagens.mensagens())
+        out += QStringLiteral("[%1] %2\n")
+                   .arg(nomeIcone(m.icone), QString(m.texto).replace(QLatin1Char('\r'), '\n'));
+    for (const DiaRevisao& dia : r.revisao.dias) {
+        out += QStringLiteral("Dia %1\n").arg(dia.dia.toString(QStringLiteral("dd/MM/yyyy")));
+        for (const MovimentoRevisao& m : dia.movimentos)
+            out += QStringLiteral("  %1 %2 %3  %4  doc %5\n")
+                       .arg(m.inconsistencia, m.tipo, textoValor(m.valorCentavos).rightJustified(14),
+                            m.historico, m.documento);
+    }
+    if (!r.revisao.inconsistencias.isEmpty()) {
+        out += QStringLiteral("Inconsistências: %1\n").arg(r.revisao.inconsistencias.size());
+        for (const InconsistenciaRevisao& inc : r.revisao.inconsistencias)
+            out += QStringLiteral("  %1: %2\n    %3\n").arg(inc.tipo, inc.erro, inc.solucao);
+    }
+    out += QStringLiteral("Lançamentos: %1   Débito: %2   Crédito: %3\n")
+               .arg(r.revisao.lancamentos)
+               .arg(textoValor(r.revisao.debitoCentavos), textoValor(r.revisao.creditoCentavos));
+    for (const ExtratoGravado& g : r.gravados)
+        out += QStringLiteral("Gravado: extrato %1 do dia %2 com %3 lançamento(s)\n")
+                   .arg(qint64(g.id))
+                   .arg(g.dia.toString(QStringLiteral("dd/MM/yyyy")))
+                   .arg(g.itens);
+    return out.toUtf8();
+}
+
+// The review, as the processing form would be used: corrections, then the write.
+void revisa(SessaoImportacao& sessao, const Opcoes& o, Resultado& r) {
+    ProcessamentoExtrato p(sessao);
+    p.FormShow();
+    bool recusada = false;
+    for (const Correcao& c : o.correcoes) {
+        const int n = corrigeHistorico(p, c.antigo, c.novo);
+        if (sessao.recusadaPorConciliacao) {
+            recusada = true;
+            break;
+        }
+        if (n < 0)
+            throw Recusa{
+                QStringLiteral("Sem inconsistências o histórico não pode ser alterado (correção \"%1\").")
+                    .arg(c.antigo)};
+        if (n == 0) throw Recusa{QStringLiteral("Nenhum movimento tem o histórico \"%1\".").arg(c.antigo)};
+    }
+    if (recusada) {
+        r.status = 3;
+    } else if (o.grava) {
+        switch (p.B_GravaClick()) {
+        case ResultadoGravacao::Gravado:
+            r.status = 0;
+            break;
+        case ResultadoGravacao::Conciliado:
+        case ResultadoGravacao::ExtratoExistente:
+            r.status = 3;
+            break;
+        case ResultadoGravacao::Inconsistente:
+            r.status = 2;
+            break;
+        case ResultadoGravacao::Erro:
+            r.status = 1;
+            break;
+        }
+        r.gravados = p.gravados();
+    }
+    r.revisao = coletaRevisao(p);
+    if (!recusada && !o.grava) r.status = r.revisao.inconsistencias.isEmpty() ? 0 : 2;
+}
+
+} // namespace
+
+int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
+    Opcoes o;
+    if (const auto queixa = interpreta(args, o)) {
+        err += "vorta-extrato import: " + queixa->toUtf8() + "\nuso: " + usageImport;
+        return 1;
+    }
+    MensageiroRegistro mensagens(RespostaMensagem::Sim);
+    Resultado r;
+    try {
+        BancoComando banco = abreBanco(o.banco);
+        const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
+        confereEmpresa(*banco.db, empresa);
+        const ContaImportacao conta = escolheConta(*banco.db, o.conta, empresa);
+
+        SessaoImportacao sessao(*banco.db, mensagens);
+        sessao.setConta(conta);
+        sessao.arquivo = o.arquivo;
+        sessao.layout = o.layout == QLatin1String("ofx")   ? LayoutImportacao::OFX
+                        : o.layout == QLatin1String("txt") ? LayoutImportacao::TXT
+                                                           : LayoutImportacao::Febraban;
+        if (o.de.isValid()) {
+            sessao.somentePeriodo = true;
+            sessao.dataInicial = o.de;
+            sessao.dataFinal = o.ate;
+        }
+        bool revisou = false;
+        sessao.Tela_ImportacaoExtrato = [&] {
+            revisou = true;
+            revisa(sessao, o, r);
+        };
+        try {
+            ConfirmaImportacao(sessao);
+        } catch (const dataset::Abort&) {
+            if (!revisou) r.status = sessao.recusadaPorConciliacao ? 3 : 1;
+        }
+    } catch (const Recusa& x) {
+        r.status = 1;
+        r.erro = x.texto;
+    } catch (...) {
+        r.status = 1;
+        r.erro = textoExcecao(std::current_exception());
+        if (r.erro.isEmpty()) r.erro = QStringLiteral("erro desconhecido");
+    }
+    if (!r.erro.isEmpty()) err += "erro: " + r.erro.toUtf8() + '\n';
+    out += o.texto ? texto(mensagens, r) : json(mensagens, r);
+    return r.status;
+}
+
+} // namespace vorta::extrato::tool
