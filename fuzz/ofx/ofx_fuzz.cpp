@@ -2,7 +2,10 @@
 // account settings, and what is read must hold together.
 #include "extrato/ofx/kzofxreader.h"
 #include "extrato/ofx/ofxmapping.h"
+#include "extrato/ofx/ofxsource.h"
 #include "extrato/ofx/readererror.h"
+
+#include <QBuffer>
 
 #include <cmath>
 #include <cstdint>
@@ -25,6 +28,27 @@ bool centsAgree(double value, qint64 cents) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    // A file read in small blocks must give the lines the whole content gives.
+    {
+        QByteArray copy = bytes.toByteArray();
+        QBuffer device(&copy);
+        device.open(QIODevice::ReadOnly);
+        ofx::OfxSource blocks(device, QStringLiteral("fuzz"), 1 + static_cast<qsizetype>(size % 13));
+        ofx::OfxSource whole(bytes);
+        QByteArrayView a;
+        QByteArrayView b;
+        ofx::TagSet ta = 0;
+        ofx::TagSet tb = 0;
+        for (;;) {
+            const bool moreA = blocks.next(a, ta);
+            const bool moreB = whole.next(b, tb);
+            check(moreA == moreB);
+            if (!moreA) break;
+            check(a == b && ta == tb);
+        }
+    }
+
     static const struct {
         const char* mask;
         int memoEnd;

@@ -1,10 +1,13 @@
 // Behaviour of the OFX reader: value rules, the fixed-order and free-order transaction walks,
 // balances, encodings and the ways a file can fail.
 #include "extrato/ofx/kzofxreader.h"
+#include "extrato/ofx/ofxsource.h"
 #include "extrato/ofx/readererror.h"
+#include "extrato/ofx/textutil.h"
 #include "extrato/ofx/windows1252.h"
 #include "ofxtestutil.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -548,4 +551,47 @@ TEST(OfxReader, ManyTransactionsKeepTheirPlaceAcrossStorageBlocks) {
         ASSERT_EQ(it->Line, 3 + 6LL * k);
     }
     EXPECT_EQ(run.reader->InitialBalanceCents, 100LL * kCount * (kCount - 1) / 2);
+}
+
+TEST(OfxSource, BlocksOfAnySizeGiveTheSameLinesAndTags) {
+    const QByteArray texts[] = {
+        "a\r\nb\rc\nd",
+        "<OFX>\r\n<TRNAMT>1</TRNAMT>\r\r\n\n<MEMO>" + QByteArray(50, 'x') + "<MEMO\r\n>\r\n",
+        "x\r",
+        "",
+        "\r\n\r\n<STMTTRN><stmttrn></STMTTRN>",
+        "\xEF\xBB\xBF<OFX>\r\n<MEMO>\xC3\xA9\r\n",
+    };
+    for (const QByteArray& text : texts) {
+        QList<QByteArray> expected;
+        LineCursor cursor(text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(text).sliced(3)
+                                                          : QByteArrayView(text));
+        for (QByteArrayView line; cursor.next(line);)
+            expected << line.toByteArray();
+        QList<ofx::TagSet> expectedTags;
+        {
+            ofx::OfxSource inMemory(text);
+            QByteArrayView line;
+            ofx::TagSet tags;
+            while (inMemory.next(line, tags))
+                expectedTags << tags;
+        }
+        ASSERT_EQ(expectedTags.size(), expected.size());
+        for (qsizetype block = 1; block <= 20; ++block) {
+            QByteArray copy = text;
+            QBuffer device(&copy);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            ofx::OfxSource source(device, QStringLiteral("t"), block);
+            QList<QByteArray> got;
+            QList<ofx::TagSet> gotTags;
+            QByteArrayView line;
+            ofx::TagSet tags;
+            while (source.next(line, tags)) {
+                got << line.toByteArray();
+                gotTags << tags;
+            }
+            EXPECT_EQ(got, expected) << "block " << block << " text " << text.toPercentEncoding().constData();
+            EXPECT_EQ(gotTags, expectedTags) << "block " << block;
+        }
+    }
 }

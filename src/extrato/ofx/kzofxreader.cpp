@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include <sys/mman.h>
-#include <vector>
 
 namespace vorta::extrato {
 
@@ -391,7 +391,7 @@ bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
         throw ReaderError(
             QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(FOFXFile, file.errorString()));
     FormatLing.clear();
-    OfxSource source(file);
+    OfxSource source(file, FOFXFile);
     OfxParser parser(*this, source, Formato, PosFinalMemo);
     return parser.run();
 }

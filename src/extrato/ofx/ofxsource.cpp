@@ -6,14 +6,13 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 namespace vorta::extrato::ofx {
 
 namespace {
-
-constexpr qsizetype kBlock = 1 << 20;
 
 bool startsWith(QByteArrayView content, std::string_view bom) {
     return content.size() >= static_cast<qsizetype>(bom.size()) &&
@@ -25,9 +24,8 @@ bool hasByteOrderMark(QByteArrayView content) {
            startsWith(content, "\xFE\xFF");
 }
 
-QString readError(const QFile& file) {
-    return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-        .arg(file.fileName(), file.errorString());
+QString readError(const QString& name, const QIODevice& file) {
+    return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(name, file.errorString());
 }
 
 } // namespace
@@ -36,15 +34,15 @@ OfxSource::OfxSource(QByteArrayView content) {
     decode(content);
 }
 
-OfxSource::OfxSource(QFile& file) {
-    block_.resize(kBlock);
+OfxSource::OfxSource(QIODevice& file, const QString& name, qsizetype block) : name_(name) {
+    block_.resize(std::max<qsizetype>(block, 4));
     const qint64 n = file.read(block_.data(), block_.size());
-    if (n < 0) throw ReaderError(readError(file));
+    if (n < 0) throw ReaderError(readError(name_, file));
     block_.truncate(n);
     if (hasByteOrderMark(block_)) {
         // Unicode files are rare and small: they are decoded whole.
         const QByteArray rest = file.readAll();
-        if (file.error() != QFileDevice::NoError) throw ReaderError(readError(file));
+        if (rest.isEmpty() && !file.atEnd()) throw ReaderError(readError(name_, file));
         block_ += rest;
         decode(block_);
         return;
@@ -52,7 +50,7 @@ OfxSource::OfxSource(QFile& file) {
     file_ = &file;
     len_ = block_.size();
     atEnd_ = n == 0;
-    block_.resize(std::max(kBlock, len_));
+    block_.resize(std::max<qsizetype>(block, std::max<qsizetype>(len_, 4)));
 }
 
 // Without a byte-order mark the text is Windows-1252; with one it is UTF-8 or UTF-16, which is
@@ -106,7 +104,7 @@ void OfxSource::refill() {
     len_ = rest;
     if (len_ == block_.size()) block_.resize(block_.size() * 2);
     const qint64 n = file_->read(block_.data() + len_, block_.size() - len_);
-    if (n < 0) throw ReaderError(readError(*file_));
+    if (n < 0) throw ReaderError(readError(name_, *file_));
     if (n == 0) atEnd_ = true;
     len_ += n;
 }

@@ -7,7 +7,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
+#include <QIODevice>
+#include <QString>
 
 namespace vorta::extrato::ofx {
 
@@ -15,8 +16,9 @@ class OfxSource {
 public:
     // Over a whole file's content in memory, which must outlive the source.
     explicit OfxSource(QByteArrayView content);
-    // Over an open file; ReaderError when it cannot be read.
-    explicit OfxSource(QFile& file);
+    // Over an open file (name is for messages), read block bytes at a time; ReaderError when it
+    // cannot be read.
+    OfxSource(QIODevice& file, const QString& name, qsizetype block = 1 << 20);
 
     // Whether the text is UTF-8 (the file had a byte-order mark) rather than Windows-1252.
     bool utf8() const { return utf8_; }
@@ -27,7 +29,8 @@ private:
     void decode(QByteArrayView content);
     void refill();
 
-    QFile* file_ = nullptr;
+    QIODevice* file_ = nullptr;
+    QString name_;
     QByteArray block_;
     QByteArray owned_;
     QByteArrayView text_;
