@@ -83,7 +83,7 @@ Params stagingParams(int i) {
                   {"total_credito", Value(6789.25)}};
 }
 
-double rawInsert(sqlite3* db, int n) {
+double rawInsert(sqlite3* db, int n, bool commitEach) {
     sqlite3_exec(db, "DELETE FROM VORTA_FIN__TEMP_EXTRATO_BANCARIO", nullptr, nullptr, nullptr);
     QElapsedTimer t;
     t.start();
@@ -121,6 +121,7 @@ double rawInsert(sqlite3* db, int n) {
         sqlite3_bind_double(st, 14, 6789.25);
         sqlite3_step(st);
         sqlite3_reset(st);
+        if (commitEach) sqlite3_exec(db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
     }
     sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -149,13 +150,16 @@ int main(int argc, char** argv) {
     auto c = Connection::open(dir.filePath("bench.db"), o);
     c->loadDemo();
 
-    double raw = rawInsert(c->handle(), n);
+    double raw = rawInsert(c->handle(), n, false);
+    double rawCommits = rawInsert(c->handle(), n, true);
     double stmt = ours(*c, kStagingInsert, n);
     double block = ours(*c, kStagingBlock, n);
     printf("staging insert, %d rows in one transaction\n", n);
     printf("  raw prepared sqlite3 insert : %10.0f rows/s\n", n / raw);
     printf("  Connection, insert statement: %10.0f rows/s  ratio %.2f x raw\n", n / stmt, stmt / raw);
-    printf("  Connection, block with commit: %9.0f rows/s  ratio %.2f x raw\n", n / block, block / raw);
+    printf("  raw insert, commit per row  : %10.0f rows/s\n", n / rawCommits);
+    printf("  Connection, block with commit: %9.0f rows/s  ratio %.2f x raw with commits\n", n / block,
+           block / rawCommits);
 
     // Statement list: one account with 100,000 statements of 10 items.
     const int statements = argc > 2 ? atoi(argv[2]) : 100000;

@@ -199,6 +199,11 @@ void Params::set(const QString& name, const Value& v) {
 bool Params::contains(const QString& name) const {
     return map_.contains(name.toUpper());
 }
+const Value* Params::find(const QString& upperName) const {
+    auto it = map_.constFind(upperName);
+    if (it == map_.constEnd()) it = map_.constFind(upperName.toUpper());
+    return it == map_.constEnd() ? nullptr : &it.value();
+}
 Value Params::value(const QString& name) const {
     return map_.value(name.toUpper());
 }
@@ -252,6 +257,8 @@ void Engine::clearCache() {
         delete c;
     }
     cache.clear();
+    qDeleteAll(blockCache);
+    blockCache.clear();
 }
 
 static int oracleCodeFromText(const QString& msg, QString* rest) {
@@ -391,14 +398,47 @@ static Seq stripTrailingSemicolon(Seq s) {
     return s;
 }
 
+// BEGIN stmt; stmt; ... END;  ->  the statements.
+static std::vector<Seq> splitBlock(const Seq& block) {
+    if (block[0].isWord("DECLARE"))
+        throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
+    Seq body(block.begin() + 1, block.end());
+    while (!body.empty() && body.back().type == Tok::Semicolon)
+        body.pop_back();
+    if (body.empty() || !body.back().isWord("END"))
+        throw Error(6550,
+                    QStringLiteral("PLS-00103: Encountered the end of the block where END was expected"));
+    body.pop_back();
+    std::vector<Seq> stmts(1);
+    for (const Node& n : body) {
+        if (n.type == Tok::Semicolon)
+            stmts.emplace_back();
+        else
+            stmts.back().push_back(n);
+    }
+    if (!stmts.back().empty())
+        throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \"END\" when expecting \";\""));
+    stmts.pop_back();
+    for (const Seq& s : stmts)
+        if (s.empty()) throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \";\""));
+    return stmts;
+}
+
 Result Engine::executeOracle(const QString& sql, const Params& params) {
-    auto it = cache.constFind(sql);
-    if (it != cache.constEnd()) return executeSeq(Seq(), sql, params);
-    if (blockCache.contains(sql)) return executeBlock(Seq(), params, sql);
+    if (Cached* c = cache.value(sql)) return run(c, params);
+    if (CachedBlock* b = blockCache.value(sql)) return runBlock(*b, params);
     Seq s = parseSql(sql);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     const QString first = s[0].upper();
-    if (first == "BEGIN" || first == "DECLARE") return executeBlock(s, params, sql);
+    if (first == "BEGIN" || first == "DECLARE") {
+        auto b = std::make_unique<CachedBlock>();
+        b->stmts = splitBlock(s);
+        b->prepared.assign(b->stmts.size(), nullptr);
+        if (blockCache.size() > 500) clearCache();
+        CachedBlock* raw = b.release();
+        blockCache.insert(sql, raw);
+        return runBlock(*raw, params);
+    }
     s = stripTrailingSemicolon(s);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     if (first == "COMMIT" && s.size() <= 2) {
@@ -420,34 +460,29 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
         executeSetRole(s, params);
         return Result();
     }
-    return executeSeq(s, sql, params);
+    Cached* c = prepare(s);
+    if (cache.size() > 2000) clearCache();
+    cache.insert(sql, c);
+    return run(c, params);
 }
 
-Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& params) {
-    Cached* c = key.isEmpty() ? nullptr : cache.value(key);
-    std::unique_ptr<Cached> temp;
-    if (!c) {
-        temp = std::make_unique<Cached>();
-        temp->t = translator.translate(stmt);
-        QByteArray b = temp->t.sql.toUtf8();
-        int rc =
-            sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &temp->stmt, nullptr);
-        if (rc != SQLITE_OK) fail(rc, temp->t.sql);
-        if (!key.isEmpty()) {
-            if (cache.size() > 2000) clearCache();
-            c = temp.release();
-            cache.insert(key, c);
-        } else
-            c = temp.get();
-    }
+Engine::Cached* Engine::prepare(const Seq& stmt) {
+    auto c = std::make_unique<Cached>();
+    c->t = translator.translate(stmt);
+    QByteArray b = c->t.sql.toUtf8();
+    int rc = sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &c->stmt, nullptr);
+    if (rc != SQLITE_OK) fail(rc, c->t.sql);
+    return c.release();
+}
+
+Result Engine::run(Cached* c, const Params& params) {
     sqlite3_stmt* st = c->stmt;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     for (int i = 0; i < c->t.params.size(); ++i) {
-        const QString& name = c->t.params[i];
-        if (!params.contains(name))
-            throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(name));
-        bindValue(st, i + 1, params.value(name));
+        const Value* v = params.find(c->t.params[i]);
+        if (!v) throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(c->t.params[i]));
+        bindValue(st, i + 1, *v);
     }
     Result r;
     r.isQuery = c->t.kind == Translation::Query;
@@ -495,44 +530,21 @@ Result Engine::executeSeq(const Seq& stmt, const QString& key, const Params& par
 
 // ---------------------------------------------------------------- PL/SQL blocks
 
-// BEGIN stmt; stmt; ... END;  ->  the statements.
-static std::vector<Seq> splitBlock(const Seq& block) {
-    if (block[0].isWord("DECLARE"))
-        throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
-    Seq body(block.begin() + 1, block.end());
-    while (!body.empty() && body.back().type == Tok::Semicolon)
-        body.pop_back();
-    if (body.empty() || !body.back().isWord("END"))
-        throw Error(6550,
-                    QStringLiteral("PLS-00103: Encountered the end of the block where END was expected"));
-    body.pop_back();
-    std::vector<Seq> stmts(1);
-    for (const Node& n : body) {
-        if (n.type == Tok::Semicolon)
-            stmts.emplace_back();
-        else
-            stmts.back().push_back(n);
-    }
-    if (!stmts.back().empty())
-        throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \"END\" when expecting \";\""));
-    stmts.pop_back();
-    for (const Seq& s : stmts)
-        if (s.empty()) throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \";\""));
-    return stmts;
+Engine::CachedBlock::~CachedBlock() {
+    for (Cached* c : prepared)
+        if (c) {
+            sqlite3_finalize(c->stmt);
+            delete c;
+        }
 }
 
-Result Engine::executeBlock(const Seq& block, const Params& params, const QString& key) {
-    // The statements of a block are parsed once per text; each keeps its prepared statement.
-    auto cached = blockCache.constFind(key);
-    std::vector<Seq> parsed;
-    if (cached == blockCache.constEnd()) {
-        parsed = splitBlock(block);
-        if (!key.isEmpty()) {
-            if (blockCache.size() > 500) blockCache.clear();
-            blockCache.insert(key, parsed);
-        }
-    }
-    const std::vector<Seq>& stmts = cached == blockCache.constEnd() ? parsed : *cached;
+// The statements of a block are parsed once per text; each keeps its prepared statement.
+Result Engine::runBlock(CachedBlock& b, const Params& params) {
+    const std::vector<Seq>& stmts = b.stmts;
+    auto prepared = [&](size_t i, const Seq& stmt) {
+        if (!b.prepared[i]) b.prepared[i] = prepare(stmt);
+        return b.prepared[i];
+    };
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
     if (ownTx)
@@ -556,10 +568,9 @@ Result Engine::executeBlock(const Seq& block, const Params& params, const QStrin
                 savepoint = false;
                 continue;
             }
-            const QString subKey =
-                key.isEmpty() ? QString() : key + QStringLiteral("\x01%1").arg(&s - &stmts[0]);
+            const size_t index = static_cast<size_t>(&s - &stmts[0]);
             if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
-                executeSeq(s, subKey, params);
+                run(prepared(index, s), params);
                 continue;
             }
             if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
@@ -591,7 +602,7 @@ Result Engine::executeBlock(const Seq& block, const Params& params, const QStrin
                 if (!s[k].kids.empty()) {
                     Seq sel{ident("SELECT")};
                     sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
-                    Result ar = executeSeq(sel, subKey, params);
+                    Result ar = run(prepared(index, sel), params);
                     if (!ar.rows.isEmpty()) args = ar.rows[0];
                 }
             }

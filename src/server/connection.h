@@ -41,6 +41,8 @@ public:
     void set(const QString& name, const Value& v);
     bool contains(const QString& name) const;
     Value value(const QString& name) const;
+    // The value of an upper-case name, or null when unbound; no copy.
+    const Value* find(const QString& upperName) const;
     QStringList names() const;
 
 private:

@@ -39,8 +39,11 @@ public:
     QList<QList<Value>> query(const QString& sqliteSql, const QList<Value>& args = {});
 
     Result executeOracle(const QString& sql, const Params& params);
-    Result executeSeq(const Seq& stmt, const QString& cacheKey, const Params& params);
-    Result executeBlock(const Seq& block, const Params& params, const QString& key);
+    struct Cached;
+    struct CachedBlock;
+    Cached* prepare(const Seq& stmt);
+    Result run(Cached* c, const Params& params);
+    Result runBlock(CachedBlock& b, const Params& params);
     void executeDdl(const Seq& stmt);
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
@@ -62,8 +65,13 @@ public:
         Translation t;
         sqlite3_stmt* stmt = nullptr;
     };
+    struct CachedBlock {
+        std::vector<Seq> stmts;
+        std::vector<Cached*> prepared; // per statement, prepared on first use
+        ~CachedBlock();
+    };
     QHash<QString, Cached*> cache;
-    QHash<QString, std::vector<Seq>> blockCache;
+    QHash<QString, CachedBlock*> blockCache;
     void clearCache();
 };
 

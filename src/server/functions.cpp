@@ -403,6 +403,13 @@ void f_to_date(sqlite3_context* c, int n, sqlite3_value** a) {
 }
 
 void f_to_date_implicit(sqlite3_context* c, int, sqlite3_value** a) {
+    // Fast path: NULL and dates already in their stored form pass untouched.
+    const int t0 = sqlite3_value_type(a[0]);
+    if (t0 == SQLITE_NULL) return sqlite3_result_null(c);
+    if (t0 == SQLITE_TEXT && sqlite3_value_bytes(a[0]) == 19) {
+        const unsigned char* p = sqlite3_value_text(a[0]);
+        if (p[4] == '-' && p[7] == '-' && p[10] == ' ') return sqlite3_result_value(c, a[0]);
+    }
     Value v = sqliteToValue(a[0]);
     if (v.isNull() || v.kind() == ValueKind::Date) return resultValue(c, v);
     if (v.kind() != ValueKind::Text) return fail(c, 932, "inconsistent datatypes: expected DATE got NUMBER");
@@ -416,6 +423,8 @@ void f_to_date_implicit(sqlite3_context* c, int, sqlite3_value** a) {
 }
 
 void f_to_number_implicit(sqlite3_context* c, int, sqlite3_value** a) {
+    const int t0 = sqlite3_value_type(a[0]);
+    if (t0 == SQLITE_NULL || t0 == SQLITE_INTEGER || t0 == SQLITE_FLOAT) return sqlite3_result_value(c, a[0]);
     Value v = sqliteToValue(a[0]);
     if (v.isNull() || v.isNumber()) return resultValue(c, v);
     if (v.kind() != ValueKind::Text) return fail(c, 932, "inconsistent datatypes: expected NUMBER");
