@@ -79,8 +79,9 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
 
 QByteArray readOfx(const Options& o) {
     // A missing file is a failure here, though the reader itself only answers false.
-    if (!QFileInfo(o.file).isFile())
-        throw ReaderError(QStringLiteral("O arquivo \"%1\" não existe.").arg(o.file));
+    const QFileInfo info(o.file);
+    if (!info.exists()) throw ReaderError(QStringLiteral("O arquivo \"%1\" não existe.").arg(o.file));
+    if (!info.isFile()) throw ReaderError(QStringLiteral("\"%1\" não é um arquivo comum.").arg(o.file));
     TKZOFXReader reader;
     reader.setOFXFile(o.file);
     const bool ok = reader.Process(o.mask, o.memoEnd);
