@@ -134,6 +134,13 @@ void itensOrfaos(Connection& c) {
                     {"o", Value()}});
 }
 
+// A second account with the number of account 2, in another branch of company 1 (the demo has none).
+void contaHomonima(Connection& c) {
+    c.execute("INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+              "CODIGO_EMPRESA, "
+              "NUMERO_CONTA, DIGITO, NOME, ATIVA) VALUES (91, 3, 1, 45678, '2', 'Bradesco Homônima', 'S')");
+}
+
 const QString kVerifica =
     "SELECT /*PRG #6420*/ gerar_movimento_bancario, gera_credito_indefinido, permite_alterar_especie, "
     "codigo_especie_movimento, permite_alterar_empenho, codigo_empenho, permite_alterar_objeto_custo, "
@@ -315,6 +322,15 @@ TEST(Corpus, ExtratoBancario) {
          .sql = contaCount,
          .params = {{"CONTA", "11223"}, {"CODIGO_EMPRESA", 1.0}},
          .cells = {{0, "QTDE", "1"}}},
+        {.label = "a number two accounts of the company share",
+         .setup = contaHomonima,
+         .sql = contaCount,
+         .params = {{"CONTA", "45678"}, {"CODIGO_EMPRESA", 1.0}},
+         .cells = {{0, "QTDE", "2"}}},
+        {.label = "account search restricted to the shared number",
+         .setup = contaHomonima,
+         .sql = pesquisa(extratoPesquisaConta(1, "45678")),
+         .rows = 2},
         {.label = "account of another company",
          .sql = contaCount,
          .params = {{"CONTA", "77001"}, {"CODIGO_EMPRESA", 1.0}},
