@@ -5,6 +5,9 @@
 #include "error.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 
 namespace vorta::server {
 
@@ -364,7 +367,74 @@ void Translator::rewriteExpr(Seq& s) {
     }
     rewriteConcat(out);
     rewriteDateArithmetic(out);
+    convertComparedValues(out);
     s = std::move(out);
+}
+void Translator::convertComparedValues(Seq& s) {
+    // A text compared with a NUMBER column is read as a number, and refused when it is not one
+    // (Oracle's ORA-01722), instead of SQLite's ordering of every number before every text.
+    if (scopes_.empty()) return;
+    const size_t n = s.size();
+    auto lone = [](const Node& x) {
+        return x.type == Tok::String || (x.type == Tok::Raw && x.text.startsWith('?'));
+    };
+    auto isCmp = [](const Node& x) {
+        return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") ||
+               x.isOp(">=");
+    };
+    auto tightOp = [&](const Node& x) { return x.type == Tok::Op && !isCmp(x); };
+    auto colEndingAt = [&](size_t e, Seq* ref) {
+        if (s[e].type != Tok::Ident || isKeyword(s[e])) return false;
+        if (e >= 2 && s[e - 1].type == Tok::Dot &&
+            (s[e - 2].type == Tok::Ident || s[e - 2].type == Tok::QIdent)) {
+            if (e >= 3 && s[e - 3].type == Tok::Dot) return false;
+            *ref = Seq{s[e - 2], s[e - 1], s[e]};
+            return true;
+        }
+        if (e >= 1 && s[e - 1].type == Tok::Dot) return false;
+        *ref = Seq{s[e]};
+        return true;
+    };
+    auto colStartingAt = [&](size_t b, Seq* ref) {
+        if ((s[b].type != Tok::Ident && s[b].type != Tok::QIdent) || isKeyword(s[b])) return false;
+        if (b + 2 < n && s[b + 1].type == Tok::Dot && s[b + 2].type == Tok::Ident) {
+            if (b + 3 < n && (s[b + 3].type == Tok::Dot || s[b + 3].type == Tok::Group)) return false;
+            *ref = Seq{s[b], s[b + 1], s[b + 2]};
+            return true;
+        }
+        if (b + 1 < n && (s[b + 1].type == Tok::Dot || s[b + 1].type == Tok::Group)) return false;
+        *ref = Seq{s[b]};
+        return true;
+    };
+    auto wrap = [](Node& x) { x = raw("ora_to_number_implicit(" + render(x) + ")"); };
+    auto numberColumn = [&](const Seq& ref) { return scopedType(ref) == TypeHint::Number; };
+    for (size_t k = 1; k + 1 < n; ++k) {
+        Seq ref;
+        if (isCmp(s[k])) {
+            if (lone(s[k + 1]) && (k + 2 >= n || !tightOp(s[k + 2])) && colEndingAt(k - 1, &ref) &&
+                numberColumn(ref))
+                wrap(s[k + 1]);
+            else if (lone(s[k - 1]) && (k < 2 || !tightOp(s[k - 2])) && colStartingAt(k + 1, &ref) &&
+                     numberColumn(ref))
+                wrap(s[k - 1]);
+        } else if (s[k].isWord("IN") && s[k + 1].type == Tok::Group &&
+                   !(!s[k + 1].kids.empty() && s[k + 1].kids[0].isWord("SELECT"))) {
+            size_t e = s[k - 1].isWord("NOT") && k >= 2 ? k - 2 : k - 1;
+            if (colEndingAt(e, &ref) && numberColumn(ref)) {
+                Seq& kids = s[k + 1].kids;
+                for (size_t j = 0; j < kids.size(); ++j)
+                    if (lone(kids[j]) && (j + 1 >= kids.size() || kids[j + 1].type == Tok::Comma) &&
+                        (j == 0 || kids[j - 1].type == Tok::Comma))
+                        wrap(kids[j]);
+            }
+        } else if (s[k].isWord("BETWEEN")) {
+            size_t e = s[k - 1].isWord("NOT") && k >= 2 ? k - 2 : k - 1;
+            if (colEndingAt(e, &ref) && numberColumn(ref) && k + 2 < n && s[k + 2].isWord("AND")) {
+                if (lone(s[k + 1])) wrap(s[k + 1]);
+                if (k + 3 < n && lone(s[k + 3]) && (k + 4 >= n || !tightOp(s[k + 4]))) wrap(s[k + 3]);
+            }
+        }
+    }
 }
 
 void Translator::rewriteDateArithmetic(Seq& s) {
@@ -430,7 +500,7 @@ void Translator::rewriteConcat(Seq& s) {
     }
 }
 
-void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints) {
+void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names) {
     if (!s.empty() && s[0].isWord("WITH")) throw unsupported(s[0], QStringLiteral("WITH is not supported"));
     // Split at set operators.
     std::vector<Seq> cores(1);
@@ -450,13 +520,22 @@ void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints) {
         cores.back().push_back(n);
     }
     Seq out;
+    QList<TypeHint> merged;
     for (size_t c = 0; c < cores.size(); ++c) {
         if (cores[c].empty() || !cores[c][0].isWord("SELECT"))
             throw unsupported(cores[c].empty() ? s.back() : cores[c][0], QStringLiteral("expected SELECT"));
-        rewriteCore(cores[c], c == 0 ? hints : nullptr);
+        QList<TypeHint> h;
+        rewriteCore(cores[c], &h, c == 0 ? names : nullptr);
+        // A column a branch leaves NULL takes its type from the other branches.
+        if (c == 0)
+            merged = h;
+        else
+            for (int k = 0; k < merged.size() && k < h.size(); ++k)
+                if (merged[k] == TypeHint::Unknown) merged[k] = h[k];
         if (c) out.push_back(raw(ops[c - 1]));
         out.insert(out.end(), cores[c].begin(), cores[c].end());
     }
+    if (hints) *hints = merged;
     s = std::move(out);
 }
 
@@ -494,35 +573,99 @@ void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
     i = newPos;
 }
 
-void Translator::rewriteFromItem(Seq& item) {
+Translator::FromItem Translator::rewriteFromItem(Seq& item) {
+    FromItem f;
     if (item.empty()) throw Error(903, QStringLiteral("invalid table name"));
     if (item[0].type == Tok::Group) {
         Node g = item[0];
-        rewriteSeq(g.kids);
+        if (g.kids.empty() || !g.kids[0].isWord("SELECT"))
+            throw unsupported(g, QStringLiteral("expected a subquery"));
+        QList<TypeHint> h;
+        QStringList n;
+        rewriteQuery(g.kids, &h, &n);
+        for (int k = 0; k < n.size(); ++k)
+            f.columns.append({n[k], k < h.size() ? h[k] : TypeHint::Unknown});
         Seq rest(item.begin() + 1, item.end());
-        rewriteExpr(rest);
+        if (rest.size() >= 1 && rest[0].isWord("AS")) rest.erase(rest.begin());
+        if (rest.size() > 1) throw unsupported(rest[1], QStringLiteral("unexpected text in FROM"));
+        if (rest.size() == 1) {
+            if (rest[0].type != Tok::Ident && rest[0].type != Tok::QIdent)
+                throw unsupported(rest[0], QStringLiteral("unexpected text in FROM"));
+            f.alias = rest[0].type == Tok::QIdent ? rest[0].text : rest[0].upper();
+        }
         item = Seq{g};
-        item.insert(item.end(), rest.begin(), rest.end());
-        return;
+        if (!f.alias.isEmpty()) {
+            item.push_back(raw("AS"));
+            item.push_back(rest[0]);
+        }
+        return f;
     }
     for (const Node& n : item)
         if (n.isWord("JOIN")) throw unsupported(n, QStringLiteral("ANSI joins are not supported"));
     size_t i = 0;
     rewriteTableRef(item, i, true);
     if (i < item.size()) throw unsupported(item[i], QStringLiteral("unexpected text in FROM"));
+    f.table = item[0].text.toUpper();
+    f.alias = item.size() >= 3 ? (item[2].type == Tok::QIdent ? item[2].text : item[2].upper()) : f.table;
+    if (ctx_.tableColumns) f.columns = ctx_.tableColumns(f.table);
+    return f;
 }
 
-static QString aliasOfFromItem(const Seq& item) {
-    // After rewriteFromItem: name [AS alias]
-    for (size_t i = 0; i + 1 < item.size(); ++i)
-        if (item[i].type == Tok::Raw && item[i].text == "AS")
-            return item[i + 1].type == Tok::QIdent ? item[i + 1].text : item[i + 1].upper();
-    if (item.size() == 2 && item[0].type == Tok::Group)
-        return item[1].type == Tok::QIdent ? item[1].text : item[1].upper();
-    return QString();
+static bool hasColumn(const QList<QPair<QString, TypeHint>>& cols, const QString& c) {
+    for (const auto& p : cols)
+        if (p.first.compare(c, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
-void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
+int Translator::resolveAlias(const std::vector<FromItem>& items, const QString& alias,
+                             const QString& column) const {
+    int found = -1, count = 0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].alias == alias) {
+            ++count;
+            if (found < 0 || (column.size() && hasColumn(items[k].columns, column) &&
+                              !hasColumn(items[found].columns, column)))
+                found = static_cast<int>(k);
+        }
+    Q_UNUSED(count);
+    return found;
+}
+
+TypeHint Translator::scopedType(const Seq& ref) const {
+    // ref: column, or alias . column
+    QString alias, column;
+    if (ref.size() == 1 && (ref[0].type == Tok::Ident || ref[0].type == Tok::QIdent))
+        column = ref[0].text;
+    else if (ref.size() == 3 && ref[1].type == Tok::Dot && ref[0].type != Tok::Raw &&
+             ref[2].type == Tok::Ident) {
+        alias = ref[0].type == Tok::QIdent ? ref[0].text : ref[0].upper();
+        column = ref[2].text;
+    } else
+        return TypeHint::Unknown;
+    for (auto sc = scopes_.rbegin(); sc != scopes_.rend(); ++sc) {
+        const std::vector<FromItem>& items = **sc;
+        if (!alias.isEmpty()) {
+            int k = resolveAlias(items, alias, column);
+            if (k < 0) continue;
+            for (const auto& p : items[k].columns)
+                if (p.first.compare(column, Qt::CaseInsensitive) == 0) return p.second;
+            return TypeHint::Unknown;
+        }
+        TypeHint found = TypeHint::Unknown;
+        int hits = 0;
+        for (const FromItem& it : items)
+            for (const auto& p : it.columns)
+                if (p.first.compare(column, Qt::CaseInsensitive) == 0) {
+                    found = p.second;
+                    ++hits;
+                }
+        if (hits == 1) return found;
+        if (hits > 1) return TypeHint::Unknown;
+    }
+    return TypeHint::Unknown;
+}
+
+void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names) {
     // Clause boundaries at the top level.
     enum Clause { Select, From, Where, GroupBy, Having, OrderBy, ForUpdate, Count };
     std::vector<Seq> cl(Count);
@@ -552,12 +695,23 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         }
         cl[cur].push_back(n);
     }
-
     for (int c = From; c < ForUpdate; ++c)
         if (kw[c] && cl[c].empty())
             throw Error(936, QStringLiteral("missing expression after %1 at position %2")
                                  .arg(kw[c]->text.toUpper())
                                  .arg(kw[c]->pos + 1));
+
+    // FROM items first: their columns type the expressions of the other clauses.
+    std::vector<Seq> from = splitCommas(cl[From]);
+    auto scope = std::make_shared<std::vector<FromItem>>();
+    for (Seq& f : from)
+        scope->push_back(rewriteFromItem(f));
+    const std::vector<FromItem>& items = *scope;
+    scopes_.push_back(scope);
+    struct Pop {
+        std::vector<std::shared_ptr<std::vector<FromItem>>>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{scopes_};
 
     // Select list.
     Seq prefix;
@@ -567,24 +721,33 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         prefix.push_back(raw(sel[0].isWord("ALL") ? "ALL" : "DISTINCT"));
         start = 1;
     }
-    std::vector<Seq> items = splitCommas(Seq(sel.begin() + start, sel.end()));
-    if (items.empty()) throw Error(936, QStringLiteral("missing expression"));
-    bool star = false;
+    std::vector<Seq> list = splitCommas(Seq(sel.begin() + start, sel.end()));
+    if (list.empty()) throw Error(936, QStringLiteral("missing expression"));
     QList<TypeHint> hs;
-    for (Seq& it : items) {
+    QStringList ns;
+    for (Seq& it : list) {
         if (it.empty()) throw Error(936, QStringLiteral("missing expression"));
         const size_t m = it.size();
         if (it.back().isOp("*") && (m == 1 || (m >= 2 && it[m - 2].type == Tok::Dot))) {
-            star = true;
-            if (m >= 4 && isSchemaName(it[0].upper())) it = Seq{ident(it[2].text), raw("."), raw("*")};
+            // The columns a star brings, typed from their source.
+            QString a =
+                m >= 3 ? (it[m - 3].type == Tok::QIdent ? it[m - 3].text : it[m - 3].upper()) : QString();
+            if (m >= 4 && isSchemaName(it[0].upper())) {
+                a = it[2].upper();
+                it = Seq{ident(it[2].text), raw("."), raw("*")};
+            }
+            for (const FromItem& f : items)
+                if (a.isEmpty() || f.alias == a)
+                    for (const auto& p : f.columns) {
+                        hs << p.second;
+                        ns << p.first;
+                    }
             continue;
         }
         QString alias;
-        bool quoted = false;
         size_t exprEnd = m;
         if (m >= 2 && it[m - 1].type == Tok::QIdent && it[m - 2].type != Tok::Dot) {
             alias = it[m - 1].text;
-            quoted = true;
             exprEnd = m - 1;
         } else if (m >= 2 && it[m - 1].type == Tok::Ident && !isKeyword(it[m - 1]) &&
                    it[m - 2].type != Tok::Dot && it[m - 2].type != Tok::Op) {
@@ -609,8 +772,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
             else
                 alias = compactText(expr);
         }
-        Q_UNUSED(quoted);
         hs << hintOf(expr);
+        ns << alias;
         rewriteExpr(expr);
         expr.push_back(raw("AS"));
         Node a;
@@ -619,20 +782,13 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         expr.push_back(a);
         it = std::move(expr);
     }
-    if (hints) *hints = star ? QList<TypeHint>() : hs;
-
-    // FROM items.
-    std::vector<Seq> from = splitCommas(cl[From]);
-    QStringList aliases;
-    for (Seq& f : from) {
-        rewriteFromItem(f);
-        aliases << aliasOfFromItem(f);
-    }
+    if (hints) *hints = hs;
+    if (names) *names = ns;
 
     // WHERE conjuncts: outer joins and ROWNUM limits come out of it.
     QString limit;
     std::vector<Seq> where;
-    QHash<QString, std::vector<Seq>> onConds;
+    std::map<int, std::vector<Seq>> onConds; // by FROM item
     if (!cl[Where].empty()) {
         bool topOr =
             std::any_of(cl[Where].begin(), cl[Where].end(), [](const Node& n) { return n.isWord("OR"); });
@@ -664,21 +820,22 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 limit = QString::number(std::max<qint64>(0, v));
                 continue;
             }
-            QString optional;
+            int optional = -1;
             // Markers may sit inside function arguments too: nvl(hc.ativa (+), 1) = 1.
             std::function<Seq(const Seq&)> strip = [&](const Seq& q) {
                 Seq clean;
                 for (size_t k = 0; k < q.size(); ++k) {
                     if (isOuterMarker(q[k])) {
-                        QString a;
-                        if (k >= 3 && q[k - 2].type == Tok::Dot && q[k - 3].type == Tok::Ident)
-                            a = q[k - 3].upper();
-                        if (a.isEmpty())
+                        if (!(k >= 3 && q[k - 2].type == Tok::Dot && q[k - 3].type == Tok::Ident))
                             throw unsupported(q[k], QStringLiteral("(+) needs a qualified column"));
-                        if (!optional.isEmpty() && optional != a)
+                        int idx = resolveAlias(items, q[k - 3].upper(), q[k - 1].text);
+                        if (idx < 0)
+                            throw Error(904,
+                                        QStringLiteral("\"%1\": invalid identifier").arg(q[k - 3].upper()));
+                        if (optional >= 0 && optional != idx)
                             throw Error(1468, QStringLiteral(
                                                   "a predicate may reference only one outer-joined table"));
-                        optional = a;
+                        optional = idx;
                         continue;
                     }
                     if (q[k].type == Tok::Group) {
@@ -691,18 +848,14 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 return clean;
             };
             Seq clean = strip(c);
-            if (!optional.isEmpty() && topOr)
+            if (optional >= 0 && topOr)
                 throw Error(1719,
                             QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
-            if (!optional.isEmpty()) {
-                if (!aliases.contains(optional))
-                    throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(optional));
-                rewriteExpr(clean);
+            rewriteExpr(clean);
+            if (optional >= 0)
                 onConds[optional].push_back(clean);
-            } else {
-                rewriteExpr(c);
-                where.push_back(c);
-            }
+            else
+                where.push_back(clean);
         }
     }
 
@@ -710,26 +863,25 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
     // reference are in place.
     Seq fromOut;
     std::vector<bool> placed(from.size(), false);
-    QSet<QString> placedAliases;
     bool firstItem = true;
     for (size_t k = 0; k < from.size(); ++k) {
-        if (onConds.contains(aliases[k])) continue;
+        if (onConds.count(static_cast<int>(k))) continue;
         if (!firstItem) fromOut.push_back(raw(","));
         fromOut.insert(fromOut.end(), from[k].begin(), from[k].end());
         placed[k] = true;
-        placedAliases.insert(aliases[k]);
         firstItem = false;
     }
-    auto refs = [&](const Seq& c, const QString& self) {
-        QSet<QString> r;
+    auto refs = [&](const Seq& c, int self) {
+        std::set<int> r;
         std::function<void(const Seq&)> walk = [&](const Seq& q) {
             for (size_t k = 0; k < q.size(); ++k) {
                 if (q[k].type == Tok::Group)
                     walk(q[k].kids);
-                else if ((q[k].type == Tok::Ident || q[k].type == Tok::QIdent) && k + 1 < q.size() &&
-                         q[k + 1].type == Tok::Dot) {
+                else if ((q[k].type == Tok::Ident || q[k].type == Tok::QIdent) && k + 2 < q.size() &&
+                         q[k + 1].type == Tok::Dot && (k == 0 || q[k - 1].type != Tok::Dot)) {
                     QString a = q[k].type == Tok::QIdent ? q[k].text : q[k].upper();
-                    if (a != self && aliases.contains(a)) r.insert(a);
+                    int idx = resolveAlias(items, a, q[k + 2].text);
+                    if (idx >= 0 && idx != self) r.insert(idx);
                 }
             }
         };
@@ -740,11 +892,11 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
         progress = false;
         for (size_t k = 0; k < from.size(); ++k) {
             if (placed[k]) continue;
-            const auto& conds = onConds[aliases[k]];
+            const auto& conds = onConds[static_cast<int>(k)];
             bool ready = true;
             for (const Seq& c : conds)
-                for (const QString& a : refs(c, aliases[k]))
-                    if (!placedAliases.contains(a)) ready = false;
+                for (int a : refs(c, static_cast<int>(k)))
+                    if (!placed[a]) ready = false;
             if (!ready) continue;
             if (firstItem)
                 throw Error(1417, QStringLiteral("a table may be outer joined to at most one other table"));
@@ -756,7 +908,6 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 fromOut.push_back(group(conds[j]));
             }
             placed[k] = true;
-            placedAliases.insert(aliases[k]);
             progress = true;
         }
     }
@@ -766,8 +917,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
     Seq out;
     out.push_back(raw("SELECT"));
     out.insert(out.end(), prefix.begin(), prefix.end());
-    Seq list = joinCommas(items);
-    out.insert(out.end(), list.begin(), list.end());
+    Seq listOut = joinCommas(list);
+    out.insert(out.end(), listOut.begin(), listOut.end());
     if (!fromOut.empty()) {
         out.push_back(raw("FROM"));
         out.insert(out.end(), fromOut.begin(), fromOut.end());
@@ -782,15 +933,28 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints) {
                 out.insert(out.end(), where[k].begin(), where[k].end());
         }
     }
-    auto clause = [&](int c, const char* kw) {
+    auto clause = [&](int c, const char* kwText) {
         if (cl[c].empty()) return;
         rewriteExpr(cl[c]);
-        out.push_back(raw(kw));
+        out.push_back(raw(kwText));
         out.insert(out.end(), cl[c].begin(), cl[c].end());
     };
     clause(GroupBy, "GROUP BY");
     clause(Having, "HAVING");
-    clause(OrderBy, "ORDER BY");
+    if (!cl[OrderBy].empty()) {
+        // Oracle sorts NULLs last going up and first going down.
+        std::vector<Seq> keys = splitCommas(cl[OrderBy]);
+        for (Seq& k : keys) {
+            rewriteExpr(k);
+            bool explicitNulls =
+                std::any_of(k.begin(), k.end(), [](const Node& n) { return n.isWord("NULLS"); });
+            if (!explicitNulls)
+                k.push_back(raw(!k.empty() && k.back().isWord("DESC") ? "NULLS FIRST" : "NULLS LAST"));
+        }
+        out.push_back(raw("ORDER BY"));
+        Seq ks = joinCommas(keys);
+        out.insert(out.end(), ks.begin(), ks.end());
+    }
     if (!limit.isEmpty()) out.push_back(raw("LIMIT " + limit));
     s = std::move(out);
 }
@@ -814,10 +978,13 @@ TypeHint Translator::hintOf(const Seq& e) {
             if (u == "SYSDATE") return TypeHint::Date;
             if (u == "USER") return TypeHint::Text;
             if (u == "ROWNUM") return TypeHint::Number;
-            return colType(u);
+            TypeHint t = scopedType(e);
+            return t != TypeHint::Unknown ? t : colType(u);
         }
-        case Tok::QIdent:
-            return colType(n.text);
+        case Tok::QIdent: {
+            TypeHint t = scopedType(e);
+            return t != TypeHint::Unknown ? t : colType(n.text);
+        }
         default:
             return TypeHint::Unknown;
         }
@@ -838,7 +1005,8 @@ TypeHint Translator::hintOf(const Seq& e) {
     if (parts.size() >= 2 && k == e.size()) {
         TypeHint th = TypeHint::Unknown;
         if (ctx_.lookupFunction && ctx_.lookupFunction(parts.join('.'), nullptr, &th)) return th;
-        return colType(parts.last());
+        TypeHint t = scopedType(e);
+        return t != TypeHint::Unknown ? t : colType(parts.last());
     }
     if (!parts.isEmpty() && k < e.size() && e[k].type == Tok::Group &&
         (k + 1 == e.size() || (k + 2 < e.size() + 1 && e[k + 1].isWord("OVER")))) {
@@ -959,9 +1127,27 @@ void Translator::rewriteInsert(Seq& s) {
     s.insert(s.end(), rest.begin(), rest.end());
 }
 
+// The single table of an UPDATE or DELETE types what its conditions compare.
+static std::shared_ptr<std::vector<Translator::FromItem>> singleTableScope(const Seq& s, size_t at,
+                                                                           const TranslatorContext& ctx) {
+    auto sc = std::make_shared<std::vector<Translator::FromItem>>();
+    Translator::FromItem f;
+    f.table = s[at].text.toUpper();
+    f.alias =
+        at + 2 < s.size() ? (s[at + 2].type == Tok::QIdent ? s[at + 2].text : s[at + 2].upper()) : f.table;
+    if (ctx.tableColumns) f.columns = ctx.tableColumns(f.table);
+    sc->push_back(f);
+    return sc;
+}
+
 void Translator::rewriteUpdate(Seq& s) {
     size_t i = 1;
     rewriteTableRef(s, i, true);
+    scopes_.push_back(singleTableScope(s, 1, ctx_));
+    struct Pop {
+        std::vector<std::shared_ptr<std::vector<FromItem>>>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{scopes_};
     if (i >= s.size() || !s[i].isWord("SET"))
         throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing SET keyword"));
     size_t w = i + 1;
@@ -997,7 +1183,13 @@ void Translator::rewriteDelete(Seq& s) {
     else
         s.insert(s.begin() + i++, raw("FROM"));
     if (i >= s.size()) throw unsupported(s.back(), QStringLiteral("missing table name"));
+    const size_t tableAt = i;
     rewriteTableRef(s, i, true);
+    scopes_.push_back(singleTableScope(s, tableAt, ctx_));
+    struct Pop {
+        std::vector<std::shared_ptr<std::vector<FromItem>>>& v;
+        ~Pop() { v.pop_back(); }
+    } pop{scopes_};
     Seq rest(s.begin() + i, s.end());
     rewriteExpr(rest);
     s.erase(s.begin() + i, s.end());

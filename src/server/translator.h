@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace vorta::server {
 
@@ -41,6 +43,13 @@ QString unmapTableName(const QString& sqliteName);
 
 class Translator {
 public:
+    // A table or subquery of a FROM clause, with the columns it offers.
+    struct FromItem {
+        QString alias; // upper case unless quoted
+        QString table; // SQLite table name, empty for a subquery
+        QList<QPair<QString, TypeHint>> columns;
+    };
+
     explicit Translator(TranslatorContext ctx) : ctx_(std::move(ctx)) {}
     // Translates one statement (no trailing ';'): SELECT/WITH, INSERT, UPDATE, DELETE.
     Translation translate(const Seq& stmt);
@@ -49,12 +58,15 @@ public:
 
 private:
     void rewriteSeq(Seq& s);
-    void rewriteQuery(Seq& s, QList<TypeHint>* hints);
-    void rewriteCore(Seq& s, QList<TypeHint>* hints);
-    void rewriteFromItem(Seq& item);
+    void rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names = nullptr);
+    void rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names);
+    FromItem rewriteFromItem(Seq& item);
+    int resolveAlias(const std::vector<FromItem>& items, const QString& alias, const QString& column) const;
+    TypeHint scopedType(const Seq& ref) const;
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);
+    void convertComparedValues(Seq& s);
     TypeHint hintOf(const Seq& s);
     void rewriteInsert(Seq& s);
     void rewriteUpdate(Seq& s);
@@ -62,6 +74,7 @@ private:
 
     TranslatorContext ctx_;
     QStringList params_;
+    std::vector<std::shared_ptr<std::vector<FromItem>>> scopes_; // FROM items of the enclosing queries
 };
 
 } // namespace vorta::server

@@ -177,6 +177,62 @@ TEST_F(Dialect, TextAssignedToANumberColumnMustReadAsANumber) {
                 }).startsWith("ORA-01722"));
 }
 
+TEST_F(Dialect, InlineViewsKeepTheTypesOfTheirColumns) {
+    Result r =
+        db->execute("select * from (select sum(valor) v, count(1) n, max(data) d, decode(tipo,'C','x') t "
+                    "from vorta.t_mov group by tipo) where 1 = 0");
+    QStringList types;
+    for (const Column& c : r.columns)
+        types << columnTypeName(c.type);
+    EXPECT_EQ(types, QStringList({"number", "number", "date", "text"}));
+    Result u = db->execute(
+        "select x.n, x.d from (select null n, null d from dual union all select id, data from vorta.t_mov) x "
+        "where 1 = 0");
+    EXPECT_EQ(u.columns[0].type, ColumnType::Number);
+    EXPECT_EQ(u.columns[1].type, ColumnType::Date);
+}
+
+TEST_F(Dialect, TextComparedWithANumberColumnIsReadAsANumber) {
+    struct Case {
+        const char* sql;
+        const char* value;
+        int count; // -1: ORA-01722
+    } cases[] = {
+        {"select count(*) from vorta.t_mov where valor < :v", "abc", -1},
+        {"select count(*) from vorta.t_mov where valor in ('abc', '7')", nullptr, -1},
+        {"select count(*) from vorta.t_mov t where t.valor between :v and 100", "1,5", 3},
+        {"select count(*) from vorta.t_mov where :v = id", "2", 1},
+        {"select count(*) from vorta.t_mov where valor > '2.5'", nullptr, 2},
+        {"select count(*) from vorta.t_mov where hist < :v", "abc", 4},
+        {"delete vorta.t_mov where id = :v", "x", -1},
+    };
+    for (const Case& c : cases) {
+        Params p;
+        if (c.value) p.set("v", Value(QString::fromUtf8(c.value)));
+        if (c.count < 0) {
+            EXPECT_TRUE(oraError([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
+        } else {
+            EXPECT_EQ(one(*db, c.sql, p).toInt(), c.count) << c.sql;
+        }
+    }
+}
+
+TEST_F(Dialect, AliasesDifferingOnlyInCaseResolveByColumn) {
+    // E and e are one alias to Oracle; each column names the table that has it.
+    Result r = db->execute(
+        "select m.id, e.ESP from vorta.t_mov m, vorta.t_regra E, vorta.t_esp e where m.banco = E.BANCO "
+        "and m.hist = E.HIST and m.tipo = e.TIPO (+) order by m.id");
+    EXPECT_EQ(column(r), QStringList({"1", "2", "4"}));
+    EXPECT_EQ(column(r, 1), QStringList({"CRE", "<null>", "<null>"}));
+}
+
+TEST_F(Dialect, NullsSortLastGoingUpAndFirstGoingDown) {
+    const char* q = "select x from (select null x from dual union all select 1 x from dual)";
+    EXPECT_EQ(column(db->execute(QString(q) + " order by x")), QStringList({"1", "<null>"}));
+    EXPECT_EQ(column(db->execute(QString(q) + " order by x desc")), QStringList({"<null>", "1"}));
+    EXPECT_EQ(column(db->execute(QString(q) + " order by x nulls first")), QStringList({"<null>", "1"}));
+}
+
 TEST_F(Dialect, DateArithmeticInDays) {
     Value v = one(*db, "select data - 1 from vorta.t_mov where id = 2");
     ASSERT_EQ(v.kind(), ValueKind::Date);
