@@ -223,3 +223,32 @@ TEST_F(OfxTest, ArquivoIlegivelEErro) {
 
 } // namespace
 } // namespace vorta::extrato::test
+
+namespace vorta::extrato::test {
+namespace {
+
+// The account of the import is the first classified row's, and rows without a registered account
+// sort last: a file mixing the screen's account with an unknown one blames only the unknown rows.
+// Disabled while the server sorts NULLs first in ascending order (reported to the server's owner).
+TEST_F(OfxTest, DISABLED_ContaDaImportacaoVemDeLinhaCadastrada) {
+    const QDate dia(2026, 1, 20);
+    ASSERT_TRUE(importa(1,
+                        grava("a.ofx", arquivoOfx(1, "56789-0", {{"DEBIT", dia, "-1.00", "SAQUE", "1", ""}})),
+                        LayoutImportacao::OFX)
+                    .revisou);
+    // A second account's movement staged beside the first, as a file of several accounts would be.
+    consulta(
+        "insert into vorta_fin.temp_extrato_bancario (banco, agencia, conta, digito_conta, data_lancamento, "
+        "valor, tipo, historico, numero_documento) values (1, null, 99999, '9', :d, 2, 'D', 'SAQUE', '2')",
+        {{"d", dia}});
+    ASSERT_TRUE(revisao->ReprocessaInconsistencias());
+    EXPECT_EQ(revisao->Sequencial_Conta_Corrente, 1);
+    EXPECT_EQ(
+        inconsistencias(),
+        (QStringList{"A|Agência não configurada no Sistema!",
+                     "C|A Conta Corrente informada na tela é diferente da que está no arquivo (99999-9)!",
+                     "C|Conta Corrente não configurada no Sistema!"}));
+}
+
+} // namespace
+} // namespace vorta::extrato::test

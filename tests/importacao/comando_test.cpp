@@ -1,0 +1,245 @@
+// vorta-extrato import and undo: every sample file imported and written into the demo database,
+// refused the second time, undone and imported again; the exit statuses; the JSON shape.
+#include "fixture.h"
+
+#include "tools/extrato/import_command.h"
+#include "tools/extrato/undo_command.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vorta::extrato::test {
+namespace {
+
+QString amostra(const QString& nome) {
+    return QStringLiteral(VORTA_SOURCE_DIR "/data/samples/") + nome;
+}
+
+class ComandoTest : public ImportacaoTest {
+protected:
+    struct Saida {
+        int status = -1;
+        QJsonObject json;
+        QString erro;
+    };
+
+    Saida importa(QStringList args) {
+        args.prepend(caminhoBanco);
+        args.prepend("--db");
+        return roda(&tool::runImport, args);
+    }
+    Saida desfaz(qint64 id) {
+        return roda(&tool::runUndo, {"--db", caminhoBanco, "--id", QString::number(id)});
+    }
+    Saida roda(int (*f)(const QStringList&, QByteArray&, QByteArray&), const QStringList& args) {
+        QByteArray out;
+        QByteArray err;
+        Saida s;
+        s.status = f(args, out, err);
+        s.erro = QString::fromUtf8(err);
+        // Bad usage prints nothing on stdout; anything else prints one JSON document.
+        if (out.isEmpty()) return s;
+        QJsonParseError e;
+        const QJsonDocument d = QJsonDocument::fromJson(out, &e);
+        EXPECT_EQ(e.error, QJsonParseError::NoError) << out.toStdString();
+        s.json = d.object();
+        return s;
+    }
+    static QStringList textos(const QJsonObject& o) {
+        QStringList l;
+        for (const QJsonValue& m : o["messages"].toArray())
+            l << m.toObject()["text"].toString();
+        return l;
+    }
+};
+
+struct Amostra {
+    const char* arquivo;
+    const char* conta;
+    const char* layout;
+    int itens;
+};
+
+class Amostras : public ComandoTest, public ::testing::WithParamInterface<Amostra> {};
+
+TEST_P(Amostras, GravaRecusaDesfazEGravaDeNovo) {
+    const Amostra& a = GetParam();
+    const QStringList args = {"--account", a.conta, "--layout", a.layout, amostra(a.arquivo), "--write"};
+
+    Saida s = importa(args);
+    ASSERT_EQ(s.status, 0) << s.erro.toStdString() << QJsonDocument(s.json).toJson().toStdString();
+    EXPECT_EQ(textos(s.json), QStringList{"Arquivo Importado com Sucesso! "});
+    EXPECT_TRUE(s.json["inconsistencies"].toArray().isEmpty());
+    const QJsonArray gravados = s.json["written"].toArray();
+    ASSERT_EQ(gravados.size(), 3);
+    int itens = 0;
+    QList<qint64> ids;
+    for (const QJsonValue& g : gravados) {
+        itens += g.toObject()["items"].toInt();
+        ids << g.toObject()["id"].toInteger();
+    }
+    EXPECT_EQ(itens, a.itens);
+    EXPECT_EQ(s.json["totals"].toObject()["lancamentos"].toInt(), a.itens);
+    EXPECT_EQ(
+        contagem("select count(*) from vorta_fin.extrato_bancario_item where id_extrato_bancario > 1000"),
+        a.itens);
+
+    // The same file again: refused, with the existing-statement inconsistency of the last day.
+    s = importa(args);
+    EXPECT_EQ(s.status, 3);
+    ASSERT_EQ(s.json["inconsistencies"].toArray().size(), 1);
+    EXPECT_EQ(s.json["inconsistencies"].toArray()[0].toObject()["erro"].toString(),
+              "Já Existe Extrato Bancário para essa Data e Conta!");
+    EXPECT_TRUE(textos(s.json).value(0).startsWith("Já existe um Extrato Importado para a data "));
+    EXPECT_TRUE(s.json["written"].toArray().isEmpty());
+
+    for (const qint64 id : ids) {
+        const Saida u = desfaz(id);
+        EXPECT_EQ(u.status, 0) << u.erro.toStdString();
+        EXPECT_EQ(textos(u.json).value(1), "Exclusão do extrato bancário concluído! ");
+    }
+    EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000"),
+              0);
+
+    s = importa(args);
+    EXPECT_EQ(s.status, 0) << s.erro.toStdString();
+    EXPECT_EQ(s.json["written"].toArray().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, Amostras,
+                         ::testing::Values(Amostra{"bb_001.ofx", "56789", "ofx", 8},
+                                           Amostra{"itau_341.ofx", "45678", "ofx", 6},
+                                           Amostra{"febraban_341.ret", "45678", "febraban", 6},
+                                           Amostra{"bradesco_237.ret", "123456", "febraban", 5},
+                                           Amostra{"caixa_104.ofx", "3000123", "ofx", 6},
+                                           Amostra{"banestes_021.ofx", "2233445", "ofx", 5},
+                                           Amostra{"sofisa_637.ret", "998877", "febraban", 4},
+                                           Amostra{"sicredi_748.ofx", "12345", "ofx", 5}),
+                         [](const ::testing::TestParamInfo<Amostra>& i) {
+                             return QString(i.param.arquivo).replace('.', '_').toStdString();
+                         });
+
+TEST_F(ComandoTest, FormatoJson) {
+    const QString arquivo =
+        grava("a.ofx", arquivoOfx(1, "56789-0",
+                                  {{"DEBIT", QDate(2026, 1, 20), "-1234.50", "XPTO", "7", ""},
+                                   {"CREDIT", QDate(2026, 1, 21), "0.10", "PIX RECEBIDO", "8", ""}}));
+    const Saida s = importa({"--account", "56789", "--layout", "ofx", arquivo});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_EQ(QStringList(s.json.keys()),
+              (QStringList{"days", "inconsistencies", "messages", "totals", "written"}));
+    const QJsonArray dias = s.json["days"].toArray();
+    ASSERT_EQ(dias.size(), 2);
+    EXPECT_EQ(dias[0].toObject()["day"].toString(), "2026-01-20");
+    const QJsonObject m = dias[0].toObject()["movements"].toArray()[0].toObject();
+    EXPECT_EQ(m["historico"].toString(), "XPTO");
+    EXPECT_EQ(m["documento"].toString(), "7");
+    EXPECT_EQ(m["tipo"].toString(), "D");
+    EXPECT_EQ(m["valor"].toDouble(), 1234.5);
+    EXPECT_EQ(m["inconsistencia"].toString(), "E");
+    const QJsonObject t = s.json["totals"].toObject();
+    EXPECT_EQ(t["lancamentos"].toInt(), 2);
+    EXPECT_EQ(t["debito"].toDouble(), 1234.5);
+    EXPECT_EQ(t["credito"].toDouble(), 0.1);
+    const QJsonArray inc = s.json["inconsistencies"].toArray();
+    ASSERT_EQ(inc.size(), 2);
+    EXPECT_EQ(inc[0].toObject()["tipo"].toString(), "Espécie de Movimento");
+    EXPECT_EQ(inc[1].toObject()["tipo"].toString(), "Histórico");
+}
+
+struct CasoStatus {
+    const char* nome;
+    QStringList args; // after --db; "@" stands for the test's statement file
+    int status;
+    QString mensagemOuErro; // the first message, or a piece of stderr when it starts with "!"
+};
+
+class StatusImport : public ComandoTest, public ::testing::WithParamInterface<CasoStatus> {};
+
+TEST_P(StatusImport, Status) {
+    const CasoStatus& c = GetParam();
+    consulta("insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+             "codigo_empresa, "
+             "numero_conta, digito, nome, ativa) values (50, 2, 1, 56789, '1', 'DUPLICADA', 'S')");
+    const QString arquivo =
+        grava("a.ofx", arquivoOfx(1, "56789-0",
+                                  {{"DEBIT", QDate(2026, 1, 20), "-1.00", "XPTO", "1", ""},
+                                   {"DEBIT", QDate(2025, 12, 1), "-2.00", "SAQUE", "2", ""}}));
+    const QString bom =
+        grava("b.ofx", arquivoOfx(1, "77001-2", {{"DEBIT", QDate(2026, 1, 20), "-1.00", "XPTO", "1", ""}}));
+    QStringList args;
+    for (const QString& a : c.args)
+        args << (a == "@" ? arquivo : a == "@b" ? bom : a);
+    const Saida s = importa(args);
+    EXPECT_EQ(s.status, c.status) << s.erro.toStdString() << QJsonDocument(s.json).toJson().toStdString();
+    if (c.mensagemOuErro.startsWith('!'))
+        EXPECT_TRUE(s.erro.contains(c.mensagemOuErro.mid(1))) << s.erro.toStdString();
+    else
+        EXPECT_EQ(textos(s.json).value(0), c.mensagemOuErro);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, StatusImport,
+    ::testing::Values(
+        CasoStatus{
+            "inconsistencias", {"--account", "77001", "--company", "2", "--layout", "ofx", "@b"}, 2, ""},
+        CasoStatus{"corrigido_e_gravado",
+                   {"--account", "77001", "--company", "2", "--layout", "ofx", "@b", "--fix", "XPTO=>SAQUE",
+                    "--write"},
+                   0,
+                   "Arquivo Importado com Sucesso! "},
+        CasoStatus{"correcao_sem_movimento",
+                   {"--account", "77001", "--company", "2", "--layout", "ofx", "@b", "--fix", "NADA=>SAQUE"},
+                   1,
+                   "!Nenhum movimento tem o histórico \"NADA\"."},
+        CasoStatus{"gravar_com_inconsistencias",
+                   {"--account", "77001", "--company", "2", "--layout", "ofx", "@b", "--write"},
+                   2,
+                   ""},
+        CasoStatus{"conta_de_outra_empresa",
+                   {"--account", "77001", "--layout", "ofx", "@b"},
+                   1,
+                   "!Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"},
+        CasoStatus{
+            "conta_duplicada", {"--account", "56789", "--layout", "ofx", "@"}, 1, "!ID 50: conta 56789-1"},
+        CasoStatus{"empresa_sem_permissao",
+                   {"--account", "77001", "--company", "4", "--layout", "ofx", "@b"},
+                   1,
+                   "!A empresa 4 não está disponível"},
+        CasoStatus{"arquivo_inexistente",
+                   {"--account", "77001", "--company", "2", "--layout", "ofx", "/nao/existe.ofx"},
+                   1,
+                   "Arquivo Inexistente !"},
+        CasoStatus{"uso_errado", {"--account", "77001", "--layout", "csv", "@b"}, 1, "!layout desconhecido"},
+        CasoStatus{"periodo_incompleto",
+                   {"--account", "77001", "--layout", "ofx", "@b", "--from", "01/01/2026"},
+                   1,
+                   "!--from e --to vão juntos"}),
+    [](const ::testing::TestParamInfo<CasoStatus>& i) { return std::string(i.param.nome); });
+
+TEST_F(ComandoTest, DiaConciliadoRecusaComStatus3) {
+    const QString arquivo =
+        grava("a.ofx", arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2025, 12, 1), "-2.00", "SAQUE", "2", ""}}));
+    const Saida s = importa({"--account", "56789", "--layout", "ofx", arquivo, "--write"});
+    EXPECT_EQ(s.status, 3);
+    EXPECT_TRUE(textos(s.json).value(0).startsWith("Processo Cancelado!\r ATENÇÃO"));
+    EXPECT_TRUE(s.json["days"].toArray().isEmpty());
+}
+
+TEST_F(ComandoTest, DesfazerRecusadoPeloServidor) {
+    // Statement 1 is reconciled, statement 4 was entered by hand.
+    for (const qint64 id : {1, 4}) {
+        const Saida s = desfaz(id);
+        EXPECT_EQ(s.status, 1);
+        EXPECT_TRUE(s.erro.contains("ORA-20001")) << s.erro.toStdString();
+    }
+    EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario in (1, 4)"),
+              2);
+    const Saida s = desfaz(12345);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.erro.contains("não existe")) << s.erro.toStdString();
+}
+
+} // namespace
+} // namespace vorta::extrato::test
