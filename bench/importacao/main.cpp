@@ -1,0 +1,170 @@
+// Benchmark of the statement import: generated OFX files of 1,000, 10,000 and 100,000 movements on
+// one demo account are imported (staging, check pass, review), one history is corrected (with its
+// re-check) and the statements are written, each into a fresh demo database. Prints movements per
+// second and the ratio of the per-movement cost at the largest size to that at the smallest.
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "extrato/importacao/processamentoextrato.h"
+#include "extrato/importacao/revisao.h"
+#include "extrato/importacao/sessaoimportacao.h"
+#include "server/connection.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <stdexcept>
+
+using namespace vorta;
+using namespace vorta::extrato;
+
+namespace {
+
+constexpr int kDias = 20;
+
+// Histories of the demo rules (exact and prefix) with their OFX types; a few movements of the first
+// day carry a mistyped history that the run corrects.
+struct Modelo {
+    const char* tipo;
+    const char* memo;
+    bool credito;
+};
+const Modelo kModelos[] = {
+    {"DEBIT", "TARIFA BANCARIA", false},
+    {"CREDIT", "PIX RECEBIDO CLIENTE %1", true},
+    {"DEBIT", "PAGTO BOLETO FORNECEDOR %1", false},
+    {"DEBIT", "SAQUE", false},
+    {"DEBIT", "IOF", false},
+    {"CREDIT", "TED RECEBIDA PEDIDO %1", true},
+    {"DEBIT", "PIX ENVIADO PAGAMENTO %1", false},
+    {"CREDIT", "DEPOSITO EM DINHEIRO", true},
+    {"OTHER", "RENDIMENTO APLICACAO", true},
+    {"CHECK", "CHEQUE COMPENSADO %1", false},
+};
+constexpr int kQtdModelos = int(sizeof(kModelos) / sizeof(kModelos[0]));
+const char* const kErrado = "TARIFA BANC";
+
+QByteArray geraOfx(int movimentos) {
+    QByteArray out =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nENCODING:USASCII\r\nCHARSET:1252\r\n\r\n"
+        "<OFX>\r\n<BANKMSGSRSV1>\r\n<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>BRL\r\n<BANKACCTFROM>\r\n"
+        "<BANKID>001\r\n<ACCTID>56789-0\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n";
+    const QDate inicio(2026, 2, 2);
+    for (int i = 0; i < movimentos; ++i) {
+        const int dia = int(qint64(i) * kDias / movimentos);
+        const Modelo& m = kModelos[i % kQtdModelos];
+        QString memo = QString::fromLatin1(m.memo);
+        if (memo.contains(QLatin1String("%1"))) memo = memo.arg(i);
+        if (dia == 0 && i % 97 == 3) memo = QString::fromLatin1(kErrado);
+        const qint64 centavos = 100 + (i * 7919) % 500000;
+        QByteArray valor = QByteArray::number(centavos / 100) + '.' +
+                           QByteArray::number(centavos % 100).rightJustified(2, '0');
+        if (!m.credito && memo != QLatin1String(kErrado)) valor.prepend('-');
+        if (memo == QLatin1String(kErrado)) valor.prepend('-');
+        out += "<STMTTRN>\r\n<TRNTYPE>" + QByteArray(memo == QLatin1String(kErrado) ? "DEBIT" : m.tipo) +
+               "\r\n<DTPOSTED>" + inicio.addDays(dia).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+               "\r\n<TRNAMT>" + valor + "\r\n<FITID>" + QByteArray::number(1000000 + i) + "\r\n<MEMO>" +
+               memo.toLatin1() + "\r\n</STMTTRN>\r\n";
+    }
+    out += "</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n";
+    return out;
+}
+
+struct Tempos {
+    double importacao = 0;
+    double correcao = 0;
+    double gravacao = 0;
+    int itens = 0;
+    double total() const { return importacao + correcao + gravacao; }
+};
+
+Tempos mede(const QString& pasta, int movimentos) {
+    const QString arquivo = pasta + QStringLiteral("/bench_%1.ofx").arg(movimentos);
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("não foi possível gravar o arquivo");
+        f.write(geraOfx(movimentos));
+    }
+    const QString banco = pasta + QStringLiteral("/bench_%1.db").arg(movimentos);
+    server::OpenOptions o;
+    o.create = true;
+    auto conexao = server::Connection::open(banco, o);
+    conexao->loadDemo();
+    dataset::Database db(QStringLiteral("Data_Base"));
+    db.attach(conexao.get());
+
+    MensageiroRegistro mensagens;
+    SessaoImportacao sessao(db, mensagens);
+    ContaImportacao conta;
+    conta.sequencial = 1;
+    conta.sequencialAgencia = 1;
+    conta.contaDigito = QStringLiteral("56789-0");
+    conta.codigoBanco = QStringLiteral("1");
+    conta.codigoAgencia = QStringLiteral("1234");
+    sessao.setConta(conta);
+    sessao.arquivo = arquivo;
+    sessao.layout = LayoutImportacao::OFX;
+
+    Tempos t;
+    QElapsedTimer relogio;
+    std::unique_ptr<ProcessamentoExtrato> revisao;
+    sessao.Tela_ImportacaoExtrato = [&] {
+        revisao = std::make_unique<ProcessamentoExtrato>(sessao);
+        revisao->FormShow();
+    };
+    relogio.start();
+    try {
+        ConfirmaImportacao(sessao);
+    } catch (const dataset::Abort&) {
+    }
+    t.importacao = relogio.nsecsElapsed() / 1e9;
+    if (!revisao) throw std::runtime_error("a importação não abriu a revisão");
+
+    relogio.restart();
+    if (corrigeHistorico(*revisao, QString::fromLatin1(kErrado), QStringLiteral("TARIFA BANCARIA")) <= 0)
+        throw std::runtime_error("a correção não encontrou o histórico errado");
+    t.correcao = relogio.nsecsElapsed() / 1e9;
+
+    relogio.restart();
+    if (revisao->B_GravaClick() != ResultadoGravacao::Gravado) {
+        QString texto;
+        for (const Mensagem& m : mensagens.mensagens())
+            texto += m.texto + QLatin1Char('\n');
+        throw std::runtime_error(("a gravação não terminou: " + texto).toStdString());
+    }
+    t.gravacao = relogio.nsecsElapsed() / 1e9;
+    for (const ExtratoGravado& g : revisao->gravados())
+        t.itens += g.itens;
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir pasta;
+    const int tamanhos[] = {1000, 10000, 100000};
+    double custo[3] = {};
+    std::printf("%10s %10s %10s %10s %10s %12s\n", "movimentos", "importa s", "corrige s", "grava s",
+                "total s", "mov/s");
+    try {
+        for (int i = 0; i < 3; ++i) {
+            const Tempos t = mede(pasta.path(), tamanhos[i]);
+            if (t.itens != tamanhos[i])
+                throw std::runtime_error(
+                    QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(tamanhos[i]).toStdString());
+            custo[i] = t.total() / tamanhos[i];
+            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f\n", tamanhos[i], t.importacao, t.correcao,
+                        t.gravacao, t.total(), tamanhos[i] / t.total());
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "erro: %s\n", e.what());
+        return 1;
+    }
+    std::printf("custo por movimento, 100000 / 1000: %.2f (meta: no máximo 2)\n", custo[2] / custo[0]);
+    return 0;
+}
