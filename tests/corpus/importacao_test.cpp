@@ -167,6 +167,14 @@ TEST(Corpus, ImportacaoProcessamento) {
                  EXPECT_EQ(cell(r, doc(r, "X2"), "SEQUENCIAL_AGENCIA"), "1");
                  EXPECT_EQ(cell(r, doc(r, "X2"), "SEQUENCIAL_CONTA_CORRENTE"), "<null>");
              }},
+        {.label = "rows without a registered account come after the registered ones",
+         .setup = so({{1, 9999, "1", 56789, "0", kDia5, 1, "D", "SAQUE", "X1"},
+                      {1, 1234, "5", 56789, "0", kDia6, 2, "D", "SAQUE", "X4"}}),
+         .sql = classif,
+         .rows = 2,
+         .cells = {{0, "NUMERO_DOCUMENTO", "X4"},
+                   {0, "SEQUENCIAL_CONTA_CORRENTE", "1"},
+                   {1, "SEQUENCIAL_CONTA_CORRENTE", "<null>"}}},
         {.label = "an account digit with blanks matches",
          .setup = so({{1, 1234, "5", 56789, " 0 ", kDia5, 1, "D", "SAQUE", "X3"}}),
          .sql = classif,

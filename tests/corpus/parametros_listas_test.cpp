@@ -91,42 +91,9 @@ Params validaFechamento(int empresa, const char* tipo, Value entidade, int id, i
 }
 
 // The copy of a closing row to an entity, with its own commit.
-const QString kCopiarExcecao = lines({
-    "DECLARE",
-    "  v_fechamento vorta_fin.fechamento_comissao_frete%ROWTYPE;",
-    "  v_existe     NUMBER;",
-    "  CURSOR c_fechamento (P_id_entidade NUMBER) IS",
-    "    SELECT 1",
-    "      FROM vorta_fin.fechamento_comissao_frete",
-    "     WHERE codigo_empresa = v_fechamento.codigo_empresa",
-    "       AND tipo = v_fechamento.tipo",
-    "       and nvl(id_entidade,0) = decode (P_id_entidade , 0 , nvl(id_entidade,0), P_id_entidade )",
-    "       AND ((v_fechamento.dia_inicial_periodo BETWEEN dia_inicial_periodo AND dia_final_periodo)",
-    "         OR (v_fechamento.dia_final_periodo BETWEEN dia_inicial_periodo AND dia_final_periodo)",
-    "         OR (v_fechamento.dia_inicial_periodo < dia_inicial_periodo",
-    "             AND dia_final_periodo < v_fechamento.dia_final_periodo));",
-    "BEGIN",
-    "  SELECT * INTO v_fechamento",
-    "    FROM vorta_fin.fechamento_comissao_frete",
-    "   WHERE id_fechamento_comissao_frete = :ID_FECHAMENTO_COMISSAO_FRETE;",
-    "  OPEN c_fechamento(:ID_ENTIDADE);",
-    "  FETCH c_fechamento INTO v_existe;",
-    "  IF c_fechamento%FOUND THEN",
-    "    CLOSE c_fechamento;",
-    "    RAISE_APPLICATION_ERROR(-20001, 'Fechamento de Comissão já cadastrado para este período, empresa, "
-    "entidade e tipo!!');",
-    "  END IF;",
-    "  CLOSE c_fechamento;",
-    "  INSERT INTO vorta_fin.fechamento_comissao_frete",
-    "    (id_fechamento_comissao_frete, codigo_empresa, tipo, dia_inicial_periodo, dia_final_periodo,",
-    "     dia_exibir_fluxo, mes_exibir_fluxo, id_entidade)",
-    "  VALUES",
-    "    (VORTA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE.NEXTVAL, v_fechamento.codigo_empresa, v_fechamento.tipo,",
-    "     v_fechamento.dia_inicial_periodo, v_fechamento.dia_final_periodo, v_fechamento.dia_exibir_fluxo,",
-    "     v_fechamento.mes_exibir_fluxo, :ID_ENTIDADE);",
-    "  COMMIT;",
-    "END;",
-});
+const QString kCopiarExcecao = QStringLiteral(
+    "BEGIN VORTA_FIN.PKG_FECHAMENTO_COMISSAO_FRETE.COPIA_EXCECAO(:ID_FECHAMENTO_COMISSAO_FRETE, "
+    ":ID_ENTIDADE, :ID_ENTIDADE); COMMIT; END;");
 
 Result exceptionsOf(Connection& c, int empresa) {
     return q(c, excecoes(), {{"codigo_empresa", empresa}});
@@ -406,6 +373,19 @@ TEST(Corpus, ParametrosListas) {
          .params = {{"ID_FECHAMENTO_COMISSAO_FRETE", 1}, {"ID_ENTIDADE", 3}},
          .error =
              "ORA-20001: Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!"},
+        {.label = "the copy commits of its own",
+         .setup = [](Connection& c) { c.startTransaction(); },
+         .sql = kCopiarExcecao,
+         .params = {{"ID_FECHAMENTO_COMISSAO_FRETE", 6}, {"ID_ENTIDADE", 8}},
+         .check =
+             [](Connection& c, const Result&) {
+                 c.rollback();
+                 EXPECT_EQ(exceptionsOf(c, 1).rows.size(), 3);
+             }},
+        {.label = "copy to entity 0 checks against every entity",
+         .sql = kCopiarExcecao,
+         .params = {{"ID_FECHAMENTO_COMISSAO_FRETE", 7}, {"ID_ENTIDADE", 0}},
+         .error = "ORA-20001"},
         // Factoring exceptions.
         {.label = "factoring exceptions",
          .sql = kFactoring,
