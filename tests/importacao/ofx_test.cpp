@@ -229,8 +229,7 @@ namespace {
 
 // The account of the import is the first classified row's, and rows without a registered account
 // sort last: a file mixing the screen's account with an unknown one blames only the unknown rows.
-// Disabled while the server sorts NULLs first in ascending order (reported to the server's owner).
-TEST_F(OfxTest, DISABLED_ContaDaImportacaoVemDeLinhaCadastrada) {
+TEST_F(OfxTest, ContaDaImportacaoVemDeLinhaCadastrada) {
     const QDate dia(2026, 1, 20);
     ASSERT_TRUE(importa(1,
                         grava("a.ofx", arquivoOfx(1, "56789-0", {{"DEBIT", dia, "-1.00", "SAQUE", "1", ""}})),
