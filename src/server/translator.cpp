@@ -384,7 +384,7 @@ void Translator::convertComparedValues(Seq& s) {
     };
     auto tightOp = [&](const Node& x) { return x.type == Tok::Op && !isCmp(x); };
     auto colEndingAt = [&](size_t e, Seq* ref) {
-        if (s[e].type != Tok::Ident || isKeyword(s[e])) return false;
+        if ((s[e].type != Tok::Ident && s[e].type != Tok::QIdent) || isKeyword(s[e])) return false;
         if (e >= 2 && s[e - 1].type == Tok::Dot &&
             (s[e - 2].type == Tok::Ident || s[e - 2].type == Tok::QIdent)) {
             if (e >= 3 && s[e - 3].type == Tok::Dot) return false;

@@ -205,6 +205,9 @@ TEST_F(Dialect, TextComparedWithANumberColumnIsReadAsANumber) {
         {"select count(*) from vorta.t_mov where valor > '2.5'", nullptr, 2},
         {"select count(*) from vorta.t_mov where hist < :v", "abc", 4},
         {"delete vorta.t_mov where id = :v", "x", -1},
+        {"select * from (select t.id \"ID\" from vorta.t_mov t) where \"ID\" < :v", "abc", -1},
+        {"select count(*) from (select count(*) n from vorta.t_mov group by tipo) where \"N\" in (:v)", "2",
+         2},
     };
     for (const Case& c : cases) {
         Params p;
