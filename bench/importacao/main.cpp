@@ -146,25 +146,34 @@ Tempos mede(const QString& pasta, int movimentos) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir pasta;
-    const int tamanhos[] = {1000, 10000, 100000};
-    double custo[3] = {};
+    // Other sizes may be given on the command line (the first is the reference of the ratio).
+    QList<int> tamanhos = {1000, 10000, 100000};
+    if (argc > 1) {
+        tamanhos.clear();
+        for (int i = 1; i < argc; ++i)
+            tamanhos << QByteArray(argv[i]).toInt();
+    }
+    QList<double> custo;
     std::printf("%10s %10s %10s %10s %10s %12s\n", "movimentos", "importa s", "corrige s", "grava s",
                 "total s", "mov/s");
     try {
-        for (int i = 0; i < 3; ++i) {
-            const Tempos t = mede(pasta.path(), tamanhos[i]);
-            if (t.itens != tamanhos[i])
+        for (const int n : tamanhos) {
+            if (n < kDias * 10) throw std::runtime_error("use pelo menos 200 movimentos");
+            const Tempos t = mede(pasta.path(), n);
+            if (t.itens != n)
                 throw std::runtime_error(
-                    QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(tamanhos[i]).toStdString());
-            custo[i] = t.total() / tamanhos[i];
-            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f\n", tamanhos[i], t.importacao, t.correcao,
-                        t.gravacao, t.total(), tamanhos[i] / t.total());
+                    QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(n).toStdString());
+            custo << t.total() / n;
+            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f\n", n, t.importacao, t.correcao, t.gravacao,
+                        t.total(), n / t.total());
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", e.what());
         return 1;
     }
-    std::printf("custo por movimento, 100000 / 1000: %.2f (meta: no máximo 2)\n", custo[2] / custo[0]);
+    if (custo.size() > 1)
+        std::printf("custo por movimento, %d / %d: %.2f (meta: no máximo 2)\n", tamanhos.last(),
+                    tamanhos.first(), custo.last() / custo.first());
     return 0;
 }
