@@ -83,6 +83,25 @@ TEST_F(LifecycleTest, LanguageIsTheHandOverNumberOrPortuguese) {
     }
 }
 
+TEST_F(LifecycleTest, OddHandOverRowsBecomeLinesAsTheyAre) {
+    handOver({{QStringLiteral("LANGUAGE"), QString()},
+              {QString(), QStringLiteral("sem nome")},
+              {QStringLiteral("A=B"), QStringLiteral("c=d")},
+              {QStringLiteral("DEFAULT COMPANY"), QStringLiteral("abc")},
+              {QStringLiteral("LANGUAGE"), QStringLiteral("3")}});
+    exec(QStringLiteral(
+        "INSERT INTO VORTA.VORTA_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('x*BDE*y', 'z', 9)"));
+    dbsync();
+    EXPECT_EQ(
+        dataBase()->params(),
+        (QStringList{QStringLiteral("LANGUAGE="), QStringLiteral("=sem nome"), QStringLiteral("A=B=c=d"),
+                     QStringLiteral("DEFAULT COMPANY=abc"), QStringLiteral("LANGUAGE=3")}));
+    // The first LANGUAGE line counts: empty, so Portuguese.
+    EXPECT_EQ(widgets::LangDispatcher::find()->activeLanguage(), 1);
+    EXPECT_EQ(sessionRows(), QStringList{QStringLiteral("x*BDE*y")}) << "only names starting with *BDE* go";
+    EXPECT_TRUE(script.records.isEmpty());
+}
+
 TEST_F(LifecycleTest, DBSyncClosesTheQueriesOfTheConnection) {
     dbsync();
     dataset::Query q(QStringLiteral("Q_Tela"));
