@@ -1,5 +1,6 @@
 // Server benchmark: the OFX staging insert through Connection against a raw prepared SQLite insert in
 // the same run, and the statement list query over a large account. Prints figures and ratios.
+#include "parametros_sql.h"
 #include "server/connection.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,38 @@ int main(int argc, char** argv) {
     printf("  raw insert, commit per row  : %10.0f rows/s\n", n / rawCommits);
     printf("  Connection, block with commit: %9.0f rows/s  ratio %.2f x raw with commits\n", n / block,
            block / rawCommits);
+
+    // Financial parameters browse list over 1,000 companies (copies of company 1's record).
+    {
+        sqlite3* h = c->handle();
+        sqlite3_exec(h,
+                     "BEGIN; CREATE TEMP TABLE PARAM_COPIA AS SELECT * FROM VORTA_FIN__PARAMETROS WHERE "
+                     "CODIGO_EMPRESA = 1",
+                     nullptr, nullptr, nullptr);
+        for (int e = 1000; e < 2000; ++e) {
+            QByteArray q = QStringLiteral("INSERT INTO VORTA_FIS__EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
+                                          "VALUES (%1, 'EMPRESA %1'); "
+                                          "UPDATE PARAM_COPIA SET ID_PARAMETRO = %1, CODIGO_EMPRESA = %1; "
+                                          "INSERT INTO VORTA_FIN__PARAMETROS SELECT * FROM PARAM_COPIA;")
+                               .arg(e)
+                               .toUtf8();
+            char* err = nullptr;
+            if (sqlite3_exec(h, q.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+                fprintf(stderr, "setup failed: %s\n", err);
+                return 1;
+            }
+        }
+        sqlite3_exec(h, "DROP TABLE PARAM_COPIA; COMMIT", nullptr, nullptr, nullptr);
+        const QString list = corpus::parametrosMainTable();
+        QElapsedTimer t;
+        t.start();
+        Result r = c->execute(list);
+        const double first = t.nsecsElapsed() / 1e9;
+        t.restart();
+        r = c->execute(list);
+        printf("parameters browse list, %lld companies: %.3f s (first, with translation), %.3f s (again)\n",
+               static_cast<long long>(r.rows.size()), first, t.nsecsElapsed() / 1e9);
+    }
 
     // Statement list: one account with 100,000 statements of 10 items.
     const int statements = argc > 2 ? atoi(argv[2]) : 100000;
