@@ -1,6 +1,6 @@
 // Conversions of the numbers and dates written in statement files: decimal numbers read exactly
-// (so amounts keep whole cents), Delphi-style integers and calendar dates.
-// Exports Decimal, Amount, parseDecimal, parseInteger, makeDate.
+// (so amounts keep whole cents), integers and calendar dates.
+// Exports Decimal, Amount, parseDecimal, parseInteger, makeDate, shortestText.
 #pragma once
 
 #include <QByteArrayView>

@@ -18,8 +18,6 @@ public:
     bool next(QByteArrayView& line);
     // 1-based number of the line last returned.
     qint64 lineNumber() const { return number_; }
-    // Bytes not yet returned.
-    qsizetype remaining() const { return end_ - p_; }
 
 private:
     const char* p_;
