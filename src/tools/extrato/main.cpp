@@ -1,6 +1,8 @@
 // vorta-extrato: headless statement tools. Dispatches to one subcommand per file; a new one is a
 // function in commands.h and a row in the table below.
 #include "tools/extrato/commands.h"
+#include "tools/extrato/import_command.h"
+#include "tools/extrato/undo_command.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,8 @@ struct Command {
 
 const Command kCommands[] = {
     {"read", &vorta::extrato::tool::runRead, &vorta::extrato::tool::usageRead},
+    {"import", &vorta::extrato::tool::runImport, &vorta::extrato::tool::usageImport},
+    {"undo", &vorta::extrato::tool::runUndo, &vorta::extrato::tool::usageUndo},
 };
 
 void write(FILE* f, const QByteArray& bytes) {
