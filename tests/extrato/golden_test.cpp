@@ -34,8 +34,8 @@ const Golden kGoldens[] = {
     {"samples", "febraban_341.ret", {"--layout", "febraban"}, "samples/febraban_341.json"},
     {"samples", "bradesco_237.ret", {"--layout", "febraban237"}, "samples/bradesco_237.json"},
     {"samples", "sofisa_637.ret", {"--layout", "febraban637"}, "samples/sofisa_637.json"},
-    {"samples", "txt200_001.txt", {"--layout", "txt"}, "samples/txt200_001.json"},
-    {"samples", "txt200_001.txt", {"--layout", "txt", "--format", "text"}, "samples/txt200_001.txt"},
+    {"samples", "txt200_341.txt", {"--layout", "txt"}, "samples/txt200_341.json"},
+    {"samples", "txt200_341.txt", {"--layout", "txt", "--format", "text"}, "samples/txt200_341.txt"},
     {"data", "santander_033_utf8bom.ofx", {"--layout", "ofx"}, "santander_033_utf8bom.json"},
     {"data", "inter_077_utf16le.ofx", {"--layout", "ofx"}, "inter_077_utf16le.json"},
     {"data", "caixa_104_ofx2.ofx", {"--layout", "ofx", "--mask", "XXXCCCCCCCD"}, "caixa_104_ofx2.json"},
@@ -44,7 +44,7 @@ const Golden kGoldens[] = {
     {"data", "febraban_341_blank_line.ret", {"--layout", "febraban"}, "febraban_341_blank_line.err"},
     {"data", "txt200_bad_date.txt", {"--layout", "txt"}, "txt200_bad_date.err"},
     // A text layout read as another fails on the first line instead of inventing records.
-    {"samples", "txt200_001.txt", {"--layout", "febraban"}, "txt200_as_febraban.err"},
+    {"samples", "txt200_341.txt", {"--layout", "febraban"}, "txt200_as_febraban.err"},
 };
 
 } // namespace
