@@ -1,10 +1,8 @@
 // Test fixture of the import pipeline (see fixture.h).
 #include "fixture.h"
 
-#include "dataset/error.h"
 #include "dataset/query.h"
-#include "extrato/ofx/readererror.h"
-#include "server/error.h"
+#include "tools/extrato/command_support.h"
 
 #include <QDir>
 
@@ -13,20 +11,6 @@ namespace vorta::extrato::test {
 QString ImportacaoTest::modelo_;
 
 namespace {
-
-QString textoDe(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const server::Error& x) {
-        return x.text();
-    } catch (const dataset::Error& x) {
-        return x.text();
-    } catch (const ReaderError& x) {
-        return x.fullMessage();
-    } catch (const std::exception& x) {
-        return QString::fromUtf8(x.what());
-    }
-}
 
 // A fixed-width line of blanks with fields put at 1-based columns.
 struct Linha {
@@ -200,7 +184,7 @@ Importacao ImportacaoTest::importa(int contaSequencial, const QString& arquivo, 
     } catch (const dataset::Abort&) {
         r.abortou = true;
     } catch (...) {
-        r.erro = textoDe(std::current_exception());
+        r.erro = tool::textoExcecao(std::current_exception());
     }
     return r;
 }
