@@ -641,8 +641,7 @@ Value Engine::callRoutine(const QString& name, const QList<Value>& args) {
 
 // ---------------------------------------------------------------- DDL
 
-static QString qualifiedName(const Seq& s, size_t& i, bool* isTemp = nullptr) {
-    Q_UNUSED(isTemp);
+static QString qualifiedName(const Seq& s, size_t& i) {
     if (i >= s.size() || s[i].type != Tok::Ident) throw Error(903, QStringLiteral("invalid table name"));
     if (i + 2 < s.size() && s[i + 1].type == Tok::Dot && isSchemaName(s[i].upper())) {
         QString n = mapTableName(s[i].upper(), s[i + 2].upper());

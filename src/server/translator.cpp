@@ -619,15 +619,13 @@ static bool hasColumn(const QList<QPair<QString, TypeHint>>& cols, const QString
 
 int Translator::resolveAlias(const std::vector<FromItem>& items, const QString& alias,
                              const QString& column) const {
-    int found = -1, count = 0;
+    int found = -1;
     for (size_t k = 0; k < items.size(); ++k)
         if (items[k].alias == alias) {
-            ++count;
             if (found < 0 || (column.size() && hasColumn(items[k].columns, column) &&
                               !hasColumn(items[found].columns, column)))
                 found = static_cast<int>(k);
         }
-    Q_UNUSED(count);
     return found;
 }
 
