@@ -1,7 +1,7 @@
 // The shared data module: connection, language dispatcher and toolkit translation.
 #include "datamodule.h"
 
-#include "module/globals.h"
+#include "globals/globals.h"
 #include "widgets/application.h"
 #include "widgets/localizer.h"
 #include "widgets/translation.h"

@@ -1,7 +1,7 @@
 // The accounting inconsistency list (plain grid form until its report exists).
 #include "inconsistencia.h"
 
-#include "module/globals.h"
+#include "globals/globals.h"
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"

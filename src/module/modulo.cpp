@@ -4,7 +4,7 @@
 
 #include "datamodule.h"
 #include "erro.h"
-#include "module/globals.h"
+#include "globals/globals.h"
 #include "provisorias.h"
 #include "telas.h"
 

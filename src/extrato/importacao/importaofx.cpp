@@ -10,7 +10,7 @@
 #include "extrato/ofx/kzofxreader.h"
 #include "extrato/ofx/ofxmapping.h"
 #include "extrato/ofx/readererror.h"
-#include "module/globals.h"
+#include "globals/globals.h"
 
 namespace vorta::extrato {
 

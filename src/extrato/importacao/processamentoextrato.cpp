@@ -5,7 +5,7 @@
 #include "extrato/importacao/etapasimportacao.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
-#include "module/globals.h"
+#include "globals/globals.h"
 
 #include <QFile>
 

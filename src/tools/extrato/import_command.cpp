@@ -9,7 +9,7 @@
 #include "extrato/importacao/processamentoextrato.h"
 #include "extrato/importacao/revisao.h"
 #include "extrato/importacao/sessaoimportacao.h"
-#include "module/globals.h"
+#include "globals/globals.h"
 #include "tools/extrato/command_support.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The module's global routines against an in-memory server database named "Data_Base": the
 // hand-over, company and clock routines, look-ups, sequences, the keyed work table, the
 // record-change test, Iif, and the data module's after-connect statements.
-#include "module/globals.h"
+#include "globals/globals.h"
 
 #include "dataset/database.h"
 #include "dataset/error.h"

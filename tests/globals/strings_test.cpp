@@ -1,5 +1,5 @@
 // The string routines as one table of cases.
-#include "module/strings.h"
+#include "globals/strings.h"
 
 #include <functional>
 #include <gtest/gtest.h>
