@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
 
 namespace corpus {
 
@@ -138,8 +139,19 @@ QDateTime dt(int y, int m, int d, int h, int mi, int s) {
     return QDateTime(QDate(y, m, d), QTime(h, mi, s));
 }
 
+// VORTA_CORPUS_CASE=TEXT runs only the cases whose label holds TEXT, so that one case can be run
+// (and debugged) alone; VORTA_CORPUS_LIST=1 prints the label of every case as it runs.
+bool chosen(const Case& k) {
+    static const QString filtro = qEnvironmentVariable("VORTA_CORPUS_CASE");
+    static const bool lista = qEnvironmentVariableIsSet("VORTA_CORPUS_LIST");
+    const bool sim = filtro.isEmpty() || k.label.contains(filtro, Qt::CaseInsensitive);
+    if (sim && lista) std::printf("[ corpus   ] %s\n", k.label.toUtf8().constData());
+    return sim;
+}
+
 void runCases(const QList<Case>& cases) {
     for (const Case& k : cases) {
+        if (!chosen(k)) continue;
         SCOPED_TRACE(k.label.toStdString());
         std::unique_ptr<DemoDb> db;
         try {

@@ -336,7 +336,7 @@ TEST(Corpus, ParametrosPesquisas) {
         {.label = "conversion commitments under the unified chart, company 2",
          .sql = pesquisa(pesquisaEmpenho(kEmpenhoDetalhe, 2)),
          .rows = 3},
-        {.label = "deactivated commitment",
+        {.label = "deactivated commitment, its state and kind",
          .sql = empenhoAtivo,
          .params = {{"codigo_empenho", "420103"}},
          .cells = {{0, "ATIVO", "0"}, {0, "TIPO_EMPENHO_FINANCEIRO", "1"}}},

@@ -350,7 +350,7 @@ TEST(Corpus, ParametrosRegras) {
          .sql = empenhoConta,
          .params = {{"CODIGO_EMPRESA", 1}, {"CODIGO_EMPENHO", 420106}},
          .rows = 1},
-        {.label = "deactivated commitment",
+        {.label = "deactivated commitment has no account",
          .sql = empenhoConta,
          .params = {{"CODIGO_EMPRESA", 1}, {"CODIGO_EMPENHO", 420103}},
          .rows = 0},
