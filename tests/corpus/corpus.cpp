@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
@@ -149,9 +150,21 @@ bool chosen(const Case& k) {
     return sim;
 }
 
+// VORTA_CORPUS_DUMP=DIR writes each case's statement to DIR, named by its label: the seeds of the
+// SQL fuzz target.
+void dump(const Case& k) {
+    static const QString pasta = qEnvironmentVariable("VORTA_CORPUS_DUMP");
+    if (pasta.isEmpty()) return;
+    QString nome = k.label.toLower();
+    nome.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"));
+    QFile f(QDir(pasta).filePath(QStringLiteral("corpus_%1.sql").arg(nome.left(80))));
+    if (f.open(QIODevice::WriteOnly)) f.write(k.sql.toUtf8());
+}
+
 void runCases(const QList<Case>& cases) {
     for (const Case& k : cases) {
         if (!chosen(k)) continue;
+        dump(k);
         SCOPED_TRACE(k.label.toStdString());
         std::unique_ptr<DemoDb> db;
         try {

@@ -1,0 +1,5 @@
+SELECT * FROM (
+SELECT /*PRG #4087*/ codigo_tipo_baixa "Código", descricao "Descrição" FROM vorta_fin.tipo_baixa WHERE TIPO IN ('B', 'N') AND pagar = 1
+)
+/* Clausula WHERE */
+/* Clausula ORDER BY */

@@ -1,0 +1,12 @@
+SELECT * FROM (
+SELECT NUMERO_CONTA "Número Conta",
+       c.nome "Nome",
+       a.nome "Agência",
+       C.SEQUENCIAL_CONTA_CORRENTE "ID"
+  FROM VORTA_FIN.CONTA_CORRENTE c, VORTA_FIN.AGENCIA a
+ WHERE c.sequencial_agencia = a.sequencial_agencia
+   AND c.ativa = 'S'
+   AND c.numero_conta = :NUMERO_CONTA
+)
+/* Clausula WHERE */
+/* Clausula ORDER BY */

@@ -1,0 +1,1 @@
+SELECT permite_movimento_bancario FROM vorta_ger.empenho WHERE codigo_empenho = :1

@@ -1,0 +1,1 @@
+SELECT descricao FROM vorta_fin.historico_bancario WHERE codigo_historico_bancario = :1

@@ -1,0 +1,2 @@
+ SELECT c.CODIGO_CLIENTE FROM vorta_fin.cliente c 
+Where c.CODIGO_CLIENTE = :CODIGO_CLIENTE

@@ -1,0 +1,1 @@
+select /*PRG# 8738*/  1 from dual

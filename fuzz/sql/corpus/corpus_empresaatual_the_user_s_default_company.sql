@@ -1,0 +1,1 @@
+select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual

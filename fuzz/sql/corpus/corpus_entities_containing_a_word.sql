@@ -1,0 +1,6 @@
+SELECT * FROM (
+SELECT CODIGO_ENTIDADE "Código", NOME "Nome" FROM vorta_ven.entidade e WHERE ATIVA = 1 order by nome
+)
+/* Clausula WHERE */
+WHERE Upper("Nome") LIKE :PESQUISA
+/* Clausula ORDER BY */

@@ -1,0 +1,1 @@
+select vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(:p_codigo_empresa, :p_numero_titulo, :p_parcela, :p_separador, :p_formato) retorno from vorta.config_vorta

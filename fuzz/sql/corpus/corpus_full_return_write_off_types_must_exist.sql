@@ -1,0 +1,1 @@
+Select /*PRG #4087*/ 1 from vorta_fin.tipo_baixa where receber = 0 and pagar = 0 and gerar_estorno_comissao = 0 

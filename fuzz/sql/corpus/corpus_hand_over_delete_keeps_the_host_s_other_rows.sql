@@ -1,0 +1,1 @@
+delete vorta.vorta_session where name like '*BDE*%'

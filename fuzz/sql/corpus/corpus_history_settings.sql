@@ -1,0 +1,1 @@
+SELECT /*PRG #6420*/ gerar_movimento_bancario, gera_credito_indefinido, permite_alterar_especie, codigo_especie_movimento, permite_alterar_empenho, codigo_empenho, permite_alterar_objeto_custo, codigo_objeto_custo, descricao FROM vorta_fin.historico_bancario WHERE codigo_historico_bancario = :codigo_historico_bancario

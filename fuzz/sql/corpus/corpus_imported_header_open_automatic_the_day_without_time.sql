@@ -1,0 +1,14 @@
+ begin 
+ insert into VORTA_FIN.EXTRATO_BANCARIO 
+   (ID_EXTRATO_BANCARIO,  
+    SEQUENCIAL_CONTA_CORRENTE, 
+    DATA_MOVIMENTO,  
+    SITUACAO, 
+    ORIGEM) 
+ values 
+   (:ID_EXTRATO_BANCARIO, 
+    :SEQUENCIAL_CONTA_CORRENTE, 
+    TRUNC(:DATA_MOVIMENTO),  
+    'A', 
+    'A' ); 
+ end; 

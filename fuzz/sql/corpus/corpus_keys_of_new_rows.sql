@@ -1,0 +1,1 @@
+SELECT Vorta_Fin.SQ_Parametros_Empenho.NEXTVAL SEQUENCIAL FROM DUAL

@@ -1,0 +1,1 @@
+SELECT plano_contas_unificado FROM VORTA.CONFIG_VORTA

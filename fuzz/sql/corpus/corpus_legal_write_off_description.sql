@@ -1,0 +1,1 @@
+SELECT descricao FROM VORTA_FIN.tipo_baixa WHERE codigo_TIPO_BAIXA = :1

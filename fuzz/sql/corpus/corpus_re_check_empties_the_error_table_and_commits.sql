@@ -1,0 +1,3 @@
+ BEGIN  
+ DELETE FROM vorta_fin.temp_erro_extrato_bancario; 
+ COMMIT; END; 

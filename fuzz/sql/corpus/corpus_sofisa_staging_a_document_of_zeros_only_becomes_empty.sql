@@ -1,0 +1,30 @@
+ BEGIN  /*PRG# 0000*/ 
+ INSERT INTO vorta_fin.temp_extrato_bancario 
+   (banco, 
+    agencia, 
+    digito_agencia, 
+    conta, 
+    digito_conta, 
+    data_lancamento, 
+    valor, 
+    tipo, 
+    historico, 
+    numero_documento, 
+    saldo_inicial, 
+    total_debito, 
+    total_credito) 
+ VALUES 
+   (:banco, 
+    :agencia, 
+    :digito_agencia, 
+    :conta, 
+    :digito_conta, 
+    :data_lancamento, 
+    :valor, 
+    :tipo, 
+    trim(:historico), 
+    ltrim(:numero_documento,0), 
+    :saldo_inicial, 
+    :total_debito, 
+    :total_credito); 
+   END; 

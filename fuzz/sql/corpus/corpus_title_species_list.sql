@@ -1,0 +1,5 @@
+SELECT * FROM (
+SELECT CODIGO_ESPECIE "Código", DESCRICAO "Descrição" FROM VORTA_FIN.ESPECIE_TITULO
+)
+/* Clausula WHERE */
+/* Clausula ORDER BY */

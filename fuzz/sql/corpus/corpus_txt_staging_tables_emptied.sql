@@ -1,0 +1,4 @@
+ BEGIN  
+ DELETE FROM vorta_fin.temp_extrato_bancario; 
+ DELETE FROM vorta_fin.temp_erro_extrato_bancario; 
+ END; 

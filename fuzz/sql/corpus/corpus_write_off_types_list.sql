@@ -1,0 +1,5 @@
+SELECT * FROM (
+SELECT CODIGO_TIPO_BAIXA "Código", DESCRICAO "  Descricao" FROM VORTA_FIN.TIPO_BAIXA
+)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
