@@ -157,7 +157,7 @@ void dump(const Case& k) {
     if (pasta.isEmpty()) return;
     QString nome = k.label.toLower();
     nome.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"));
-    QFile f(QDir(pasta).filePath(QStringLiteral("corpus_%1.sql").arg(nome.left(80))));
+    QFile f(QDir(pasta).filePath(QStringLiteral("corpus_%1").arg(nome.left(80))));
     if (f.open(QIODevice::WriteOnly)) f.write(k.sql.toUtf8());
 }
 
