@@ -2,18 +2,13 @@
 // missing update object, bad value), with a Portuguese text naming the query and the field.
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "base/error.h"
 
 namespace vorta::dataset {
 
-class Error : public std::runtime_error {
+class Error : public vorta::Error {
 public:
-    explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    QString text() const { return text_; }
-
-private:
-    QString text_;
+    explicit Error(const QString& text) : vorta::Error(ErrorKind::Data, text) {}
 };
 
 } // namespace vorta::dataset

@@ -8,7 +8,7 @@
 #include "provisorias.h"
 #include "telas.h"
 
-#include "dataset/error.h"
+#include "base/error.h"
 #include "server/connection.h"
 #include "widgets/dialogs.h"
 #include "widgets/toolkit.h"
@@ -70,9 +70,9 @@ void liberaForm(QObject* form) {
 void carrega() {
     if (estado_ == Estado::Carregado || estado_ == Estado::Conectado) return;
     if (!threadDaInterface())
-        throw dataset::Error(
-            QStringLiteral("O módulo financeiro precisa ser chamado na thread da interface de "
-                           "uma aplicação Qt com janelas (QApplication) criada pelo host."));
+        throw vorta::Error(ErrorKind::Module,
+                           QStringLiteral("O módulo financeiro precisa ser chamado na thread da interface de "
+                                          "uma aplicação Qt com janelas (QApplication) criada pelo host."));
     widgets::initializeToolkit();
     if (!Application) Application = new widgets::Application();
     // After a LibExit the next start replaces what the previous one left.
@@ -122,11 +122,14 @@ bool relogioDivergente(const QDateTime& servidor, const QDateTime& localAntes, c
 
 void abreTela(Tela tela, bool modal) {
     if (estado_ == Estado::Finalizado)
-        throw dataset::Error(QStringLiteral("O módulo financeiro já foi finalizado (LibExit): chame DBSync "
-                                            "antes de abrir uma tela."));
+        throw vorta::Error(ErrorKind::Module,
+                           QStringLiteral("O módulo financeiro já foi finalizado (LibExit): chame DBSync "
+                                          "antes de abrir uma tela."));
     if (estado_ != Estado::Conectado)
-        throw dataset::Error(QStringLiteral(
-            "O módulo financeiro ainda não recebeu a conexão do host (DBSync): a tela não foi aberta."));
+        throw vorta::Error(
+            ErrorKind::Module,
+            QStringLiteral(
+                "O módulo financeiro ainda não recebeu a conexão do host (DBSync): a tela não foi aberta."));
     QPointer<widgets::Form> form;
     if (tela == Tela::ParametroFinanceiro) {
         auto* f = criaForm<TelaParametroFinanceiro>();

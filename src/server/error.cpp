@@ -8,7 +8,6 @@ static QString oraText(int code, const QString& message) {
 }
 
 Error::Error(int code, const QString& message)
-    : std::runtime_error(oraText(code, message).toStdString()), code_(code), message_(message),
-      text_(oraText(code, message)) {}
+    : vorta::Error(ErrorKind::Server, oraText(code, message)), code_(code), message_(message) {}
 
 } // namespace vorta::server

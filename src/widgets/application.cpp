@@ -21,21 +21,9 @@ QList<Application*>& registry() {
 
 QString errorText(std::exception_ptr error) {
     if (!error) return QString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const server::Error& e) {
-        return e.text();
-    } catch (const dataset::Error& e) {
-        return e.text();
-    } catch (const Error& e) {
-        return e.text();
-    } catch (const dataset::Abort&) {
-        return QString();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
-    }
+    if (isAbort(error)) return QString();
+    const QString texto = vorta::describe(error);
+    return texto.isEmpty() ? QStringLiteral("Erro desconhecido.") : texto;
 }
 
 bool isAbort(std::exception_ptr error) {

@@ -3,6 +3,8 @@
 // and editor texts) that a localizer may replace.
 #pragma once
 
+#include "base/error.h"
+
 #include <QHash>
 #include <QString>
 #include <stdexcept>
@@ -10,13 +12,9 @@
 namespace vorta::widgets {
 
 // A failure of the widget layer itself, with a Portuguese text.
-class Error : public std::runtime_error {
+class Error : public vorta::Error {
 public:
-    explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    QString text() const { return text_; }
-
-private:
-    QString text_;
+    explicit Error(const QString& text) : vorta::Error(ErrorKind::Widget, text) {}
 };
 
 // Must run before the first form is created; finalizeToolkit puts the texts back to their defaults
