@@ -1,5 +1,10 @@
 // Engine: the internals behind Connection (the SQLite handle, the statement cache, the session, the
 // routines). Shared by the connection, the SQL functions and the server routines.
+//
+// One thread per connection: the handle is opened with SQLITE_OPEN_NOMUTEX and the engine's caches
+// and registries (routines, column types, statement caches) are plain containers without locks. A
+// connection (and everything it returns) belongs to the thread that opened it; a second thread opens
+// its own connection. SQLite's file locks keep connections of any thread or process apart.
 #pragma once
 
 #include "connection.h"
@@ -7,9 +12,24 @@
 
 #include <QHash>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace vorta::server {
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// Prepared statements kept per connection; past these counts the caches start again empty, so a
+// client that builds texts with literals cannot grow them without bound.
+constexpr size_t kStatementCacheLimit = 2000;
+constexpr size_t kBlockCacheLimit = 500;
+
+// How a transaction of ours starts.
+constexpr const char* kBeginWrite = "BEGIN";
 
 using RoutineFn = std::function<Value(class Engine&, const QList<Value>&)>;
 
@@ -41,10 +61,14 @@ public:
     Result executeOracle(const QString& sql, const Params& params);
     struct Cached;
     struct CachedBlock;
-    Cached* prepare(const Seq& stmt);
+    std::unique_ptr<Cached> prepare(const Seq& stmt);
     Result run(Cached* c, const Params& params);
     Result runBlock(CachedBlock& b, const Params& params);
+    Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
+    void callFromBlock(CachedBlock& b, size_t index, const Params& params);
     void executeDdl(const Seq& stmt);
+    void ddlDrop(const QString& kind, const QString& name);
+    void ddlCreateView(const QString& name, const Seq& select);
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
     void registerFunctions();
@@ -63,15 +87,14 @@ public:
 
     struct Cached {
         Translation t;
-        sqlite3_stmt* stmt = nullptr;
+        StmtPtr stmt;
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
-        std::vector<Cached*> prepared; // per statement, prepared on first use
-        ~CachedBlock();
+        std::vector<std::unique_ptr<Cached>> prepared; // per statement, prepared on first use
     };
-    QHash<QString, Cached*> cache;
-    QHash<QString, CachedBlock*> blockCache;
+    std::unordered_map<QString, std::unique_ptr<Cached>> cache;
+    std::unordered_map<QString, std::unique_ptr<CachedBlock>> blockCache;
     void clearCache();
 };
 
@@ -81,5 +104,10 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown);
 Value sqliteToValue(sqlite3_value* v);
 void resultValue(sqlite3_context* ctx, const Value& v);
 TypeHint declTypeHint(const char* decl);
+ColumnType toColumnType(TypeHint h);
+// A statement without the ';' that ends it in a script.
+Seq stripTrailingSemicolon(Seq s);
+// BEGIN stmt; stmt; ... END;  ->  the statements.
+std::vector<Seq> splitBlock(const Seq& block);
 
 } // namespace vorta::server
