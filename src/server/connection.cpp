@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace vorta::server {
 
+// The account of the process's real user id, from its passwd entry: the environment ($USER) is the
+// caller's to change and decides nothing. An id without an entry is named by its number.
 QString currentOsUser() {
-    if (struct passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
-    return QString::fromLocal8Bit(qgetenv("USER"));
+    const uid_t uid = getuid();
+    if (struct passwd* pw = getpwuid(uid)) return QString::fromLocal8Bit(pw->pw_name);
+    return QStringLiteral("#%1").arg(uid);
 }
 
 Connection::Connection() : e_(std::make_unique<Engine>()) {}
@@ -27,24 +33,41 @@ static const char* kSystemTables =
     "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
     "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);";
 
+// Only a caller that asks to create gets a new database, and only into a missing file, made
+// private to its owner before anything is written to it. An existing empty or foreign file is refused:
+// taking it over would hand its caller an administrator's database.
+static bool prepareFile(const QString& path, bool create) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw Error(1034, QStringLiteral("not a database file: %1").arg(path));
+    if (!info.exists()) {
+        if (!create) throw Error(1034, QStringLiteral("database file not found: %1").arg(path));
+        int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw Error(1034, QStringLiteral("cannot create the database file %1: %2")
+                                  .arg(path, QString::fromLocal8Bit(strerror(errno))));
+        ::close(fd);
+        return true;
+    }
+    if (info.size() == 0 && QFileInfo(path + QStringLiteral("-wal")).size() == 0)
+        throw Error(1034, QStringLiteral("%1 is an empty file, not a database of this system").arg(path));
+    return false;
+}
+
 std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOptions& opts) {
     std::unique_ptr<Connection> c(new Connection());
     Engine& e = *c->e_;
     e.path = path;
     const bool memory = path == ":memory:";
-    const bool exists = !memory && QFileInfo::exists(path);
-    if (!memory && !exists && !opts.create)
-        throw Error(1034, QStringLiteral("database file not found: %1").arg(path));
-    if (!memory && exists && !QFileInfo(path).isFile())
-        throw Error(1034, QStringLiteral("not a database file: %1").arg(path));
+    const bool created = !memory && prepareFile(path, opts.create);
     // NOMUTEX: a connection is used by one thread only (see engine.h), so SQLite's own mutex is dropped.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (memory ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &e.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         QString msg = e.db ? QString::fromUtf8(sqlite3_errmsg(e.db)) : QStringLiteral("out of memory");
+        if (created) QFile::remove(path);
         throw Error(1034, QStringLiteral("cannot open the database file %1: %2").arg(path, msg));
     }
-    if (!memory && !exists) QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3_extended_result_codes(e.db, 1);
     sqlite3_busy_timeout(e.db, 5000);
     try {
@@ -54,11 +77,13 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         if (!memory) e.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
         const bool fresh =
             e.query("SELECT 1 FROM sqlite_master WHERE name = 'VORTA_SYS_SEQUENCES'").isEmpty();
-        if (fresh && exists && !e.query("SELECT 1 FROM sqlite_master LIMIT 1").isEmpty())
+        if (fresh && !memory && !created)
             throw Error(1034, QStringLiteral("%1 is not a database of this system").arg(path));
         e.registerRoutines();
         e.registerFunctions();
+        e.installAuthorizer();
         if (fresh) {
+            e.trusted = 1; // the server's own work: the schema and the creator's login
             c->startTransaction();
             e.exec(kSystemTables);
             c->createSchema(QString());
@@ -68,7 +93,10 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         }
         e.loadColumnTypes();
         QString os = opts.osUser.isEmpty() ? currentOsUser() : opts.osUser;
-        if (fresh) c->mapOsUser(os, QStringLiteral("VORTA_ADMIN"));
+        if (fresh) {
+            c->mapOsUser(os, QStringLiteral("VORTA_ADMIN"));
+            e.trusted = 0;
+        }
         auto rows = e.query(
             "SELECT M.USUARIO, U.CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO_SO M LEFT JOIN VORTA__USUARIO U "
             "ON U.USUARIO = M.USUARIO WHERE M.OS_USUARIO = ?1",
@@ -83,6 +111,14 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     } catch (...) {
         if (e.db && !sqlite3_get_autocommit(e.db)) sqlite3_exec(e.db, "ROLLBACK", nullptr, nullptr, nullptr);
         e.clientTx = false;
+        e.trusted = 0;
+        if (created) {
+            sqlite3_close_v2(e.db);
+            e.db = nullptr;
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+        }
         throw;
     }
     return c;
@@ -98,7 +134,7 @@ bool Connection::inTransaction() const {
 
 void Connection::startTransaction() {
     if (e_->clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
-    e_->exec("BEGIN");
+    e_->exec(kBeginWrite);
     e_->clientTx = true;
 }
 
@@ -143,6 +179,7 @@ void Connection::switchUser(const QString& dbUser) {
 }
 
 void Connection::mapOsUser(const QString& osUser, const QString& dbUser) {
+    e_->requireAdmin();
     e_->query("INSERT OR REPLACE INTO VORTA__USUARIO_SO (OS_USUARIO, USUARIO) VALUES (?1, ?2)",
               {Value(osUser), Value(dbUser)});
 }

@@ -85,7 +85,7 @@ void Engine::executeDdl(const Seq& s) {
     }
     if (verb == "ALTER") throw Error(900, QStringLiteral("invalid SQL statement: ALTER is not supported"));
     // CREATE
-    if (r.word("OR")) r.word("REPLACE");
+    const bool orReplace = r.word("OR") && r.word("REPLACE");
     bool gtt = false, unique = false;
     if (r.word("GLOBAL")) {
         if (!r.word("TEMPORARY")) throw Error(901, QStringLiteral("invalid CREATE command"));
@@ -93,7 +93,9 @@ void Engine::executeDdl(const Seq& s) {
     }
     if (r.word("UNIQUE")) unique = true;
     if (r.word("SEQUENCE")) {
-        QString name = unmapTableName(r.name());
+        const QString mapped = r.name();
+        requireNewName(mapped);
+        QString name = unmapTableName(mapped);
         qint64 start = 1, inc = 1;
         while (r.i < s.size()) {
             if (r.word("START")) {
@@ -112,6 +114,7 @@ void Engine::executeDdl(const Seq& s) {
     }
     if (r.word("INDEX")) {
         QString idx = r.name();
+        requireNewName(idx);
         if (!r.word("ON")) throw Error(969, QStringLiteral("missing ON keyword"));
         QString table = r.name();
         const Node& cols = r.group(906, "missing left parenthesis");
@@ -127,11 +130,12 @@ void Engine::executeDdl(const Seq& s) {
     if (r.word("VIEW")) {
         QString name = r.name();
         if (!r.word("AS")) throw Error(905, QStringLiteral("missing keyword AS"));
-        ddlCreateView(name, Seq(s.begin() + r.i, s.end()));
+        ddlCreateView(name, Seq(s.begin() + r.i, s.end()), orReplace);
         return;
     }
     if (!r.word("TABLE")) throw Error(901, QStringLiteral("invalid CREATE command"));
     QString name = r.name();
+    requireNewName(name);
     QString ddl = QStringLiteral("CREATE %1TABLE %2 (%3)")
                       .arg(gtt ? "TEMP " : "", name,
                            columnDefinitions(r.group(906, "missing left parenthesis")).join(", "));
@@ -153,7 +157,21 @@ void Engine::ddlDrop(const QString& kind, const QString& name) {
     loadColumnTypes();
 }
 
-void Engine::ddlCreateView(const QString& name, const Seq& select) {
+void Engine::requireNewName(const QString& sqliteName) {
+    auto r = query("SELECT type FROM sqlite_master WHERE upper(name) = ?1 UNION ALL "
+                   "SELECT type FROM temp.sqlite_master WHERE upper(name) = ?1 UNION ALL "
+                   "SELECT 'sequence' FROM VORTA_SYS_SEQUENCES WHERE NAME = ?2",
+                   {Value(sqliteName.toUpper()), Value(unmapTableName(sqliteName).toUpper())});
+    if (!r.isEmpty())
+        throw Error(955, QStringLiteral("name is already used by an existing object (%1)")
+                             .arg(unmapTableName(sqliteName)));
+}
+
+void Engine::ddlCreateView(const QString& name, const Seq& select, bool orReplace) {
+    const bool isView = !query("SELECT 1 FROM sqlite_master WHERE upper(name) = ?1 AND type = 'view'",
+                               {Value(name.toUpper())})
+                             .isEmpty();
+    if (!(orReplace && isView)) requireNewName(name);
     Translation t = translator.translate(select);
     if (!t.params.isEmpty())
         throw Error(1027, QStringLiteral("bind variables not allowed for data definition operations"));

@@ -3,6 +3,8 @@
 // runs (translated and prepared once per text).
 #include "engine.h"
 
+#include <algorithm>
+
 namespace vorta::server {
 
 static TranslatorContext makeContext(Engine* e) {
@@ -140,6 +142,7 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
     }
     if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
         first == "ALTER") {
+        requireAdmin();
         executeDdl(s);
         return Result();
     }
@@ -159,13 +162,34 @@ std::unique_ptr<Engine::Cached> Engine::prepare(const Seq& stmt) {
     c->t = translator.translate(stmt);
     QByteArray b = c->t.sql.toUtf8();
     sqlite3_stmt* st = nullptr;
+    QSet<QString> writes;
+    writesSeen = &writes;
     int rc = sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    writesSeen = nullptr;
     c->stmt.reset(st);
     if (rc != SQLITE_OK) fail(rc, c->t.sql);
+    c->writesSecurity = std::any_of(writes.begin(), writes.end(), isSecurityTable);
     return c;
 }
 
 Result Engine::run(Cached* c, const Params& params) {
+    if (c->writesSecurity) requireAdmin();
+    if (!c->t.writesSequence || !sqlite3_get_autocommit(db)) return step(c, params);
+    // NEXTVAL writes from inside a statement that may only read: take the write lock first, where
+    // the busy timeout applies, rather than upgrade midway, where SQLite fails at once.
+    exec(kBeginWrite);
+    Result r;
+    try {
+        r = step(c, params);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec("COMMIT");
+    return r;
+}
+
+Result Engine::step(Cached* c, const Params& params) {
     sqlite3_stmt* st = c->stmt.get();
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);

@@ -11,6 +11,7 @@
 #include "translator.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
@@ -28,8 +29,9 @@ using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 constexpr size_t kStatementCacheLimit = 2000;
 constexpr size_t kBlockCacheLimit = 500;
 
-// How a transaction of ours starts.
-constexpr const char* kBeginWrite = "BEGIN";
+// How a transaction of ours starts: with the write lock at once, so that two writers queue on the
+// busy timeout instead of the second failing when it upgrades from reading (SQLite cannot wait there).
+constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
 
 using RoutineFn = std::function<Value(class Engine&, const QList<Value>&)>;
 
@@ -59,16 +61,27 @@ public:
     QList<QList<Value>> query(const QString& sqliteSql, const QList<Value>& args = {});
 
     Result executeOracle(const QString& sql, const Params& params);
+
+    // Privileges (privileges.cpp). trusted counts the server's own work in progress (creating the
+    // schema of a new file), which runs without checks.
+    int trusted = 0;
+    QSet<QString>* writesSeen = nullptr; // set while a statement is prepared
+    void installAuthorizer();
+    bool sessionIsAdmin();
+    void requireAdmin(); // ORA-01031 unless an administrator or trusted
     struct Cached;
     struct CachedBlock;
     std::unique_ptr<Cached> prepare(const Seq& stmt);
     Result run(Cached* c, const Params& params);
+    Result step(Cached* c, const Params& params); // binds, steps and reads the rows
     Result runBlock(CachedBlock& b, const Params& params);
     Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
     void executeDdl(const Seq& stmt);
     void ddlDrop(const QString& kind, const QString& name);
-    void ddlCreateView(const QString& name, const Seq& select);
+    void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
+    // ORA-00955 when a table, view, index or sequence of that name exists.
+    void requireNewName(const QString& sqliteName);
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
     void registerFunctions();
@@ -88,6 +101,7 @@ public:
     struct Cached {
         Translation t;
         StmtPtr stmt;
+        bool writesSecurity = false; // writes a table of isSecurityTable
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
@@ -97,6 +111,10 @@ public:
     std::unordered_map<QString, std::unique_ptr<CachedBlock>> blockCache;
     void clearCache();
 };
+
+// The tables that decide who may do what (users, OS accounts, rights, role passwords) and the
+// server's own bookkeeping: written by administrators and the server's routines only.
+bool isSecurityTable(const QString& sqliteName);
 
 // SQLite value <-> Value, with dates held as "yyyy-MM-dd hh:mm:ss" text.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v);

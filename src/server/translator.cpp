@@ -194,6 +194,7 @@ QString unmapTableName(const QString& n) {
 
 Translation Translator::translate(const Seq& stmtIn) {
     params_.clear();
+    usesNextval_ = false;
     Seq s = stmtIn;
     Translation t;
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement"));
@@ -215,6 +216,7 @@ Translation Translator::translate(const Seq& stmtIn) {
     }
     t.sql = render(s);
     t.params = params_;
+    t.writesSequence = usesNextval_;
     return t;
 }
 

@@ -19,9 +19,10 @@ namespace vorta::server {
 struct Translation {
     enum Kind { Query, Dml, Other };
     Kind kind = Other;
-    QString sql;           // SQLite text
-    QStringList params;    // ?1.. in order: upper-case parameter names
-    QList<TypeHint> hints; // per select-list item (empty when the list has a '*')
+    QString sql;                 // SQLite text
+    QStringList params;          // ?1.. in order: upper-case parameter names
+    QList<TypeHint> hints;       // per select-list item (empty when the list has a '*')
+    bool writesSequence = false; // uses seq.NEXTVAL, which writes even inside a SELECT
 };
 
 struct TranslatorContext {
@@ -93,6 +94,7 @@ private:
 
     TranslatorContext ctx_;
     QStringList params_;
+    bool usesNextval_ = false;
     std::vector<std::shared_ptr<std::vector<FromItem>>> scopes_; // FROM items of the enclosing queries
 };
 

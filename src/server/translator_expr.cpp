@@ -39,6 +39,7 @@ bool Translator::rewriteQualifiedName(const Seq& s, size_t& i, Seq& out) {
     QString fn;
     TypeHint th = TypeHint::Unknown;
     if (parts.size() == 3 && (parts[2] == "NEXTVAL" || parts[2] == "CURRVAL")) {
+        if (parts[2] == "NEXTVAL") usesNextval_ = true;
         out.push_back(
             typed(raw(QStringLiteral("ora_%1('%2.%3')").arg(parts[2].toLower(), parts[0], parts[1])),
                   TypeHint::Number));
@@ -155,6 +156,7 @@ void Translator::rewriteExpr(Seq& s) {
             if (rewriteQualifiedName(s, i, out)) break;
             if (!afterDot && next(1) && next(1)->type == Tok::Dot && next(2) &&
                 (next(2)->isWord("NEXTVAL") || next(2)->isWord("CURRVAL"))) {
+                if (next(2)->isWord("NEXTVAL")) usesNextval_ = true;
                 out.push_back(typed(raw(QStringLiteral("ora_%1('%2')").arg(next(2)->upper().toLower(), u)),
                                     TypeHint::Number));
                 i += 2;
