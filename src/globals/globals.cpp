@@ -5,6 +5,7 @@
 #include "dataset/error.h"
 #include "dataset/format.h"
 #include "dataset/query.h"
+#include "server/error.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -106,15 +107,22 @@ std::optional<QByteArray> LogotipoEmpresa() {
 
 double ProximoSequencial(const QString& Sequencia) {
     const QString nome = Sequencia.trimmed();
+    const QString naoExiste = QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
     try {
         checkName(QStringLiteral("ProximoSequencial"), QStringLiteral("nome de sequência"), nome);
+    } catch (const Error&) {
+        throw Error(naoExiste); // no sequence has such a name
+    }
+    // Only a missing sequence says so; any other failure (a lock, a damaged file) keeps its own text.
+    try {
         Query q(QStringLiteral("ProximoSequencial"));
         q.sql() << QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL");
         q.open();
-        if (q.isEmpty()) throw Error(QString());
+        if (q.isEmpty()) throw Error(naoExiste);
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (...) {
-        throw Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    } catch (const server::Error& e) {
+        if (e.code() == 2289) throw Error(naoExiste);
+        throw;
     }
 }
 

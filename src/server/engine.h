@@ -1,15 +1,37 @@
 // Engine: the internals behind Connection (the SQLite handle, the statement cache, the session, the
 // routines). Shared by the connection, the SQL functions and the server routines.
+//
+// One thread per connection: the handle is opened with SQLITE_OPEN_NOMUTEX and the engine's caches
+// and registries (routines, column types, statement caches) are plain containers without locks. A
+// connection (and everything it returns) belongs to the thread that opened it; a second thread opens
+// its own connection. SQLite's file locks keep connections of any thread or process apart.
 #pragma once
 
 #include "connection.h"
 #include "translator.h"
 
 #include <QHash>
+#include <QSet>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace vorta::server {
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// Prepared statements kept per connection; past these counts the caches start again empty, so a
+// client that builds texts with literals cannot grow them without bound.
+constexpr size_t kStatementCacheLimit = 2000;
+constexpr size_t kBlockCacheLimit = 500;
+
+// How a transaction of ours starts: with the write lock at once, so that two writers queue on the
+// busy timeout instead of the second failing when it upgrades from reading (SQLite cannot wait there).
+constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
 
 using RoutineFn = std::function<Value(class Engine&, const QList<Value>&)>;
 
@@ -39,12 +61,27 @@ public:
     QList<QList<Value>> query(const QString& sqliteSql, const QList<Value>& args = {});
 
     Result executeOracle(const QString& sql, const Params& params);
+
+    // Privileges (privileges.cpp). trusted counts the server's own work in progress (creating the
+    // schema of a new file), which runs without checks.
+    int trusted = 0;
+    QSet<QString>* writesSeen = nullptr; // set while a statement is prepared
+    void installAuthorizer();
+    bool sessionIsAdmin();
+    void requireAdmin(); // ORA-01031 unless an administrator or trusted
     struct Cached;
     struct CachedBlock;
-    Cached* prepare(const Seq& stmt);
+    std::unique_ptr<Cached> prepare(const Seq& stmt);
     Result run(Cached* c, const Params& params);
+    Result step(Cached* c, const Params& params); // binds, steps and reads the rows
     Result runBlock(CachedBlock& b, const Params& params);
+    Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
+    void callFromBlock(CachedBlock& b, size_t index, const Params& params);
     void executeDdl(const Seq& stmt);
+    void ddlDrop(const QString& kind, const QString& name);
+    void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
+    // ORA-00955 when a table, view, index or sequence of that name exists.
+    void requireNewName(const QString& sqliteName);
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
     void registerFunctions();
@@ -63,17 +100,21 @@ public:
 
     struct Cached {
         Translation t;
-        sqlite3_stmt* stmt = nullptr;
+        StmtPtr stmt;
+        bool writesSecurity = false; // writes a table of isSecurityTable
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
-        std::vector<Cached*> prepared; // per statement, prepared on first use
-        ~CachedBlock();
+        std::vector<std::unique_ptr<Cached>> prepared; // per statement, prepared on first use
     };
-    QHash<QString, Cached*> cache;
-    QHash<QString, CachedBlock*> blockCache;
+    std::unordered_map<QString, std::unique_ptr<Cached>> cache;
+    std::unordered_map<QString, std::unique_ptr<CachedBlock>> blockCache;
     void clearCache();
 };
+
+// The tables that decide who may do what (users, OS accounts, rights, role passwords) and the
+// server's own bookkeeping: written by administrators and the server's routines only.
+bool isSecurityTable(const QString& sqliteName);
 
 // SQLite value <-> Value, with dates held as "yyyy-MM-dd hh:mm:ss" text.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v);
@@ -81,5 +122,10 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown);
 Value sqliteToValue(sqlite3_value* v);
 void resultValue(sqlite3_context* ctx, const Value& v);
 TypeHint declTypeHint(const char* decl);
+ColumnType toColumnType(TypeHint h);
+// A statement without the ';' that ends it in a script.
+Seq stripTrailingSemicolon(Seq s);
+// BEGIN stmt; stmt; ... END;  ->  the statements.
+std::vector<Seq> splitBlock(const Seq& block);
 
 } // namespace vorta::server

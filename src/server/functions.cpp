@@ -151,7 +151,7 @@ void f_trunc(sqlite3_context* c, int n, sqlite3_value** a) {
     int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
     double p = std::pow(10.0, digits);
     double r = std::trunc(QString::number(x * p, 'g', 15).toDouble()) / p;
-    if (r == std::floor(r) && std::fabs(r) < 9e15)
+    if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
         sqlite3_result_double(c, r);
@@ -169,7 +169,7 @@ void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
     double r = roundHalfAway(x, n > 1 ? static_cast<int>(v[1].toInt()) : 0);
-    if (r == std::floor(r) && std::fabs(r) < 9e15)
+    if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
         sqlite3_result_double(c, r);
@@ -434,7 +434,8 @@ void f_to_number_implicit(sqlite3_context* c, int, sqlite3_value** a) {
     static const QRegularExpression re(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
     if (!re.match(t).hasMatch()) return fail(c, 1722, "invalid number");
     double d = t.toDouble();
-    if (d == std::floor(d) && std::fabs(d) < 9e15 && !t.contains('.') && !t.contains('e') && !t.contains('E'))
+    if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit && !t.contains('.') && !t.contains('e') &&
+        !t.contains('E'))
         sqlite3_result_int64(c, static_cast<qint64>(d));
     else
         sqlite3_result_double(c, d);
@@ -445,7 +446,7 @@ void f_to_number(sqlite3_context* c, int n, sqlite3_value** a) {
     if (v[0].isNull()) return sqlite3_result_null(c);
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
-    if (x == std::floor(x) && std::fabs(x) < 9e15)
+    if (x == std::floor(x) && std::fabs(x) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(x));
     else
         sqlite3_result_double(c, x);
@@ -598,7 +599,7 @@ void numeric1(sqlite3_context* c, sqlite3_value** a, double (*f)(double)) {
     double d;
     if (!numberOf(x, &d)) return fail(c, 1722, "invalid number");
     double r = f(d);
-    if (r == std::floor(r) && std::fabs(r) < 9e15)
+    if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
         sqlite3_result_double(c, r);
@@ -675,7 +676,7 @@ void f_arith(sqlite3_context* c, int, sqlite3_value** a) {
     double dx, dy;
     if (!numberOf(x, &dx) || !numberOf(y, &dy)) return fail(c, 1722, "invalid number");
     double r = minus ? dx - dy : dx + dy;
-    if (r == std::floor(r) && std::fabs(r) < 9e15)
+    if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
         sqlite3_result_double(c, r);

@@ -7,6 +7,9 @@
 
 namespace vorta::server {
 
+// The type of a value or expression as far as the text tells it.
+enum class TypeHint { Unknown, Text, Number, Date, Blob };
+
 enum class Tok { Ident, QIdent, String, Number, Param, Op, Comma, Dot, Semicolon, Group, Raw };
 
 struct Node {
@@ -14,6 +17,10 @@ struct Node {
     QString text;           // identifiers as written; strings without quotes; params without colon
     int pos = 0;            // 0-based offset in the statement text
     std::vector<Node> kids; // the contents of a parenthesised group
+    // Set by the translator on the nodes it writes: the type of the expression the node starts.
+    // Date also where only the value can tell (TRUNC of a bound value): date arithmetic then
+    // decides at run time.
+    TypeHint valueType = TypeHint::Unknown;
 
     bool isWord(const char* upper) const {
         return type == Tok::Ident && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;

@@ -10,19 +10,19 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace vorta::server {
 
-enum class TypeHint { Unknown, Text, Number, Date, Blob };
-
 struct Translation {
     enum Kind { Query, Dml, Other };
     Kind kind = Other;
-    QString sql;           // SQLite text
-    QStringList params;    // ?1.. in order: upper-case parameter names
-    QList<TypeHint> hints; // per select-list item (empty when the list has a '*')
+    QString sql;                 // SQLite text
+    QStringList params;          // ?1.. in order: upper-case parameter names
+    QList<TypeHint> hints;       // per select-list item (empty when the list has a '*')
+    bool writesSequence = false; // uses seq.NEXTVAL, which writes even inside a SELECT
 };
 
 struct TranslatorContext {
@@ -57,23 +57,44 @@ public:
     void rewriteExpr(Seq& s);
 
 private:
+    using Scope = std::vector<FromItem>;
+    // The conditions of a query's WHERE, sorted out: plain conjuncts, ON conditions per outer-joined
+    // FROM item, and the limit a ROWNUM bound gives.
+    struct WhereParts {
+        std::vector<Seq> where;
+        std::map<int, std::vector<Seq>> onConds;
+        QString limit;
+    };
+
     void rewriteSeq(Seq& s);
     void rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names = nullptr);
     void rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names);
+    Seq rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>* hints, QStringList* names);
+    void rewriteSelectItem(Seq& it, const Scope& items, QList<TypeHint>& hs, QStringList& ns);
+    WhereParts rewriteWhere(const Seq& where, const Scope& items);
+    Seq stripOuterMarkers(const Seq& q, const Scope& items, int& optional);
+    Seq joinFromItems(const std::vector<Seq>& from, const Scope& items,
+                      std::map<int, std::vector<Seq>>& onConds) const;
     FromItem rewriteFromItem(Seq& item);
     int resolveAlias(const std::vector<FromItem>& items, const QString& alias, const QString& column) const;
     TypeHint scopedType(const Seq& ref) const;
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
+    bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);
+    void rewriteCall(const Node& name, const Seq& args, Seq& out);
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);
     void convertComparedValues(Seq& s);
     TypeHint hintOf(const Seq& s);
+    TypeHint hintOfName(const Seq& e);
+    TypeHint hintOfCall(const QString& f, const Seq& args);
+    TypeHint hintOfArithmetic(const Seq& e);
     void rewriteInsert(Seq& s);
     void rewriteUpdate(Seq& s);
     void rewriteDelete(Seq& s);
 
     TranslatorContext ctx_;
     QStringList params_;
+    bool usesNextval_ = false;
     std::vector<std::shared_ptr<std::vector<FromItem>>> scopes_; // FROM items of the enclosing queries
 };
 

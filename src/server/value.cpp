@@ -87,7 +87,8 @@ QByteArray Value::toBlob() const {
 
 QString formatNumber(double d) {
     if (std::isnan(d) || std::isinf(d)) return QString::number(d);
-    if (d == std::floor(d) && std::fabs(d) < 9e15) return QString::number(static_cast<qint64>(d));
+    if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit)
+        return QString::number(static_cast<qint64>(d));
     // 15 significant digits hide binary noise (0.1 + 0.2 prints 0.3), as a decimal number would.
     QString s =
         QString::number(d, 'f', 15 - std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(d)))) + 1));

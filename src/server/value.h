@@ -10,6 +10,10 @@
 
 namespace vorta::server {
 
+// Below this magnitude a double holds every integer exactly (2^53 is about 9.007e15): a whole value
+// under it is shown and stored as an integer.
+constexpr double kExactIntegerLimit = 9e15;
+
 enum class ValueKind { Null, Integer, Double, Text, Date, Blob };
 
 class Value {

@@ -2,6 +2,8 @@
 // statement packages.
 #include "helpers.h"
 
+#include <QTemporaryDir>
+
 using namespace vorta::server;
 using namespace vorta::server::test;
 
@@ -9,8 +11,14 @@ namespace {
 
 class Routines : public ::testing::Test {
 protected:
+    // An administrator sets the rights up on a file; OPER, who is not one, is the session under test.
     void SetUp() override {
-        db = memoryDb();
+        ASSERT_TRUE(dir.isValid());
+        OpenOptions o;
+        o.create = true;
+        o.osUser = "routines-admin";
+        adminDb = Connection::open(dir.filePath("routines.db"), o);
+        auto& db = adminDb;
         db->execute(
             "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'PRIMEIRA LTDA')");
         db->execute(
@@ -23,8 +31,13 @@ protected:
                     "numero_conta) values (1, 1, 1, 45678)");
         db->execute("insert into vorta.usuario (usuario, nome, codigo_empresa_padrao, administrador) values "
                     "('OPER', 'Operador', 1, 0)");
-        db->switchUser("OPER");
+        db->mapOsUser("routines-oper", "OPER");
+        OpenOptions oper;
+        oper.osUser = "routines-oper";
+        this->db = Connection::open(dir.filePath("routines.db"), oper);
     }
+    QTemporaryDir dir;
+    std::unique_ptr<Connection> adminDb;
     std::unique_ptr<Connection> db;
 };
 
@@ -39,8 +52,9 @@ TEST_F(Routines, CompanyContextOfTheSession) {
 TEST_F(Routines, RightsPerUserAndProgram) {
     db->session().program = "F_EXTRATOBANCARIO";
     EXPECT_EQ(one(*db, "select vorta.pkg_vorta.get_NO_INSERT from dual").toInt(), 0);
-    db->execute("insert into vorta.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
-                "values ('OPER', 'F_EXTRATOBANCARIO', 1, 0, 1)");
+    adminDb->execute(
+        "insert into vorta.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
+        "values ('OPER', 'F_EXTRATOBANCARIO', 1, 0, 1)");
     Result r = db->execute("select vorta.pkg_vorta.get_NO_INSERT i, vorta.pkg_vorta.get_NO_UPDATE u, "
                            "vorta.pkg_vorta.get_NO_DELETE d from dual");
     EXPECT_EQ(r.rows[0][0].toInt(), 1);
@@ -51,14 +65,15 @@ TEST_F(Routines, RightsPerUserAndProgram) {
 }
 
 TEST_F(Routines, CompanyAndBillingPermissions) {
-    db->execute("insert into vorta.permissao_empresa (usuario, codigo_empresa) values ('OPER', 2)");
+    adminDb->execute("insert into vorta.permissao_empresa (usuario, codigo_empresa) values ('OPER', 2)");
     EXPECT_EQ(one(*db, "select vorta.permissao_empresa(2) from dual").toInt(), 1);
     EXPECT_EQ(one(*db, "select vorta.permissao_empresa(5) from dual").toInt(), 0);
     EXPECT_EQ(one(*db, "select vorta_fin.pkg_instrucao_cobranca.permissao_usuario(9) from dual").toInt(), 0);
     db->execute("insert into vorta_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) values (9, "
                 "'Protestar')");
-    db->execute("insert into vorta_fin.permissao_instrucao_cobranca (usuario, codigo_instrucao_cobranca) "
-                "values ('OPER', 9)");
+    adminDb->execute(
+        "insert into vorta_fin.permissao_instrucao_cobranca (usuario, codigo_instrucao_cobranca) "
+        "values ('OPER', 9)");
     EXPECT_EQ(one(*db, "select vorta_fin.pkg_instrucao_cobranca.permissao_usuario(9) from dual").toInt(), 1);
 }
 

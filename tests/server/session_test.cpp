@@ -3,6 +3,7 @@
 #include "helpers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -116,6 +117,31 @@ TEST(OpenErrors, MissingDamagedAndForeignFiles) {
     QString err = oraError([&] { Connection::open(junk.fileName()); });
     EXPECT_TRUE(err.startsWith("ORA-01578")) << err.toStdString();
     EXPECT_TRUE(oraError([&] { Connection::open(dir.path()); }).startsWith("ORA-01034"));
+}
+
+// Nothing but a create into a missing file makes a database: an empty file or another program's
+// database is refused, create or not, and left as it was.
+TEST(OpenErrors, EmptyAndForeignFilesAreNeverTakenOver) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("vazio.db");
+    QFile f(empty);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString foreign = dir.filePath("outro.db");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE X (A); INSERT INTO X VALUES (1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const qint64 foreignSize = QFileInfo(foreign).size();
+    for (bool create : {false, true}) {
+        OpenOptions o;
+        o.create = create;
+        EXPECT_TRUE(oraError([&] { Connection::open(empty, o); }).startsWith("ORA-01034")) << create;
+        EXPECT_TRUE(oraError([&] { Connection::open(foreign, o); }).contains("not a database of this system"))
+            << create;
+    }
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    EXPECT_EQ(QFileInfo(foreign).size(), foreignSize);
 }
 
 TEST_F(FileDb, LockedDatabaseGivesResourceBusy) {

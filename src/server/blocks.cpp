@@ -1,0 +1,140 @@
+// PL/SQL anonymous blocks: BEGIN ... END; holding DML, COMMIT, ROLLBACK and calls of the server
+// routines, atomic up to their own COMMITs; and SET ROLE.
+#include "engine.h"
+
+namespace vorta::server {
+
+std::vector<Seq> splitBlock(const Seq& block) {
+    if (block[0].isWord("DECLARE"))
+        throw Error(6550, QStringLiteral("PLS-00103: DECLARE sections are not supported by this server"));
+    Seq body(block.begin() + 1, block.end());
+    while (!body.empty() && body.back().type == Tok::Semicolon)
+        body.pop_back();
+    if (body.empty() || !body.back().isWord("END"))
+        throw Error(6550,
+                    QStringLiteral("PLS-00103: Encountered the end of the block where END was expected"));
+    body.pop_back();
+    std::vector<Seq> stmts(1);
+    for (const Node& n : body) {
+        if (n.type == Tok::Semicolon)
+            stmts.emplace_back();
+        else
+            stmts.back().push_back(n);
+    }
+    if (!stmts.back().empty())
+        throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \"END\" when expecting \";\""));
+    stmts.pop_back();
+    for (const Seq& s : stmts)
+        if (s.empty()) throw Error(6550, QStringLiteral("PLS-00103: Encountered the symbol \";\""));
+    return stmts;
+}
+
+Engine::Cached* Engine::blockStatement(CachedBlock& b, size_t index, const Seq& stmt) {
+    if (!b.prepared[index]) b.prepared[index] = prepare(stmt);
+    return b.prepared[index].get();
+}
+
+// A call of a server procedure: qualified name with optional arguments, which are evaluated as one
+// SELECT of the block (prepared once).
+void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
+    const Seq& s = b.stmts[index];
+    QStringList parts;
+    size_t k = 0;
+    while (k < s.size() && s[k].type == Tok::Ident) {
+        parts << s[k].upper();
+        if (k + 1 < s.size() && s[k + 1].type == Tok::Dot)
+            k += 2;
+        else {
+            ++k;
+            break;
+        }
+    }
+    const QString name = parts.join('.');
+    auto rit = routines.constFind(name);
+    if (parts.isEmpty() || rit == routines.constEnd())
+        throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
+                              .arg(name.isEmpty() ? s[0].text : name));
+    QList<Value> args;
+    if (k < s.size()) {
+        if (s[k].type != Tok::Group || k + 1 != s.size())
+            throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
+        if (!s[k].kids.empty()) {
+            Seq sel{ident("SELECT")};
+            sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
+            Result ar = run(blockStatement(b, index, sel), params);
+            if (!ar.rows.isEmpty()) args = ar.rows[0];
+        }
+    }
+    if (args.size() < rit->minArgs || args.size() > rit->maxArgs)
+        throw Error(
+            6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+    rit->fn(*this, args);
+}
+
+// The statements of a block are parsed once per text; each keeps its prepared statement.
+Result Engine::runBlock(CachedBlock& b, const Params& params) {
+    // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
+    const bool ownTx = !clientTx;
+    if (ownTx)
+        exec(kBeginWrite);
+    else
+        exec("SAVEPOINT VORTA_BLOCK");
+    bool savepoint = !ownTx;
+    try {
+        for (size_t index = 0; index < b.stmts.size(); ++index) {
+            const Seq& s = b.stmts[index];
+            const QString first = s[0].upper();
+            if (first == "NULL" && s.size() == 1) continue;
+            if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
+                exec(first);
+                exec(kBeginWrite);
+                savepoint = false;
+                continue;
+            }
+            if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+                run(blockStatement(b, index, s), params);
+                continue;
+            }
+            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
+                first == "LOOP" || first == "RAISE" || first == "EXCEPTION")
+                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
+                                      .arg(s[0].text));
+            callFromBlock(b, index, params);
+        }
+    } catch (...) {
+        if (ownTx)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        else if (savepoint) {
+            sqlite3_exec(db, "ROLLBACK TO VORTA_BLOCK", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "RELEASE VORTA_BLOCK", nullptr, nullptr, nullptr);
+        } else {
+            // A COMMIT inside the block ended the savepoint; undo the work since then.
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, kBeginWrite, nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+    if (ownTx)
+        exec("COMMIT");
+    else if (savepoint)
+        exec("RELEASE VORTA_BLOCK");
+    return Result();
+}
+
+Value Engine::callRoutine(const QString& name, const QList<Value>& args) {
+    auto it = routines.constFind(name.toUpper());
+    if (it == routines.constEnd())
+        throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(name));
+    return it->fn(*this, args);
+}
+
+void Engine::executeSetRole(const Seq& s, const Params& params) {
+    // SET ROLE name IDENTIFIED BY password|:param
+    if (s.size() < 6 || !s[3].isWord("IDENTIFIED") || !s[4].isWord("BY"))
+        throw Error(1924, QStringLiteral("role not granted or does not exist"));
+    QString role = s[2].upper();
+    QString pw = s[5].type == Tok::Param ? params.value(s[5].text).toString() : s[5].text;
+    callRoutine("VORTA.PKG_SEGURANCA.HABILITA_ROLE", {Value(role), Value(pw)});
+}
+
+} // namespace vorta::server

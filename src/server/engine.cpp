@@ -1,0 +1,245 @@
+// Engine: the SQLite handle and what runs on it: native statements for internal tables, sequences,
+// the declared column types, and the statement cache through which every Oracle-dialect statement
+// runs (translated and prepared once per text).
+#include "engine.h"
+
+#include <algorithm>
+
+namespace vorta::server {
+
+static TranslatorContext makeContext(Engine* e) {
+    TranslatorContext c;
+    c.lookupFunction = [e](const QString& q, QString* name, TypeHint* type) {
+        auto it = e->routines.constFind(q.toUpper());
+        if (it == e->routines.constEnd() || !it->isFunction) return false;
+        if (name) *name = it->sqliteName;
+        if (type) *type = it->type;
+        return true;
+    };
+    c.columnType = [e](const QString& col) { return e->columnTypes.value(col.toUpper(), TypeHint::Unknown); };
+    c.tableColumns = [e](const QString& table) { return e->tableColumns.value(table.toUpper()); };
+    return c;
+}
+
+Engine::Engine() : translator(makeContext(this)) {}
+
+Engine::~Engine() {
+    clearCache();
+    if (db) sqlite3_close_v2(db);
+}
+
+void Engine::clearCache() {
+    cache.clear();
+    blockCache.clear();
+}
+
+void Engine::exec(const QString& sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(err);
+        fail(rc, sql);
+    }
+}
+
+QList<QList<Value>> Engine::query(const QString& sql, const QList<Value>& args) {
+    sqlite3_stmt* raw = nullptr;
+    QByteArray b = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(db, b.constData(), b.size(), &raw, nullptr);
+    StmtPtr owner(raw);
+    if (rc != SQLITE_OK) fail(rc, sql);
+    sqlite3_stmt* st = owner.get();
+    for (int i = 0; i < args.size(); ++i)
+        bindValue(st, i + 1, args[i]);
+    QList<QList<Value>> rows;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QList<Value> r;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            r << columnValue(st, c, ColumnType::Text, false);
+        rows << r;
+    }
+    if (rc != SQLITE_DONE) fail(rc, sql);
+    return rows;
+}
+
+QDateTime Engine::now() const {
+    QDateTime n = QDateTime::currentDateTime().addSecs(session.clockOffsetSeconds);
+    return QDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second()));
+}
+
+qint64 Engine::nextval(const QString& seqIn) {
+    QString seq = seqIn.toUpper();
+    auto rows = query("UPDATE VORTA_SYS_SEQUENCES SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+                      "RETURNING NEXT_VALUE - INCREMENT_BY",
+                      {Value(seq)});
+    if (rows.isEmpty()) throw Error(2289, QStringLiteral("sequence does not exist (%1)").arg(seq));
+    qint64 v = rows[0][0].toInt();
+    currval[seq] = v;
+    return v;
+}
+
+void Engine::loadColumnTypes() {
+    columnTypes.clear();
+    tableColumns.clear();
+    for (const char* schema : {"main", "temp"}) {
+        auto tables = query(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(schema));
+        for (const auto& t : tables) {
+            sqlite3_stmt* st = nullptr;
+            QByteArray q =
+                QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(schema, t[0].toString()).toUtf8();
+            if (sqlite3_prepare_v2(db, q.constData(), q.size(), &st, nullptr) != SQLITE_OK) continue;
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QString col =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toUpper();
+                TypeHint h = declTypeHint(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+                if (!columnTypes.contains(col) && h != TypeHint::Unknown) columnTypes.insert(col, h);
+                tableColumns[t[0].toString().toUpper()].append({col, h});
+            }
+            sqlite3_finalize(st);
+        }
+    }
+}
+
+void Engine::createSessionTables() {
+    auto rows = query("SELECT DDL FROM VORTA_SYS_GTT ORDER BY SEQ");
+    for (const auto& r : rows)
+        exec(r[0].toString());
+}
+
+Seq stripTrailingSemicolon(Seq s) {
+    while (!s.empty() && s.back().type == Tok::Semicolon)
+        s.pop_back();
+    return s;
+}
+
+Result Engine::executeOracle(const QString& sql, const Params& params) {
+    if (auto it = cache.find(sql); it != cache.end()) return run(it->second.get(), params);
+    if (auto it = blockCache.find(sql); it != blockCache.end()) return runBlock(*it->second, params);
+    Seq s = parseSql(sql);
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
+    const QString first = s[0].upper();
+    if (first == "BEGIN" || first == "DECLARE") {
+        auto b = std::make_unique<CachedBlock>();
+        b->stmts = splitBlock(s);
+        b->prepared.resize(b->stmts.size());
+        if (blockCache.size() > kBlockCacheLimit) clearCache();
+        CachedBlock& block = *b;
+        blockCache.emplace(sql, std::move(b));
+        return runBlock(block, params);
+    }
+    s = stripTrailingSemicolon(s);
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
+    if (first == "COMMIT" && s.size() <= 2) {
+        if (clientTx) exec("COMMIT");
+        clientTx = false;
+        return Result();
+    }
+    if (first == "ROLLBACK" && s.size() <= 2) {
+        if (clientTx) exec("ROLLBACK");
+        clientTx = false;
+        return Result();
+    }
+    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
+        first == "ALTER") {
+        requireAdmin();
+        executeDdl(s);
+        return Result();
+    }
+    if (first == "SET" && s.size() > 1 && s[1].isWord("ROLE")) {
+        executeSetRole(s, params);
+        return Result();
+    }
+    std::unique_ptr<Cached> c = prepare(s);
+    if (cache.size() > kStatementCacheLimit) clearCache();
+    Cached* st = c.get();
+    cache.emplace(sql, std::move(c));
+    return run(st, params);
+}
+
+std::unique_ptr<Engine::Cached> Engine::prepare(const Seq& stmt) {
+    auto c = std::make_unique<Cached>();
+    c->t = translator.translate(stmt);
+    QByteArray b = c->t.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    QSet<QString> writes;
+    writesSeen = &writes;
+    int rc = sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    writesSeen = nullptr;
+    c->stmt.reset(st);
+    if (rc != SQLITE_OK) fail(rc, c->t.sql);
+    c->writesSecurity = std::any_of(writes.begin(), writes.end(), isSecurityTable);
+    return c;
+}
+
+Result Engine::run(Cached* c, const Params& params) {
+    if (c->writesSecurity) requireAdmin();
+    if (!c->t.writesSequence || !sqlite3_get_autocommit(db)) return step(c, params);
+    // NEXTVAL writes from inside a statement that may only read: take the write lock first, where
+    // the busy timeout applies, rather than upgrade midway, where SQLite fails at once.
+    exec(kBeginWrite);
+    Result r;
+    try {
+        r = step(c, params);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec("COMMIT");
+    return r;
+}
+
+Result Engine::step(Cached* c, const Params& params) {
+    sqlite3_stmt* st = c->stmt.get();
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (int i = 0; i < c->t.params.size(); ++i) {
+        const Value* v = params.find(c->t.params[i]);
+        if (!v) throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(c->t.params[i]));
+        bindValue(st, i + 1, *v);
+    }
+    Result r;
+    r.isQuery = c->t.kind == Translation::Query;
+    const int ncol = sqlite3_column_count(st);
+    std::vector<ColumnType> types(ncol, ColumnType::Text);
+    std::vector<bool> known(ncol, false);
+    for (int k = 0; k < ncol; ++k) {
+        Column col;
+        col.name = QString::fromUtf8(sqlite3_column_name(st, k));
+        TypeHint h = declTypeHint(sqlite3_column_decltype(st, k));
+        if (h == TypeHint::Unknown && k < c->t.hints.size()) h = c->t.hints[k];
+        if (h == TypeHint::Unknown) h = columnTypes.value(col.name.toUpper(), TypeHint::Unknown);
+        known[k] = h != TypeHint::Unknown;
+        types[k] = toColumnType(h);
+        col.type = types[k];
+        r.columns << col;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QList<Value> row;
+        row.reserve(ncol);
+        for (int k = 0; k < ncol; ++k) {
+            Value v = columnValue(st, k, types[k], known[k]);
+            if (!known[k] && !v.isNull()) {
+                // Type the column from its first value.
+                types[k] = v.kind() == ValueKind::Date   ? ColumnType::Date
+                           : v.isNumber()                ? ColumnType::Number
+                           : v.kind() == ValueKind::Blob ? ColumnType::Blob
+                                                         : ColumnType::Text;
+                r.columns[k].type = types[k];
+                known[k] = true;
+            }
+            row << v;
+        }
+        r.rows << row;
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(st);
+        fail(rc, c->t.sql);
+    }
+    r.rowsAffected = r.isQuery ? r.rows.size() : sqlite3_changes(db);
+    sqlite3_reset(st);
+    return r;
+}
+
+} // namespace vorta::server
