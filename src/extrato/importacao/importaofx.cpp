@@ -67,14 +67,21 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
 
     TKZOFXReader leitor;
     leitor.setOFXFile(FileName);
-    leitor.Process(mascara, fimMemo);
+    const bool ofx = leitor.Process(mascara, fimMemo);
+    // A file cut short (a download stopped half-way) must not pass for a shorter statement.
+    if (ofx && !leitor.Complete)
+        throw ReaderError(QStringLiteral("O arquivo termina antes de </OFX>: está incompleto."),
+                          leitor.LineCount);
 
-    // A transaction without a posting date cannot be placed on any statement day.
+    // A transaction without a posting date cannot be placed on any statement day, and one without
+    // an amount is not a movement of zero.
     for (qsizetype i = 0; i < leitor.Count(); ++i) {
         const TOFXItem* item = leitor.Get(i);
         if (!item->MovDate.isValid())
             throw ReaderError(QStringLiteral("A transação não tem data de lançamento (DTPOSTED)."),
                               item->Line);
+        if (!item->HasValue)
+            throw ReaderError(QStringLiteral("A transação não tem valor (TRNAMT)."), item->Line);
     }
 
     const QDate primeiro = dialogo.primeiroDia();

@@ -41,7 +41,32 @@ Decimal Linha::numeroDe(int first, int last) const {
 }
 
 Amount Linha::centavosDe(int first, int last) const {
-    return Amount::fromCentsField(numeroDe(first, last));
+    const QByteArrayView c = campo(first, last);
+    qint64 v = 0;
+    bool ok = !c.isEmpty();
+    for (const char ch : c) {
+        if (ch < '0' || ch > '9' || __builtin_mul_overflow(v, qint64(10), &v) ||
+            __builtin_add_overflow(v, qint64(ch - '0'), &v)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok)
+        throw ReaderError(
+            QStringLiteral("\"%1\" não é um valor válido: a coluna leva só dígitos (colunas %2 a %3).")
+                .arg(textoDe(first, last), QString::number(first), QString::number(last)),
+            numero);
+    return Amount::fromCents(v);
+}
+
+Amount Linha::valorDe(int first, int last) const {
+    const Amount a = centavosDe(first, last);
+    if (!withinItemLimit(a))
+        throw ReaderError(
+            QStringLiteral("\"%1\" excede o maior valor aceito, %2 (colunas %3 a %4).")
+                .arg(textoDe(first, last), kItemLimitText, QString::number(first), QString::number(last)),
+            numero);
+    return a;
 }
 
 QDate Linha::dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, int first, int last) const {

@@ -21,9 +21,12 @@ struct Linha {
 
     // Windows-1252 text of the columns.
     QString textoDe(int first, int last) const;
-    // A number field; a cents field is the same number counted in cents.
+    // A number field.
     Decimal numeroDe(int first, int last) const;
+    // An amount field in cents: digits only, no sign, blank or separator.
     Amount centavosDe(int first, int last) const;
+    // A movement's amount: as centavosDe, and no larger than a statement item holds.
+    Amount valorDe(int first, int last) const;
     // The day, month and year fields joined as dd/mm/yyyy and read as a date; first..last name
     // the columns in the error.
     QDate dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, int first, int last) const;

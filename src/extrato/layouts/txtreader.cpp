@@ -38,7 +38,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
             case '2': {
                 ++movimentos;
                 const Decimal categoria = linha.numeroDe(43, 45);
-                const Amount valor = linha.centavosDe(87, 104);
+                const Amount valor = linha.valorDe(87, 104);
                 Amount& total = credito(categoria) ? extrato.totalCreditos : extrato.totalDebitos;
                 total = total.plus(valor);
                 break;
@@ -69,7 +69,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
         // A document of zeros means the bank wrote it in the last columns.
         m.documento =
             linha.campo(75, 80) == QByteArrayView("000000") ? linha.textoDe(195, 200) : linha.textoDe(75, 80);
-        m.valor = linha.centavosDe(87, 104);
+        m.valor = linha.valorDe(87, 104);
         m.banco = linha.numeroDe(192, 194);
     }
     return extrato;

@@ -52,6 +52,7 @@ public:
 
     bool run() {
         bool inOfx = false;
+        bool closed = false;
         while (fetch()) {
             if (containsNoCase(line_, "ENCODING")) {
                 const QString s = lineText();
@@ -73,7 +74,10 @@ public:
                 freeOrder();
             else if (has(StmtTrn))
                 fixedOrder();
+            if (hasEnd(Ofx)) closed = true;
         }
+        r_.Complete = closed;
+        r_.LineCount = lineNumber_;
         const Amount initial = finalBalance().plus(sum_);
         r_.InitialBalance = initial.value;
         r_.InitialBalanceCents = initial.cents;
@@ -182,6 +186,11 @@ private:
 
     void setValue(TOFXItem& item, QByteArrayView v) {
         const Amount a = amount(v);
+        if (!withinItemLimit(a))
+            throw ReaderError(
+                QStringLiteral("\"%1\" excede o maior valor aceito (%2).").arg(text(v), kItemLimitText),
+                lineNumber_);
+        item.HasValue = true;
         item.Value = a.value;
         item.ValueCents = a.cents;
         item.ValueExact = a.exact;
@@ -382,6 +391,8 @@ TKZOFXReader::~TKZOFXReader() = default;
 
 bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
+    Complete = false;
+    LineCount = 0;
     const QFileInfo info(FOFXFile);
     if (FOFXFile.isEmpty() || !info.exists() || info.isDir()) return false;
     // Devices and pipes could feed without end.
@@ -398,6 +409,8 @@ bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
 
 bool TKZOFXReader::ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
+    Complete = false;
+    LineCount = 0;
     FormatLing.clear();
     OfxSource source(content);
     OfxParser parser(*this, source, Formato, PosFinalMemo);
