@@ -30,6 +30,11 @@ QByteArray semLinha(const QByteArray& arquivo, int n) {
     return primeiras(arquivo, n - 1) + arquivo.mid(primeiras(arquivo, n).size());
 }
 
+QByteArray utf16SemMarca(const QByteArray& latin) {
+    const QString t = QString::fromLatin1(latin);
+    return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+}
+
 QByteArray ofxCom(const QString& valor) {
     return arquivoOfx(1, "56789-0",
                       {{"DEBIT", kDia, "-45.90", "TARIFA BANCARIA", "", "A1"},
@@ -116,6 +121,22 @@ const CasoArquivo kRecusados[] = {
      "linha 2: o lote aberto nesta linha não tem registro trailer de lote."},
     {"febraban_trailer_com_outra_contagem", LayoutImportacao::Febraban, 2, troca(febraban(), 6, 24, "000007"),
      "linha 6: o trailer do arquivo informa 000007 registros (colunas 24 a 29), mas o arquivo tem 6."},
+    // Bytes that are no text in the character sets the files use.
+    {"ofx_utf8_quebrado_depois_da_marca", LayoutImportacao::OFX, 1,
+     "\xEF\xBB\xBF" + troca(ofxCom("10.00"), 30, 7, "JO\xC3O"), "linha 30: Esta linha não é UTF-8 válido"},
+    {"ofx_utf16_sem_marca", LayoutImportacao::OFX, 1, utf16SemMarca(ofxCom("10.00")),
+     "linha 1: Esta linha tem um caractere de controle"},
+    {"ofx_binario", LayoutImportacao::OFX, 1,
+     troca(ofxCom("10.00"), 23, 7,
+           QByteArray("\x7F"
+                      "ELF\x02\0\0",
+                      7)),
+     "linha 23: Esta linha tem um caractere de controle"},
+    {"ofx_byte_indefinido_no_windows_1252", LayoutImportacao::OFX, 1,
+     troca(ofxCom("10.00"), 30, 7, "JO\x81O"),
+     "linha 30: Esta linha tem um byte que o Windows-1252 não define."},
+    {"febraban_byte_indefinido_no_windows_1252", LayoutImportacao::Febraban, 2,
+     troca(febraban(), 4, 181, "\x9D"), "linha 4: Esta linha tem um byte que o Windows-1252 não define."},
     {"txt_valor_com_sinal", LayoutImportacao::TXT, 2, troca(txt(), 2, 87, "-00000000000125000"),
      "linha 2: \"-00000000000125000\" não é um valor válido"},
     {"txt_valor_todo_9", LayoutImportacao::TXT, 2, troca(txt(), 3, 87, "999999999999999999"),

@@ -29,7 +29,9 @@ struct MovimentoArquivo {
 };
 
 struct ExtratoArquivo {
-    QString layout; // febraban, febraban237, febraban637 or txt
+    QString layout;  // febraban, febraban237, febraban637 or txt
+    QString charset; // "windows-1252" or "utf-8", as the bytes are
+    bool naoAscii = false;
     Amount saldoInicial;
     Amount totalDebitos;
     Amount totalCreditos;

@@ -45,6 +45,13 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = nomeLayout(variante);
+    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
+    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
+    for (const char c : conteudo)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            extrato.naoAscii = true;
+            break;
+        }
 
     // First the whole file's shape and its balance and totals; with several batches the last
     // header and trailer count.
@@ -56,7 +63,7 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
         char ultimo = 0;
         qint64 registrosTrailer = -1;
         while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber()};
+            const Linha linha{texto, cursor.lineNumber(), utf8};
             colunas::exigeComprimento(linha, kComprimento);
             ultimo = linha.em(8);
             if (loteAberto > 0 && (ultimo == '1' || ultimo == '9'))
@@ -102,7 +109,7 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
     LineCursor cursor(conteudo);
     QByteArrayView texto;
     while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber()};
+        const Linha linha{texto, cursor.lineNumber(), utf8};
         if (linha.em(8) != '3') continue;
         MovimentoArquivo& m = extrato.movimentos.emplace_back();
         m.linha = linha.numero;

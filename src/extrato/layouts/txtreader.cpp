@@ -21,6 +21,13 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = QStringLiteral("txt");
+    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
+    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
+    for (const char c : conteudo)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            extrato.naoAscii = true;
+            break;
+        }
 
     // The layout has no totals record: they are summed over every movement, whatever its date.
     qsizetype movimentos = 0;
@@ -28,7 +35,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
         LineCursor cursor(conteudo);
         QByteArrayView texto;
         while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber()};
+            const Linha linha{texto, cursor.lineNumber(), utf8};
             colunas::exigeComprimento(linha, kComprimento);
             switch (linha.em(1)) {
             case '1':
@@ -53,7 +60,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
     LineCursor cursor(conteudo);
     QByteArrayView texto;
     while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber()};
+        const Linha linha{texto, cursor.lineNumber(), utf8};
         if (linha.em(1) != '2') continue;
         MovimentoArquivo& m = extrato.movimentos.emplace_back();
         m.linha = linha.numero;

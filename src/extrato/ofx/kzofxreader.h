@@ -80,6 +80,11 @@ public:
     // lines it read.
     bool Complete = false;
     qint64 LineCount = 0;
+    // The character set the bytes use ("windows-1252", "utf-8" or "utf-16"), whether any character
+    // is not ASCII, and the CHARSET line of the header as written.
+    QString FileCharset;
+    bool NonAscii = false;
+    QString HeaderCharset;
 
     QString OFXFile() const { return FOFXFile; }
     void setOFXFile(const QString& file) { FOFXFile = file; }
