@@ -46,7 +46,8 @@ ProcessamentoExtrato::ProcessamentoExtrato(SessaoImportacao& dialogo)
     : Q_Data_Inconsistencias(QStringLiteral("Q_Data_Inconsistencias"), &dialogo.database()),
       Q_MovimentoExtrato(QStringLiteral("Q_MovimentoExtrato"), &dialogo.database()),
       UPD_MovimentoExtrato(QStringLiteral("UPD_MovimentoExtrato")),
-      Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo) {
+      Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo),
+      regras_(dialogo.database()) {
     Lbl_Conta = dialogo.conta.contaDigito;
     Lbl_Banco = dialogo.conta.codigoBanco;
     Lbl_Agencia = dialogo.conta.codigoAgencia;
@@ -124,6 +125,12 @@ void ProcessamentoExtrato::TabControl_DataChange(int aba) {
     if (aba < 0 || aba >= abas.size()) return;
     abaAtual = aba;
     AbreMovimentoData(abas.at(aba));
+}
+
+std::optional<RegraMovimento> ProcessamentoExtrato::RegraDoMovimento() {
+    if (!Q_MovimentoExtrato.active() || Q_MovimentoExtrato.isEmpty()) return std::nullopt;
+    return regras_.regra(Q_MovimentoExtrato.fieldByName(QStringLiteral("banco")).asFloat(),
+                         Q_MovimentoExtrato.fieldByName(QStringLiteral("historico")).asString());
 }
 
 void ProcessamentoExtrato::btnAlterarClick() {

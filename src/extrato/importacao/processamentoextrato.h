@@ -7,6 +7,7 @@
 
 #include "dataset/query.h"
 #include "dataset/updatesql.h"
+#include "extrato/importacao/regras.h"
 
 #include <QDate>
 #include <QList>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vorta::extrato {
 
@@ -77,6 +79,9 @@ public:
     void MontaAbasDatas();
     void AbreMovimentoData(const QDate& dia);
     void TabControl_DataChange(int aba);
+    // The rule that classified the current movement of Q_MovimentoExtrato, if any (the review
+    // shows it beside the history).
+    std::optional<RegraMovimento> RegraDoMovimento();
 
     // Saves the corrected histories of the edited movements (each staged row found by its own
     // identity, so a movement without a document too), then checks everything again. A failure to save is
@@ -121,6 +126,7 @@ private:
     }
 
     SessaoImportacao& dialogo_;
+    BuscaRegra regras_;
     QList<ExtratoGravado> gravados_;
     QMap<double, PorDirecao> itensAnteriores_; // items of statements that existed before the write
     QByteArray arquivo_;                       // the imported file's bytes, read once per write

@@ -11,6 +11,7 @@ using dataset::Query;
 
 ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
     ResumoRevisao r;
+    r.notas = p.dialogo().notas;
     for (int i = 0; i < p.abas.size(); ++i) {
         p.TabControl_DataChange(i);
         DiaRevisao dia;
@@ -23,6 +24,7 @@ ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
             mov.tipo = m.fieldByName(QStringLiteral("tipo")).asString();
             mov.valorCentavos = m.fieldByName(QStringLiteral("valor")).asCents();
             mov.inconsistencia = m.fieldByName(QStringLiteral("inconsistencia")).asString();
+            mov.regra = p.RegraDoMovimento();
             dia.movimentos.append(mov);
         }
         r.dias.append(dia);

@@ -484,6 +484,19 @@ QStringList gravaItemExtrato() {
             " end; "};
 }
 
+QStringList regraMovimento() {
+    return {"select hc.historico_correspondente, hc.forma_busca_hist_bancario, hc.codigo_banco",
+            "  from vorta_fin.historico_conciliacao_extrato hc",
+            " where hc.codigo_banco = :banco",
+            "   and (hc.atualiza_extrato is null or hc.atualiza_extrato = 1)",
+            "   and ((hc.forma_busca_hist_bancario = 0",
+            "         and upper(:historico) = hc.historico_correspondente)",
+            "     or (hc.forma_busca_hist_bancario = 1",
+            "         and substr(upper(:historico), 1, length(hc.historico_correspondente)) = "
+            "hc.historico_correspondente))",
+            " order by hc.forma_busca_hist_bancario, length(hc.historico_correspondente) desc"};
+}
+
 QStringList itensGravados() {
     return {"select e.tipo, count(*) itens, sum(i.valor) valor",
             "  from vorta_fin.extrato_bancario_item i,",

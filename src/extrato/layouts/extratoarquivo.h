@@ -35,6 +35,10 @@ struct ExtratoArquivo {
     Amount saldoInicial;
     Amount totalDebitos;
     Amount totalCreditos;
+    // Febraban: the totals of every batch trailer summed, to hold against the details.
+    int lotes = 0;
+    Amount debitosDosLotes;
+    Amount creditosDosLotes;
     std::vector<MovimentoArquivo> movimentos;
 };
 

@@ -80,6 +80,9 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
                 loteAberto = 0;
                 extrato.totalDebitos = linha.centavosDe(177, 194);
                 extrato.totalCreditos = linha.centavosDe(195, 212);
+                ++extrato.lotes;
+                extrato.debitosDosLotes = extrato.debitosDosLotes.plus(extrato.totalDebitos);
+                extrato.creditosDosLotes = extrato.creditosDosLotes.plus(extrato.totalCreditos);
                 break;
             case '3':
                 ++detalhes;

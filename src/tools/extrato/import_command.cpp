@@ -204,7 +204,13 @@ struct Resultado {
 };
 
 QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
-    QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"days\":[";
+    QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"notas\":[";
+    for (qsizetype i = 0; i < r.revisao.notas.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"tipo\":" + jsonTexto(r.revisao.notas[i].tipo) +
+               ",\"texto\":" + jsonTexto(r.revisao.notas[i].texto) + '}';
+    }
+    out += "],\"days\":[";
     for (qsizetype d = 0; d < r.revisao.dias.size(); ++d) {
         const DiaRevisao& dia = r.revisao.dias[d];
         if (d) out += ',';
@@ -214,7 +220,11 @@ QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
             if (i) out += ',';
             out += "{\"historico\":" + jsonTexto(m.historico) + ",\"documento\":" + jsonTexto(m.documento) +
                    ",\"tipo\":" + jsonTexto(m.tipo) + ",\"valor\":" + jsonValor(m.valorCentavos) +
-                   ",\"inconsistencia\":" + jsonTexto(m.inconsistencia) + '}';
+                   ",\"inconsistencia\":" + jsonTexto(m.inconsistencia) + ",\"regra\":" +
+                   (m.regra ? "{\"texto\":" + jsonTexto(m.regra->texto) +
+                                  ",\"forma\":" + jsonTexto(m.regra->forma()) + '}'
+                            : QByteArray("null")) +
+                   '}';
         }
         out += "]}";
     }
@@ -243,12 +253,16 @@ QByteArray texto(const MensageiroRegistro& mensagens, const Resultado& r) {
     for (const Mensagem& m : mensagens.mensagens())
         out += QStringLiteral("[%1] %2\n")
                    .arg(nomeIcone(m.icone), QString(m.texto).replace(QLatin1Char('\r'), '\n'));
+    for (const NotaImportacao& n : r.revisao.notas)
+        out += QStringLiteral("Nota (%1): %2\n").arg(n.tipo, n.texto);
     for (const DiaRevisao& dia : r.revisao.dias) {
         out += QStringLiteral("Dia %1\n").arg(dia.dia.toString(QStringLiteral("dd/MM/yyyy")));
         for (const MovimentoRevisao& m : dia.movimentos)
-            out += QStringLiteral("  %1 %2 %3  %4  doc %5\n")
+            out += QStringLiteral("  %1 %2 %3  %4  doc %5  regra %6\n")
                        .arg(m.inconsistencia, m.tipo, textoValor(m.valorCentavos).rightJustified(14),
-                            m.historico, m.documento);
+                            m.historico, m.documento,
+                            m.regra ? QStringLiteral("\"%1\" (%2)").arg(m.regra->texto, m.regra->forma())
+                                    : QStringLiteral("nenhuma"));
     }
     if (!r.revisao.inconsistencias.isEmpty()) {
         out += QStringLiteral("Inconsistências: %1\n").arg(r.revisao.inconsistencias.size());
