@@ -327,6 +327,86 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const ::testing::TestParamInfo<CasoNotas>& i) { return std::string(i.param.nome); });
 
+// The tools honour the statement screen's rights: no write without the insert right, no undo
+// without the delete right nor of a statement of a company the user may not use. Nothing changes.
+struct CasoDireito {
+    const char* nome;
+    const char* usuario;
+    QStringList args; // "@" stands for the statement file; "undo N" undoes statement N
+    int status;
+    QString erro;
+};
+
+void PrintTo(const CasoDireito& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class DireitosDasFerramentas : public ComandoTest, public ::testing::WithParamInterface<CasoDireito> {};
+
+TEST_P(DireitosDasFerramentas, RecusaSemMudarNada) {
+    const CasoDireito& c = GetParam();
+    // A current account of company 4, which FINANCEIRO may not use, with an imported statement.
+    consulta("insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+             "codigo_empresa, "
+             "numero_conta, digito, ativa) values (60, 1, 4, 404, '4', 'S')");
+    consulta(
+        "insert into vorta_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, "
+        "data_movimento, situacao, origem) values (60, 60, to_date('10/01/2026','dd/mm/yyyy'), 'A', 'A')");
+    const QString os =
+        valor("select os_usuario from vorta.usuario_so where usuario = 'FINANCEIRO'").toString();
+    ASSERT_FALSE(os.isEmpty());
+    conexao->mapOsUser(os, QString::fromLatin1(c.usuario));
+    const int antes = contagem("select count(*) from vorta_fin.extrato_bancario");
+
+    Saida s;
+    if (c.args.first() == QLatin1String("undo")) {
+        s = desfaz(c.args.at(1).toLongLong());
+    } else {
+        const QString arquivo = grava(
+            "a.ofx",
+            arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 20), "-45.90", "TARIFA BANCARIA", "", "A1"}}));
+        QStringList args = c.args;
+        args.replaceInStrings(QStringLiteral("@"), arquivo);
+        s = importa(args);
+    }
+    EXPECT_EQ(s.status, c.status);
+    EXPECT_TRUE(s.erro.contains(c.erro)) << s.erro.toStdString();
+    if (c.status != 0) {
+        EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario"), antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DireitosDasFerramentas,
+    ::testing::Values(
+        CasoDireito{
+            "importar_sem_direito_de_incluir",
+            "CONSULTA",
+            {"--account", "56789", "--layout", "ofx", "@", "--write"},
+            1,
+            "erro: Operação não permitida! Usuário: \"CONSULTA\", não tem permissão para incluir extratos "
+            "bancários.  Por favor, verifique"},
+        // Looking without writing needs no right.
+        CasoDireito{"conferir_sem_direito_de_incluir",
+                    "CONSULTA",
+                    {"--account", "56789", "--layout", "ofx", "@"},
+                    0,
+                    ""},
+        CasoDireito{
+            "desfazer_sem_direito_de_excluir",
+            "CONSULTA",
+            {"undo", "7"},
+            1,
+            "erro: Operação não permitida! Usuário: \"CONSULTA\", não tem permissão para excluir extratos "
+            "bancários.  Por favor, verifique"},
+        CasoDireito{"desfazer_de_empresa_nao_permitida",
+                    "FINANCEIRO",
+                    {"undo", "60"},
+                    1,
+                    "erro: A empresa 4 não está disponível"},
+        CasoDireito{"desfazer_permitido", "FINANCEIRO", {"undo", "7"}, 0, ""}),
+    [](const ::testing::TestParamInfo<CasoDireito>& i) { return std::string(i.param.nome); });
+
 TEST_F(ComandoTest, DiaConciliadoRecusaComStatus3) {
     const QString arquivo =
         grava("a.ofx", arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2025, 12, 1), "-2.00", "SAQUE", "2", ""}}));

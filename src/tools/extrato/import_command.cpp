@@ -114,19 +114,7 @@ struct Recusa {
 // The company must be one the statement screen offers: with financial parameters and allowed to
 // the user.
 void confereEmpresa(dataset::Database& db, qint64 empresa) {
-    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
-    q.sql() << "select * from( select empresa.codigo_empresa, "
-               "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
-               "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
-               "from vorta_fis.empresa, vorta_fin.parametros "
-               "where parametros.codigo_empresa = empresa.codigo_empresa "
-               "and vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social";
-    q.open();
-    if (!q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa))))
-        throw Recusa{
-            QStringLiteral("A empresa %1 não está disponível: não existe, não tem parâmetros financeiros "
-                           "ou o usuário não tem permissão nela.")
-                .arg(empresa)};
+    if (const auto motivo = empresaIndisponivel(db, empresa)) throw Recusa{*motivo};
 }
 
 ContaImportacao escolheConta(dataset::Database& db, const QString& numero, qint64 empresa) {
@@ -333,6 +321,10 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
     Resultado r;
     try {
         BancoComando banco = abreBanco(o.banco);
+        // Writing is creating statements: the screen's insert right.
+        const DireitosExtrato direitos = direitosExtrato(banco);
+        if (o.grava && direitos.semInclusao)
+            throw Recusa{operacaoNaoPermitida(direitos.usuario, QStringLiteral("incluir"))};
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(*banco.db, empresa);
         const ContaImportacao conta = escolheConta(*banco.db, o.conta, empresa);
