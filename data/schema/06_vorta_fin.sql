@@ -79,9 +79,10 @@ CREATE TABLE VORTA_FIN.HISTORICO_BANCARIO (
 -- Statement history rules per bank: the text of the bank HISTORICO_CORRESPONDENTE (upper case) is
 -- matched exactly (FORMA_BUSCA_HIST_BANCARIO 0) or as a prefix (1); credits take
 -- CODIGO_HISTORICO_BANCARIO, debits CODIGO_HISTORICO_BANCARIO_DEB. A rule with ATUALIZA_EXTRATO
--- other than null or 1 is switched off.
+-- other than null or 1 is switched off. The key is numbered by the database when an insert leaves
+-- it out, so that rules can be added naming only the columns above.
 CREATE TABLE VORTA_FIN.HISTORICO_CONCILIACAO_EXTRATO (
-  ID_HISTORICO_CONCILIACAO NUMBER NOT NULL,
+  ID_HISTORICO_CONCILIACAO INTEGER NOT NULL,
   CODIGO_BANCO NUMBER NOT NULL,
   HISTORICO_CORRESPONDENTE VARCHAR2(100) NOT NULL,
   FORMA_BUSCA_HIST_BANCARIO NUMBER(1) DEFAULT 0 NOT NULL,
@@ -437,15 +438,16 @@ CREATE UNIQUE INDEX VORTA_FIN.UX_DESC_DUPLICATA_FACTORING ON VORTA_FIN.DESCONTO_
 
 -- One header per account and movement day (stored without time). SITUACAO: 'A' open,
 -- 'D' divergent, 'C' reconciled; ORIGEM: 'M' manual, 'A' imported (null reads as 'M').
--- ARQUIVO_IMPORTADO keeps the bytes of the statement file an imported header came from.
+-- ARQUIVO_IMPORTADO keeps the bytes of the statement file an imported header came from;
+-- DATA_CRIACAO and USUARIO_CRIACAO are filled by the database on insert.
 CREATE TABLE VORTA_FIN.EXTRATO_BANCARIO (
   ID_EXTRATO_BANCARIO NUMBER NOT NULL,
   SEQUENCIAL_CONTA_CORRENTE NUMBER NOT NULL,
   DATA_MOVIMENTO DATE NOT NULL,
   SITUACAO CHAR(1) DEFAULT 'A' NOT NULL,
   ORIGEM CHAR(1) DEFAULT 'M',
-  DATA_CRIACAO DATE,
-  USUARIO_CRIACAO VARCHAR2(30),
+  DATA_CRIACAO DATE DEFAULT SYSDATE,
+  USUARIO_CRIACAO VARCHAR2(30) DEFAULT USER,
   DATA_CONCILIACAO DATE,
   USUARIO_CONCILIACAO VARCHAR2(30),
   ARQUIVO_IMPORTADO BLOB,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 using namespace vorta::extrato;
 
@@ -34,8 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QByteArray copy = bytes.toByteArray();
         QBuffer device(&copy);
         device.open(QIODevice::ReadOnly);
-        ofx::OfxSource blocks(device, QStringLiteral("fuzz"), 1 + static_cast<qsizetype>(size % 13));
-        ofx::OfxSource whole(bytes);
+        // Bytes that are no text are refused whichever way they are read.
+        std::unique_ptr<ofx::OfxSource> blocksSource;
+        std::unique_ptr<ofx::OfxSource> wholeSource;
+        try {
+            blocksSource = std::make_unique<ofx::OfxSource>(device, QStringLiteral("fuzz"),
+                                                            1 + static_cast<qsizetype>(size % 13));
+        } catch (const ReaderError&) {
+        }
+        try {
+            wholeSource = std::make_unique<ofx::OfxSource>(bytes);
+        } catch (const ReaderError&) {
+        }
+        check(!blocksSource == !wholeSource);
+        if (!blocksSource) return 0;
+        ofx::OfxSource& blocks = *blocksSource;
+        ofx::OfxSource& whole = *wholeSource;
+        check(blocks.charset() == whole.charset());
         QByteArrayView a;
         QByteArrayView b;
         ofx::TagSet ta = 0;

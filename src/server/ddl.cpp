@@ -56,7 +56,9 @@ QStringList columnDefinitions(const Node& list) {
             } else if (n.type == Tok::String && n.text.isEmpty())
                 out << "NULL";
             else if (n.isWord("SYSDATE"))
-                out << "CURRENT_TIMESTAMP";
+                out << "(ora_sysdate())"; // the session's clock, stored as any other date
+            else if (n.isWord("USER") && k > 0 && d[k - 1].isWord("DEFAULT"))
+                out << "(ora_user())";
             else if (n.isWord("ENABLE") || n.isWord("DISABLE"))
                 continue;
             else

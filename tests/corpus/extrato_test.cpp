@@ -359,7 +359,7 @@ TEST(Corpus, ExtratoBancario) {
                      q(c, extratoMainTable(), extratoPeriodo(1, QDate(2025, 12, 5), QDate(2025, 12, 5)));
                  ASSERT_EQ(r.rows.size(), 1);
                  EXPECT_EQ(cell(r, 0, "DATA_MOVIMENTO"), "05/12/2025");
-                 EXPECT_EQ(cell(r, 0, "DATA_CRIACAO"), "<null>");
+                 EXPECT_NE(cell(r, 0, "DATA_CRIACAO"), "<null>"); // filled by the database
                  EXPECT_EQ(cell(r, 0, "LANCAMENTO"), "0");
                  EXPECT_EQ(cell(r, 0, "DESC_ORIGEM"), "Manual");
              }},

@@ -41,6 +41,10 @@ const Golden kGoldens[] = {
     {"data", "caixa_104_ofx2.ofx", {"--layout", "ofx", "--mask", "XXXCCCCCCCD"}, "caixa_104_ofx2.json"},
     {"data", "sicoob_756_truncated.ofx", {"--layout", "ofx"}, "sicoob_756_truncated.err"},
     {"data", "bb_001_thousands.ofx", {"--layout", "ofx"}, "bb_001_thousands.err"},
+    // UTF-8 bytes under a header that says otherwise, and an accented name in each character set.
+    {"data", "bb_001_utf8_mislabelled.ofx", {"--layout", "ofx"}, "bb_001_utf8_mislabelled.json"},
+    {"data", "febraban_341_utf8_name.ret", {"--layout", "febraban"}, "febraban_341_utf8_name.json"},
+    {"data", "febraban_341_1252_name.ret", {"--layout", "febraban"}, "febraban_341_1252_name.json"},
     {"data", "febraban_341_blank_line.ret", {"--layout", "febraban"}, "febraban_341_blank_line.err"},
     {"data", "txt200_bad_date.txt", {"--layout", "txt"}, "txt200_bad_date.err"},
     // A text layout read as another fails on the first line instead of inventing records.

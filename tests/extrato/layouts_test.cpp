@@ -57,6 +57,12 @@ QByteArray lines(std::initializer_list<QByteArray> ls, const char* eol = "\r\n")
     return out;
 }
 
+// The lines followed by the file trailer, which counts every record.
+QByteArray febFile(std::initializer_list<QByteArray> ls, const char* eol = "\r\n") {
+    const QByteArray count = QByteArray::number(qsizetype(ls.size()) + 1).rightJustified(6, '0');
+    return lines(ls, eol) + fixed(240, {{1, "341"}, {4, "9999"}, {8, "9"}, {24, count.constData()}}) + eol;
+}
+
 QByteArray txtBalance(const char* amount, const char* sign) {
     return fixed(200, {{1, "1"}, {87, amount}, {105, sign}});
 }
@@ -109,9 +115,6 @@ TEST(FebrabanReader, EveryLineMustBe240Long) {
         EXPECT_EQ(line, c.line) << c.name;
         EXPECT_EQ(message, QString::fromUtf8("Estrutura do arquivo inválida!")) << c.name;
     }
-    const ExtratoArquivo empty = leExtratoFebraban("", VarianteFebraban::Generico);
-    EXPECT_TRUE(empty.movimentos.empty());
-    EXPECT_EQ(empty.saldoInicial.cents, 0);
 }
 
 TEST(FebrabanReader, BalanceTotalsAndDetailFields) {
@@ -121,7 +124,7 @@ TEST(FebrabanReader, BalanceTotalsAndDetailFields) {
         febDetail("05012026", "000000000000012345", "C",
                   {{177, "0105"}, {181, "pix recebido jo\xE3o"}, {202, "  000123  "}}),
         febTrailer("000000000000000100", "000000000000012345"),
-        fixed(240, {{1, "341"}, {4, "9999"}, {8, "9"}}),
+        fixed(240, {{1, "341"}, {4, "9999"}, {8, "9"}, {24, "000005"}}),
     });
     const ExtratoArquivo e = leExtratoFebraban(file, VarianteFebraban::Generico);
     EXPECT_EQ(e.layout, QLatin1String("febraban"));
@@ -160,7 +163,7 @@ TEST(FebrabanReader, VariantsReadTheirOwnHistoryAndDocumentColumns) {
         {VarianteFebraban::Sofisa637, "ABCDEFGHIJKLMNOPQRSTUVWXY", "0000054321"},
     };
     for (const Case& c : cases) {
-        const ExtratoArquivo e = leExtratoFebraban(lines({detail}), c.variante);
+        const ExtratoArquivo e = leExtratoFebraban(febFile({detail}), c.variante);
         ASSERT_EQ(e.movimentos.size(), 1u);
         EXPECT_EQ(e.movimentos[0].historico, QLatin1String(c.history)) << e.layout.toStdString();
         EXPECT_EQ(e.movimentos[0].documento, QLatin1String(c.document)) << e.layout.toStdString();
@@ -169,12 +172,12 @@ TEST(FebrabanReader, VariantsReadTheirOwnHistoryAndDocumentColumns) {
 
 TEST(FebrabanReader, LastBatchCountsAndOtherRecordsAreIgnored) {
     const QByteArray file =
-        lines({febHeader("000000000000000100", "C"), febDetail("05012026", "000000000000000001", "D"),
-               febTrailer("000000000000000001", "000000000000000000"), febHeader("000000000000000200", "C"),
-               febDetail("06012026", "000000000000000002", "C"),
-               febTrailer("000000000000000000", "000000000000000002"),
-               fixed(240, {{8, "X"}, {151, "not a number"}})},
-              "\n");
+        febFile({febHeader("000000000000000100", "C"), febDetail("05012026", "000000000000000001", "D"),
+                 febTrailer("000000000000000001", "000000000000000000"), febHeader("000000000000000200", "C"),
+                 febDetail("06012026", "000000000000000002", "C"),
+                 febTrailer("000000000000000000", "000000000000000002"),
+                 fixed(240, {{8, "X"}, {151, "not a number"}})},
+                "\n");
     const ExtratoArquivo e = leExtratoFebraban(file, VarianteFebraban::Bradesco237);
     EXPECT_EQ(e.saldoInicial.cents, 200);
     EXPECT_EQ(e.totalDebitos.cents, 0);
@@ -200,7 +203,7 @@ TEST(FebrabanReader, ConversionFailuresNameLineAndColumns) {
     };
     for (const Case& c : cases) {
         const auto [line, message] = failure([&] {
-            leExtratoFebraban(lines({ok, c.bad, ok}), VarianteFebraban::Generico);
+            leExtratoFebraban(febFile({ok, c.bad, ok}), VarianteFebraban::Generico);
         });
         EXPECT_EQ(line, 2) << c.name;
         EXPECT_TRUE(message.contains(QLatin1String(c.columns))) << c.name << ": " << message.toStdString();

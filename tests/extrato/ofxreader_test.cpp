@@ -338,21 +338,39 @@ TEST(OfxFreeOrder, StopsAfterEightExaminedLines) {
     EXPECT_EQ(inTime.item(0).Desc, QLatin1String("A TEMPO"));
 }
 
-TEST(OfxFreeOrder, Utf8HeaderRepairsClosedAndFixedEndMemos) {
+// A file whose bytes are UTF-8 is read as UTF-8, every memo right for every bank; the repair of
+// bank 21 serves only a file that is not UTF-8 as a whole, and never touches text read as UTF-8.
+TEST(OfxFreeOrder, Utf8TextReadAsUtf8AndRepairedOnlyInAWindows1252File) {
     const QByteArray utf8Memo = "PIX RECEBIDO JOSÉ";
     const QByteArray body = trn("<TRNTYPE>CREDIT\n<MEMO>" + utf8Memo + "</MEMO>\n") +
                             trn("<TRNTYPE>CREDIT\n<MEMO>" + utf8Memo + "\n");
     const OfxRun plain = readOfx(ofxFile("21", body, "UTF-8"));
     EXPECT_EQ(plain.reader->FormatLing, QLatin1String("UTF-8"));
+    EXPECT_EQ(plain.reader->FileCharset, QLatin1String("utf-8"));
     EXPECT_EQ(plain.item(0).Desc, QString::fromUtf8(utf8Memo));
-    // The open-ended memo is kept as read.
-    EXPECT_EQ(plain.item(1).Desc, asReadAnsi(utf8Memo));
-    const OfxRun fixedEnd = readOfx(ofxFile("21", body, "UTF-8"), QString(), 40);
-    EXPECT_EQ(fixedEnd.item(1).Desc, QString::fromUtf8(utf8Memo));
-    // Other banks never repair.
+    EXPECT_EQ(plain.item(1).Desc, QString::fromUtf8(utf8Memo));
     EXPECT_EQ(readOfx(ofxFile("1",
                               trn("<TRNTYPE>C\n<DTPOSTED>20240101\n<TRNAMT>1\n<FITID>1\n<MEMO>" + utf8Memo +
                                   "</MEMO>\n"),
+                              "UTF-8"))
+                  .item(0)
+                  .Desc,
+              QString::fromUtf8(utf8Memo));
+
+    // One Windows-1252 byte elsewhere makes the file Windows-1252: then bank 21 repairs the closed
+    // and the fixed-end memo, keeps the open-ended one as read, and other banks never repair.
+    const QByteArray mixed = body + trn("<TRNTYPE>CREDIT\n<MEMO>CAF\xC9\n");
+    const OfxRun ansi = readOfx(ofxFile("21", mixed, "UTF-8"));
+    EXPECT_EQ(ansi.reader->FileCharset, QLatin1String("windows-1252"));
+    EXPECT_EQ(ansi.item(0).Desc, QString::fromUtf8(utf8Memo));
+    EXPECT_EQ(ansi.item(1).Desc, asReadAnsi(utf8Memo));
+    EXPECT_EQ(ansi.item(2).Desc, QString::fromUtf8("CAFÉ"));
+    const OfxRun fixedEnd = readOfx(ofxFile("21", mixed, "UTF-8"), QString(), 40);
+    EXPECT_EQ(fixedEnd.item(1).Desc, QString::fromUtf8(utf8Memo));
+    EXPECT_EQ(readOfx(ofxFile("1",
+                              trn("<TRNTYPE>C\n<DTPOSTED>20240101\n<TRNAMT>1\n<FITID>1\n<MEMO>" + utf8Memo +
+                                  "</MEMO>\n") +
+                                  fullTrn("C\xC9", "20240101", "1"),
                               "UTF-8"))
                   .item(0)
                   .Desc,
@@ -493,12 +511,83 @@ TEST(OfxEncodings, ByteOrderMarkAndLineBreaksGiveTheSameStatement) {
     }
 }
 
-TEST(OfxEncodings, BrokenUtf8AfterAMarkIsReadNotCrashedOn) {
-    const OfxRun run = readOfx("\xEF\xBB\xBF<OFX>\n<BANKID>1\n<STMTTRN>\n<TRNTYPE>C\xC3\n<DTPOSTED>20240105\n"
-                               "<TRNAMT>1\n<FITID>\xFF\xFE\n<MEMO>A\xE9Z\n");
-    ASSERT_EQ(run.reader->Count(), 1);
-    EXPECT_EQ(run.item(0).MovType, QString::fromUtf8("C\xEF\xBF\xBD"));
-    EXPECT_EQ(run.item(0).Desc, QString::fromUtf8("A\xEF\xBF\xBDZ"));
+// Bytes that are text in no character set the files use are refused, naming their line, from
+// memory and from a file alike.
+TEST(OfxEncodings, FilesThatAreNoTextAreRefusedNamingTheLine) {
+    const QByteArray head = "OFXHEADER:100\nENCODING:USASCII\n\n<OFX>\n<BANKID>1\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qint64 line;
+        const char* says;
+    } cases[] = {
+        {"broken UTF-8 after a UTF-8 mark", "\xEF\xBB\xBF" + head + "<MEMO>A\xC3Z\n</OFX>\n", 6,
+         "não é UTF-8 válido"},
+        {"UTF-16 without a mark", QByteArray("<\0O\0F\0X\0>\0\n\0", 12), 1, "caractere de controle"},
+        {"binary",
+         head +
+             QByteArray("\x7F"
+                        "ELF\x02\x01\x01\0\0",
+                        9) +
+             "\n</OFX>\n",
+         6, "caractere de controle"},
+        {"a byte Windows-1252 leaves undefined", head + "<MEMO>A\x81Z\n</OFX>\n", 6, "não define"},
+    };
+    const QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("x.ofx"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        TKZOFXReader fromFile;
+        fromFile.setOFXFile(path);
+        for (int k = 0; k < 2; ++k) {
+            try {
+                TKZOFXReader inMemory;
+                if (k == 0)
+                    fromFile.Process({}, 0);
+                else
+                    inMemory.ProcessContent(c.bytes, {}, 0);
+                ADD_FAILURE() << "accepted";
+            } catch (const ReaderError& e) {
+                EXPECT_EQ(e.line(), c.line);
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
+            }
+        }
+    }
+}
+
+// The character set comes from the bytes, whatever the header says; the header's own is kept.
+TEST(OfxEncodings, CharsetFoundFromTheBytes) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* charset;
+        const char* memo; // UTF-8
+    } cases[] = {
+        {"UTF-8 labelled USASCII and 1252",
+         ofxFile("1", fullTrn("C", "20240101", "1").replace("<MEMO>M", "<MEMO>AÇÃO")), "utf-8", "AÇÃO"},
+        {"real Windows-1252 with accents",
+         ofxFile("1", fullTrn("C", "20240101", "1").replace("<MEMO>M", "<MEMO>A\xC7\xC3O")), "windows-1252",
+         "AÇÃO"},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF" + ofxFile("1", fullTrn("C", "20240101", "1").replace("<MEMO>M", "<MEMO>AÇÃO")),
+         "utf-8", "AÇÃO"},
+        {"plain ASCII", ofxFile("1", fullTrn("C", "20240101", "1")), "windows-1252", "M"},
+        {"the other four C1 codes Windows-1252 maps",
+         ofxFile("1", fullTrn("C", "20240101", "1").replace("<MEMO>M", "<MEMO>\x80\x8E\x9E\x9F")),
+         "windows-1252", "€ŽžŸ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OfxRun run = readOfx(c.file);
+        EXPECT_EQ(run.reader->FileCharset, QLatin1String(c.charset));
+        EXPECT_EQ(run.reader->HeaderCharset, QLatin1String("1252"));
+        ASSERT_EQ(run.reader->Count(), 1);
+        EXPECT_EQ(run.item(0).Desc, QString::fromUtf8(c.memo));
+    }
 }
 
 TEST(OfxReader, FileReadInBlocksGivesWhatTheContentGives) {

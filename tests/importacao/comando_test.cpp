@@ -128,7 +128,8 @@ TEST_F(ComandoTest, FormatoJson) {
     const Saida s = importa({"--account", "56789", "--layout", "ofx", arquivo});
     EXPECT_EQ(s.status, 2);
     EXPECT_EQ(QStringList(s.json.keys()),
-              (QStringList{"days", "inconsistencies", "messages", "totals", "written"}));
+              (QStringList{"days", "inconsistencies", "messages", "notas", "totals", "written"}));
+    EXPECT_TRUE(s.json["notas"].toArray().isEmpty());
     const QJsonArray dias = s.json["days"].toArray();
     ASSERT_EQ(dias.size(), 2);
     EXPECT_EQ(dias[0].toObject()["day"].toString(), "2026-01-20");
@@ -138,6 +139,9 @@ TEST_F(ComandoTest, FormatoJson) {
     EXPECT_EQ(m["tipo"].toString(), "D");
     EXPECT_EQ(m["valor"].toDouble(), 1234.5);
     EXPECT_EQ(m["inconsistencia"].toString(), "E");
+    EXPECT_TRUE(m["regra"].isNull());
+    const QJsonObject pix = dias[1].toObject()["movements"].toArray()[0].toObject();
+    EXPECT_EQ(pix["regra"].toObject(), (QJsonObject{{"texto", "PIX RECEBIDO"}, {"forma", "prefixo"}}));
     const QJsonObject t = s.json["totals"].toObject();
     EXPECT_EQ(t["lancamentos"].toInt(), 2);
     EXPECT_EQ(t["debito"].toDouble(), 1234.5);
@@ -217,6 +221,191 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "!--from e --to vão juntos"}),
     [](const ::testing::TestParamInfo<CasoStatus>& i) { return std::string(i.param.nome); });
+
+// Every movement names the rule that classified it: the exact rule over the prefix rules, the
+// longest prefix among them, none when no active rule matches.
+TEST_F(ComandoTest, RegraDeCadaMovimento) {
+    consulta("insert into vorta_fin.historico_conciliacao_extrato (codigo_banco, historico_correspondente, "
+             "forma_busca_hist_bancario, codigo_historico_bancario) values (1, 'PIX', 1, 23)");
+    const QDate dia(2026, 1, 20);
+    const QString arquivo = grava("a.ofx", arquivoOfx(1, "56789-0",
+                                                      {{"DEBIT", dia, "-1.00", "TARIFA BANCARIA", "1", ""},
+                                                       {"CREDIT", dia, "2.00", "PIX RECEBIDO ANA", "2", ""},
+                                                       {"CREDIT", dia, "3.00", "PIX AGENDADO", "3", ""},
+                                                       {"CREDIT", dia, "4.00", "ESTORNO TARIFA", "4", ""}}));
+    const Saida s = importa({"--account", "56789", "--layout", "ofx", arquivo});
+    QStringList regras;
+    for (const QJsonValue m : s.json["days"].toArray()[0].toObject()["movements"].toArray()) {
+        const QJsonObject o = m.toObject();
+        const QJsonValue r = o["regra"];
+        regras << o["documento"].toString() + '|' +
+                      (r.isNull()
+                           ? QStringLiteral("null")
+                           : r.toObject()["texto"].toString() + '|' + r.toObject()["forma"].toString());
+    }
+    regras.sort();
+    EXPECT_EQ(regras,
+              (QStringList{"1|TARIFA BANCARIA|exata", "2|PIX RECEBIDO|prefixo", "3|PIX|prefixo", "4|null"}));
+}
+
+// The file's own controls and its character set, as notes that never stop the import.
+struct CasoNotas {
+    const char* nome;
+    QString layout;
+    QString conta;
+    QByteArray arquivo;
+    QStringList notas; // "tipo|texto"
+};
+
+void PrintTo(const CasoNotas& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+QByteArray febrabanComTrailer(qint64 debitos, qint64 creditos) {
+    Mov a;
+    a.data = QDate(2026, 1, 20);
+    a.centavos = 1250;
+    a.tipo = "D";
+    a.historico = "SAQUE";
+    a.documento = "1";
+    Mov b = a;
+    b.centavos = 9600;
+    b.tipo = "C";
+    b.documento = "2";
+    QByteArray f = arquivoFebraban({a, b});
+    // The batch trailer is the fifth line.
+    qsizetype inicio = 0;
+    for (int n = 1; n < 5; ++n)
+        inicio = f.indexOf('\n', inicio) + 1;
+    f.replace(inicio + 176, 36,
+              QByteArray::number(debitos).rightJustified(18, '0') +
+                  QByteArray::number(creditos).rightJustified(18, '0'));
+    return f;
+}
+
+class Notas : public ComandoTest, public ::testing::WithParamInterface<CasoNotas> {};
+
+TEST_P(Notas, NotasDoArquivo) {
+    const CasoNotas& c = GetParam();
+    const Saida s =
+        importa({"--account", c.conta, "--company", "1", "--layout", c.layout, grava("a", c.arquivo)});
+    ASSERT_FALSE(s.json["days"].toArray().isEmpty()) << s.erro.toStdString();
+    QStringList notas;
+    for (const QJsonValue n : s.json["notas"].toArray())
+        notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
+    EXPECT_EQ(notas, c.notas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Notas,
+    ::testing::Values(
+        CasoNotas{"febraban_conferido", "febraban", "45678", febrabanComTrailer(1250, 9600), {}},
+        CasoNotas{
+            "febraban_totais_diferentes",
+            "febraban",
+            "45678",
+            febrabanComTrailer(1250, 9700),
+            {"totais|O trailer do lote informa débitos de 12,50 e créditos de 97,00, mas os lançamentos do "
+             "arquivo somam débitos de 12,50 e créditos de 96,00."}},
+        CasoNotas{"ofx_utf8_declarado_1252",
+                  "ofx",
+                  "56789",
+                  QString::fromLatin1(
+                      arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 20), "-1.00", "TARIFA X", "1", ""}}))
+                      .replace("TARIFA X", QString::fromUtf8("TARIFA BANCÁRIA"))
+                      .toUtf8(),
+                  {"charset|O cabeçalho do arquivo declara windows-1252 (ENCODING:USASCII, CHARSET:1252), "
+                   "mas o arquivo "
+                   "está em utf-8 e foi lido como utf-8."}},
+        CasoNotas{"ofx_1252_declarado_1252",
+                  "ofx",
+                  "56789",
+                  QString::fromLatin1(
+                      arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 20), "-1.00", "TARIFA X", "1", ""}}))
+                      .replace("TARIFA X", QString::fromUtf8("TARIFA BANCÁRIA"))
+                      .toLatin1(),
+                  {}}),
+    [](const ::testing::TestParamInfo<CasoNotas>& i) { return std::string(i.param.nome); });
+
+// The tools honour the statement screen's rights: no write without the insert right, no undo
+// without the delete right nor of a statement of a company the user may not use. Nothing changes.
+struct CasoDireito {
+    const char* nome;
+    const char* usuario;
+    QStringList args; // "@" stands for the statement file; "undo N" undoes statement N
+    int status;
+    QString erro;
+};
+
+void PrintTo(const CasoDireito& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class DireitosDasFerramentas : public ComandoTest, public ::testing::WithParamInterface<CasoDireito> {};
+
+TEST_P(DireitosDasFerramentas, RecusaSemMudarNada) {
+    const CasoDireito& c = GetParam();
+    // A current account of company 4, which FINANCEIRO may not use, with an imported statement.
+    consulta("insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+             "codigo_empresa, "
+             "numero_conta, digito, ativa) values (60, 1, 4, 404, '4', 'S')");
+    consulta(
+        "insert into vorta_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, "
+        "data_movimento, situacao, origem) values (60, 60, to_date('10/01/2026','dd/mm/yyyy'), 'A', 'A')");
+    const QString os =
+        valor("select os_usuario from vorta.usuario_so where usuario = 'FINANCEIRO'").toString();
+    ASSERT_FALSE(os.isEmpty());
+    conexao->mapOsUser(os, QString::fromLatin1(c.usuario));
+    const int antes = contagem("select count(*) from vorta_fin.extrato_bancario");
+
+    Saida s;
+    if (c.args.first() == QLatin1String("undo")) {
+        s = desfaz(c.args.at(1).toLongLong());
+    } else {
+        const QString arquivo = grava(
+            "a.ofx",
+            arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 20), "-45.90", "TARIFA BANCARIA", "", "A1"}}));
+        QStringList args = c.args;
+        args.replaceInStrings(QStringLiteral("@"), arquivo);
+        s = importa(args);
+    }
+    EXPECT_EQ(s.status, c.status);
+    EXPECT_TRUE(s.erro.contains(c.erro)) << s.erro.toStdString();
+    if (c.status != 0) {
+        EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario"), antes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DireitosDasFerramentas,
+    ::testing::Values(
+        CasoDireito{
+            "importar_sem_direito_de_incluir",
+            "CONSULTA",
+            {"--account", "56789", "--layout", "ofx", "@", "--write"},
+            1,
+            "erro: Operação não permitida! Usuário: \"CONSULTA\", não tem permissão para incluir extratos "
+            "bancários.  Por favor, verifique"},
+        // Looking without writing needs no right.
+        CasoDireito{"conferir_sem_direito_de_incluir",
+                    "CONSULTA",
+                    {"--account", "56789", "--layout", "ofx", "@"},
+                    0,
+                    ""},
+        CasoDireito{
+            "desfazer_sem_direito_de_excluir",
+            "CONSULTA",
+            {"undo", "7"},
+            1,
+            "erro: Operação não permitida! Usuário: \"CONSULTA\", não tem permissão para excluir extratos "
+            "bancários.  Por favor, verifique"},
+        CasoDireito{"desfazer_de_empresa_nao_permitida",
+                    "FINANCEIRO",
+                    {"undo", "60"},
+                    1,
+                    "erro: A empresa 4 não está disponível"},
+        CasoDireito{"desfazer_permitido", "FINANCEIRO", {"undo", "7"}, 0, ""}),
+    [](const ::testing::TestParamInfo<CasoDireito>& i) { return std::string(i.param.nome); });
 
 TEST_F(ComandoTest, DiaConciliadoRecusaComStatus3) {
     const QString arquivo =

@@ -87,7 +87,7 @@ QByteArray arquivoFebraban(const QList<Mov>& movs, Febraban variante) {
     }
     linhas
         << Linha(240).numero(1, 3, 341).em(8, "5").numero(177, 194, debitos).numero(195, 212, creditos).bytes;
-    linhas << Linha(240).numero(1, 3, 341).em(8, "9").bytes;
+    linhas << Linha(240).numero(1, 3, 341).em(8, "9").numero(24, 29, linhas.size() + 1).bytes;
     QByteArray out;
     for (const QByteArray& l : linhas)
         out += l + "\r\n";

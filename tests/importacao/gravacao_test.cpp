@@ -254,27 +254,3 @@ INSTANTIATE_TEST_SUITE_P(Pontos, InterrupcaoGravacao, ::testing::Values(1, 2, 3,
 
 } // namespace
 } // namespace vorta::extrato::test
-
-namespace vorta::extrato::test {
-namespace {
-
-// A correction that cannot be saved is rolled back and reported, with the list back in edit
-// state. A movement without document number is such a case: the update matches rows by their
-// document, and no row has a null one equal to anything.
-TEST_F(GravacaoTest, CorrecaoQueNaoGravaDesfazEVoltaAEdicao) {
-    Mov m;
-    m.data = QDate(2026, 1, 20);
-    m.centavos = 100;
-    m.tipo = "D";
-    m.historico = "XPTO";
-    m.documento = "";
-    ASSERT_TRUE(importa(2, grava("a.ret", arquivoFebraban({m})), LayoutImportacao::Febraban).revisou);
-    EXPECT_EQ(inconsistencias().size(), 2);
-    EXPECT_THROW(corrigeHistorico(*revisao, "XPTO", "SAQUE"), std::exception);
-    EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(revisao->Q_MovimentoExtrato.state(), dataset::DataSetState::Edit);
-    EXPECT_EQ(valor("select historico from vorta_fin.temp_extrato_bancario").toString(), "XPTO");
-}
-
-} // namespace
-} // namespace vorta::extrato::test

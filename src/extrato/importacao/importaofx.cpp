@@ -49,6 +49,33 @@ void textoOuNulo(dataset::Param& p, const QString& texto) {
         p.setAsString(texto);
 }
 
+// The character set the header names, as the names of charsetName.
+QString charsetDeclarado(const QString& encoding, const QString& charset) {
+    const QString e = encoding.trimmed().toUpper();
+    const QString c = charset.trimmed().toUpper();
+    if (e.contains(QLatin1String("UTF-16")) || e.contains(QLatin1String("UTF16")))
+        return QStringLiteral("utf-16");
+    if (e.contains(QLatin1String("UTF"))) return QStringLiteral("utf-8");
+    if (c.contains(QLatin1String("1252")) || c.contains(QLatin1String("8859")) ||
+        c.contains(QLatin1String("LATIN")))
+        return QStringLiteral("windows-1252");
+    if (c.isEmpty() || c == QLatin1String("NONE")) return QStringLiteral("us-ascii");
+    return charset.trimmed().toLower();
+}
+
+// A header that names another character set than the bytes use is told, once the file has
+// characters beyond ASCII for the difference to matter.
+void notaDoCharset(SessaoImportacao& dialogo, const TKZOFXReader& leitor) {
+    if (!leitor.NonAscii) return;
+    const QString declarado = charsetDeclarado(leitor.FormatLing, leitor.HeaderCharset);
+    if (declarado == leitor.FileCharset) return;
+    dialogo.notas.append(
+        {QStringLiteral("charset"),
+         QStringLiteral("O cabeçalho do arquivo declara %1 (ENCODING:%2, CHARSET:%3), mas o "
+                        "arquivo está em %4 e foi lido como %4.")
+             .arg(declarado, leitor.FormatLing.trimmed(), leitor.HeaderCharset, leitor.FileCharset)});
+}
+
 } // namespace
 
 void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco) {
@@ -67,14 +94,22 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
 
     TKZOFXReader leitor;
     leitor.setOFXFile(FileName);
-    leitor.Process(mascara, fimMemo);
+    const bool ofx = leitor.Process(mascara, fimMemo);
+    notaDoCharset(dialogo, leitor);
+    // A file cut short (a download stopped half-way) must not pass for a shorter statement.
+    if (ofx && !leitor.Complete)
+        throw ReaderError(QStringLiteral("O arquivo termina antes de </OFX>: está incompleto."),
+                          leitor.LineCount);
 
-    // A transaction without a posting date cannot be placed on any statement day.
+    // A transaction without a posting date cannot be placed on any statement day, and one without
+    // an amount is not a movement of zero.
     for (qsizetype i = 0; i < leitor.Count(); ++i) {
         const TOFXItem* item = leitor.Get(i);
         if (!item->MovDate.isValid())
             throw ReaderError(QStringLiteral("A transação não tem data de lançamento (DTPOSTED)."),
                               item->Line);
+        if (!item->HasValue)
+            throw ReaderError(QStringLiteral("A transação não tem valor (TRNAMT)."), item->Line);
     }
 
     const QDate primeiro = dialogo.primeiroDia();

@@ -4,6 +4,7 @@
 
 #include "dataset/abort.h"
 #include "dataset/database.h"
+#include "dataset/money.h"
 #include "dataset/query.h"
 #include "extrato/importacao/etapasimportacao.h"
 #include "extrato/importacao/sessaoimportacao.h"
@@ -67,6 +68,26 @@ void digito(dataset::Param& p, const QString& coluna) {
         p.setAsString(coluna);
 }
 
+// The batch trailers of a Febraban file state the totals of their details: a difference is told
+// as a note, never a stop.
+void notaDosTotais(SessaoImportacao& dialogo, const ExtratoArquivo& extrato) {
+    if (extrato.lotes == 0) return;
+    Amount debitos;
+    Amount creditos;
+    for (const MovimentoArquivo& m : extrato.movimentos) {
+        if (m.tipo == QLatin1String("D")) debitos = debitos.plus(m.valor);
+        if (m.tipo == QLatin1String("C")) creditos = creditos.plus(m.valor);
+    }
+    if (debitos.cents == extrato.debitosDosLotes.cents && creditos.cents == extrato.creditosDosLotes.cents)
+        return;
+    const auto v = [](const Amount& a) { return dataset::money::format(a.cents); };
+    dialogo.notas.append(
+        {QStringLiteral("totais"),
+         QStringLiteral("O trailer do lote informa débitos de %1 e créditos de %2, mas os lançamentos do "
+                        "arquivo somam débitos de %3 e créditos de %4.")
+             .arg(v(extrato.debitosDosLotes), v(extrato.creditosDosLotes), v(debitos), v(creditos))});
+}
+
 void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco, LayoutTexto layout) {
     dataset::Database& db = dialogo.database();
     DesfazTransacao(db);
@@ -81,6 +102,8 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
         DesfazTransacao(db);
         throw dataset::Abort();
     }
+
+    notaDosTotais(dialogo, extrato);
 
     {
         Query apaga(QStringLiteral("ApagaTemporarias"), &db);

@@ -2,6 +2,7 @@
 #include "extrato/importacao/processamentoextrato.h"
 
 #include "dataset/database.h"
+#include "dataset/money.h"
 #include "extrato/importacao/etapasimportacao.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 
 #include <exception>
+#include <stdexcept>
 
 namespace vorta::extrato {
 
@@ -28,13 +30,24 @@ QString textoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+QString textoValor(qint64 centavos) {
+    return dataset::money::format(centavos);
+}
+
+QString textoDirecao(const QString& tipo) {
+    if (tipo == QLatin1String("C")) return QStringLiteral("crédito");
+    if (tipo == QLatin1String("D")) return QStringLiteral("débito");
+    return QStringLiteral("tipo \"%1\"").arg(tipo);
+}
+
 } // namespace
 
 ProcessamentoExtrato::ProcessamentoExtrato(SessaoImportacao& dialogo)
     : Q_Data_Inconsistencias(QStringLiteral("Q_Data_Inconsistencias"), &dialogo.database()),
       Q_MovimentoExtrato(QStringLiteral("Q_MovimentoExtrato"), &dialogo.database()),
       UPD_MovimentoExtrato(QStringLiteral("UPD_MovimentoExtrato")),
-      Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo) {
+      Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo),
+      regras_(dialogo.database()) {
     Lbl_Conta = dialogo.conta.contaDigito;
     Lbl_Banco = dialogo.conta.codigoBanco;
     Lbl_Agencia = dialogo.conta.codigoAgencia;
@@ -112,6 +125,12 @@ void ProcessamentoExtrato::TabControl_DataChange(int aba) {
     if (aba < 0 || aba >= abas.size()) return;
     abaAtual = aba;
     AbreMovimentoData(abas.at(aba));
+}
+
+std::optional<RegraMovimento> ProcessamentoExtrato::RegraDoMovimento() {
+    if (!Q_MovimentoExtrato.active() || Q_MovimentoExtrato.isEmpty()) return std::nullopt;
+    return regras_.regra(Q_MovimentoExtrato.fieldByName(QStringLiteral("banco")).asFloat(),
+                         Q_MovimentoExtrato.fieldByName(QStringLiteral("historico")).asString());
 }
 
 void ProcessamentoExtrato::btnAlterarClick() {
@@ -213,6 +232,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
     Data_Movimento = QDate(1, 1, 1);
     DataConciliada.clear();
     gravados_.clear();
+    itensAnteriores_.clear();
     arquivoLido_ = false;
 
     dataset::Database& db = dialogo_.database();
@@ -230,6 +250,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
             }
             GravaItemExtrato();
         }
+        ConfereGravacao();
         db.commit();
         depoisDe(QStringLiteral("commit"));
     } catch (const std::exception& e) {
@@ -280,6 +301,8 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
         if (!DataConciliada.isEmpty()) DataConciliada += QStringLiteral(", ");
         DataConciliada += textoData(dia);
     }
+    // The items already there are left out of the check of what this write adds.
+    itensAnteriores_.insert(Id_Extrato_Bancario, itensGravados(Id_Extrato_Bancario));
     gravados_.append({Id_Extrato_Bancario, dia, 0, false});
 }
 
@@ -332,6 +355,63 @@ void ProcessamentoExtrato::GravaItemExtrato() {
     q.execSql();
     if (!gravados_.isEmpty()) ++gravados_.last().itens;
     depoisDe(QStringLiteral("GravaItemExtrato"));
+}
+
+} // namespace vorta::extrato
+
+namespace vorta::extrato {
+
+ProcessamentoExtrato::PorDirecao ProcessamentoExtrato::itensGravados(double id) {
+    Query q(QStringLiteral("ItensGravados"), &dialogo_.database());
+    q.sql().setLines(sql::itensGravados());
+    q.paramByName(QStringLiteral("id_extrato_bancario")).setAsFloat(id);
+    q.open();
+    PorDirecao r;
+    for (q.first(); !q.eof(); q.next()) {
+        Soma& s = r[q.fieldByName(QStringLiteral("tipo")).asString()];
+        s.itens += q.fieldByName(QStringLiteral("itens")).asInteger();
+        s.centavos += q.fieldByName(QStringLiteral("valor")).asCents();
+    }
+    return r;
+}
+
+// The items of each day must be the staged movements of that day, grouped: as many as the groups
+// of alike movements and of the same amount, by direction. A grouping that lost or doubled a
+// movement is caught here, inside the write's transaction.
+void ProcessamentoExtrato::ConfereGravacao() {
+    Query lidos(QStringLiteral("MovimentosDoDia"), &dialogo_.database());
+    lidos.sql().setLines(sql::movimentosAgrupadosDoDia());
+    for (const ExtratoGravado& g : gravados_) {
+        PorDirecao esperado;
+        lidos.close();
+        lidos.paramByName(QStringLiteral("data_lancamento")).setAsDate(g.dia);
+        lidos.open();
+        for (lidos.first(); !lidos.eof(); lidos.next()) {
+            Soma& s = esperado[lidos.fieldByName(QStringLiteral("tipo")).asString()];
+            s.itens += lidos.fieldByName(QStringLiteral("itens")).asInteger();
+            s.centavos += lidos.fieldByName(QStringLiteral("valor")).asCents();
+        }
+        PorDirecao gravado = itensGravados(g.id);
+        const PorDirecao antes = itensAnteriores_.value(g.id);
+        for (auto it = antes.begin(); it != antes.end(); ++it) {
+            gravado[it.key()].itens -= it->itens;
+            gravado[it.key()].centavos -= it->centavos;
+        }
+        QStringList direcoes = esperado.keys() + gravado.keys();
+        direcoes.removeDuplicates();
+        direcoes.sort();
+        for (const QString& tipo : direcoes) {
+            const Soma e = esperado.value(tipo);
+            const Soma w = gravado.value(tipo);
+            if (e.itens == w.itens && e.centavos == w.centavos) continue;
+            throw std::runtime_error(
+                QStringLiteral("Os itens gravados no dia %1 não conferem com os lançamentos do arquivo: "
+                               "%2 esperado(s) a %3 somando %4, %5 gravado(s) somando %6.")
+                    .arg(textoData(g.dia), QString::number(e.itens), textoDirecao(tipo),
+                         textoValor(e.centavos), QString::number(w.itens), textoValor(w.centavos))
+                    .toStdString());
+        }
+    }
 }
 
 } // namespace vorta::extrato

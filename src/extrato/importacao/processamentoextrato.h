@@ -7,12 +7,15 @@
 
 #include "dataset/query.h"
 #include "dataset/updatesql.h"
+#include "extrato/importacao/regras.h"
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vorta::extrato {
 
@@ -76,10 +79,13 @@ public:
     void MontaAbasDatas();
     void AbreMovimentoData(const QDate& dia);
     void TabControl_DataChange(int aba);
+    // The rule that classified the current movement of Q_MovimentoExtrato, if any (the review
+    // shows it beside the history).
+    std::optional<RegraMovimento> RegraDoMovimento();
 
-    // Saves the corrected history of the current movement (every staged row of the same document,
-    // history, day, account and bank), then checks everything again. A failure to save is rolled
-    // back and propagates with the list back in edit state.
+    // Saves the corrected histories of the edited movements (each staged row found by its own
+    // identity, so a movement without a document too), then checks everything again. A failure to save is
+    // rolled back and propagates with the list back in edit state.
     void btnAlterarClick();
     // False when the check stopped over reconciled days (rolled back, warned).
     bool ReprocessaInconsistencias();
@@ -97,6 +103,9 @@ public:
     void PreparaExtratoData(const QDate& dia);
     void GravaExtrato();
     void GravaItemExtrato();
+    // After the last item, before the commit: throws when the items written for a day do not add
+    // up to the staged movements of that day (count of groups and amount, by direction).
+    void ConfereGravacao();
 
     // The statements the last write created or added to (empty after a failed write).
     const QList<ExtratoGravado>& gravados() const { return gravados_; }
@@ -105,13 +114,22 @@ public:
     std::function<void(const QString& comando)> aposComandoGravacao;
 
 private:
+    struct Soma {
+        qint64 itens = 0;
+        qint64 centavos = 0;
+    };
+    using PorDirecao = QMap<QString, Soma>; // by "C"/"D"
+    PorDirecao itensGravados(double id);
+
     void depoisDe(const QString& comando) {
         if (aposComandoGravacao) aposComandoGravacao(comando);
     }
 
     SessaoImportacao& dialogo_;
+    BuscaRegra regras_;
     QList<ExtratoGravado> gravados_;
-    QByteArray arquivo_; // the imported file's bytes, read once per write
+    QMap<double, PorDirecao> itensAnteriores_; // items of statements that existed before the write
+    QByteArray arquivo_;                       // the imported file's bytes, read once per write
     bool arquivoLido_ = false;
     bool fechado_ = false;
 };

@@ -5,14 +5,13 @@
 #include "extrato/importacao/processamentoextrato.h"
 #include "extrato/importacao/sessaoimportacao.h"
 
-#include <QSet>
-
 namespace vorta::extrato {
 
 using dataset::Query;
 
 ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
     ResumoRevisao r;
+    r.notas = p.dialogo().notas;
     for (int i = 0; i < p.abas.size(); ++i) {
         p.TabControl_DataChange(i);
         DiaRevisao dia;
@@ -25,6 +24,7 @@ ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
             mov.tipo = m.fieldByName(QStringLiteral("tipo")).asString();
             mov.valorCentavos = m.fieldByName(QStringLiteral("valor")).asCents();
             mov.inconsistencia = m.fieldByName(QStringLiteral("inconsistencia")).asString();
+            mov.regra = p.RegraDoMovimento();
             dia.movimentos.append(mov);
         }
         r.dias.append(dia);
@@ -57,19 +57,12 @@ int corrigeHistorico(ProcessamentoExtrato& p, const QString& antigo, const QStri
         if (p.historicoSomenteLeitura) break;
         p.TabControl_DataChange(i);
         Query& m = p.Q_MovimentoExtrato;
-        // Rows alike in document, history, day, account and bank are saved by one update; changing
-        // the second as well would find nothing left to update.
-        QSet<QString> chaves;
+        // Each staged row is saved by its own identity, so every one of them is changed.
         int noDia = 0;
         int ultimo = 0;
         for (m.first(); !m.eof(); m.next()) {
             if (m.fieldByName(QStringLiteral("historico")).asString() != antigo) continue;
-            const QString chave = m.fieldByName(QStringLiteral("numero_documento")).asString() + QChar(0x1F) +
-                                  m.fieldByName(QStringLiteral("conta")).asString() + QChar(0x1F) +
-                                  m.fieldByName(QStringLiteral("banco")).asString();
             ++alterados;
-            if (chaves.contains(chave)) continue;
-            chaves.insert(chave);
             m.edit();
             m.fieldByName(QStringLiteral("historico")).setAsString(novo);
             m.post();

@@ -5,9 +5,13 @@
 // corrigeHistorico.
 #pragma once
 
+#include "extrato/importacao/regras.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace vorta::extrato {
 
@@ -18,7 +22,8 @@ struct MovimentoRevisao {
     QString documento;
     QString tipo; // "C" or "D"
     qint64 valorCentavos = 0;
-    QString inconsistencia; // "E", "I" or "N"
+    QString inconsistencia;              // "E", "I" or "N"
+    std::optional<RegraMovimento> regra; // the rule that classified it, if any
 };
 
 struct DiaRevisao {
@@ -33,6 +38,7 @@ struct InconsistenciaRevisao {
 };
 
 struct ResumoRevisao {
+    QList<NotaImportacao> notas;
     QList<DiaRevisao> dias;
     QList<InconsistenciaRevisao> inconsistencias;
     qint64 lancamentos = 0;

@@ -52,6 +52,7 @@ void SessaoImportacao::para(const Mensagem& m) {
 
 void ConfirmaImportacao(SessaoImportacao& dialogo) {
     dialogo.recusadaPorConciliacao = false;
+    dialogo.notas.clear();
     dialogo.Q_Database.close();
     dialogo.Q_Database.open();
     dialogo.Sequencial_Conta_Corrente = dialogo.conta.sequencial;

@@ -6,8 +6,10 @@
 
 #include "dataset/query.h"
 #include "extrato/importacao/mensagens.h"
+#include "extrato/importacao/regras.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -72,6 +74,10 @@ public:
     void Fecha();
     bool fechado() const { return fechado_; }
     std::function<void()> aoFechar;
+
+    // What the last import noticed about the file's own controls and character set; they never
+    // stop it. The review shows them above its grid.
+    QList<NotaImportacao> notas;
 
     // Set when an import, a re-check or a write was refused because a staged day is reconciled.
     bool recusadaPorConciliacao = false;

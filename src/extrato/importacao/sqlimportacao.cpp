@@ -32,7 +32,9 @@ QStringList colunasComuns() {
     };
 }
 
-// An active rule of the movement's bank whose text matches its history, exactly or as a prefix.
+// An active rule of the movement's bank whose text matches its history, exactly or as a prefix. A
+// prefix is compared as text, not as a LIKE pattern, so that "%" and "_" in a rule are plain
+// characters.
 QStringList regraAtiva(const QString& recuo) {
     QStringList linhas = {
         "select 1",
@@ -41,7 +43,8 @@ QStringList regraAtiva(const QString& recuo) {
         "   and ((hc.forma_busca_hist_bancario = 0",
         "         and upper(t.historico) = hc.historico_correspondente)",
         "     or (hc.forma_busca_hist_bancario = 1",
-        "         and upper(t.historico) like (hc.historico_correspondente||'%')))",
+        "         and substr(upper(t.historico), 1, length(hc.historico_correspondente)) = "
+        "hc.historico_correspondente))",
         "   and (hc.atualiza_extrato is null",
         "     or (hc.atualiza_extrato is not null and hc.atualiza_extrato = 1))",
     };
@@ -232,8 +235,10 @@ QStringList tempExtratoBancario() {
         "sequencial_conta_corrente",
         "          from (",
     };
-    // Movements whose history matches an active rule of their bank, an exact rule winning over a
-    // prefix rule so that no movement comes out twice.
+    // Movements whose history matches an active rule of their bank. One rule classifies each: an
+    // active exact rule of the bank wins over its prefix rules, and among prefix rules the longest
+    // wins, so that no movement comes out twice. A rule whose espécie has the other direction
+    // still classifies the movement: the check pass then reports it instead of leaving it out.
     l << colunasComuns();
     l << QStringList{
         "                       case",
@@ -242,7 +247,8 @@ QStringList tempExtratoBancario() {
         ",hbd.codigo_especie_movimento) "
         "is not null then 'S'",
         "                         when hc.forma_busca_hist_bancario = 1",
-        "                          and upper(t.historico) like (hc.historico_correspondente||'%') then 'S'",
+        "                          and substr(upper(t.historico), 1, length(hc.historico_correspondente)) = "
+        "hc.historico_correspondente then 'S'",
         "                         else 'N'",
         "                       end ContaDebitoCredito,",
         "                       "
@@ -269,12 +275,25 @@ QStringList tempExtratoBancario() {
         "                 where ((hc.forma_busca_hist_bancario = 0",
         "                         and upper(t.historico) = hc.historico_correspondente)",
         "                     or (hc.forma_busca_hist_bancario = 1",
-        "                         and upper(t.historico) LIKE (hc.historico_correspondente||'%')",
+        "                         and substr(upper(t.historico), 1, length(hc.historico_correspondente)) = "
+        "hc.historico_correspondente",
         "                         and not exists (select 1",
         "                                           from vorta_fin.historico_conciliacao_extrato hc1",
-        "                                          where hc1.forma_busca_hist_bancario = 0",
-        "                                            and upper(t.historico) = "
-        "hc1.historico_correspondente)))",
+        "                                          where hc1.codigo_banco = hc.codigo_banco",
+        "                                            and hc1.forma_busca_hist_bancario = 0",
+        "                                            and upper(t.historico) = hc1.historico_correspondente",
+        "                                            and (hc1.atualiza_extrato is null",
+        "                                              or hc1.atualiza_extrato = 1))",
+        "                         and not exists (select 1",
+        "                                           from vorta_fin.historico_conciliacao_extrato hc2",
+        "                                          where hc2.codigo_banco = hc.codigo_banco",
+        "                                            and hc2.forma_busca_hist_bancario = 1",
+        "                                            and length(hc2.historico_correspondente) > "
+        "length(hc.historico_correspondente)",
+        "                                            and substr(upper(t.historico), 1, "
+        "length(hc2.historico_correspondente)) = hc2.historico_correspondente",
+        "                                            and (hc2.atualiza_extrato is null",
+        "                                              or hc2.atualiza_extrato = 1))))",
         "                   and t.banco = hc.codigo_banco (+)",
         "                   and hc.codigo_historico_bancario = hbc.codigo_historico_bancario (+)",
         "                   and hc.codigo_historico_bancario_deb = hbd.codigo_historico_bancario (+)",
@@ -282,7 +301,6 @@ QStringList tempExtratoBancario() {
         "                   and hbd.codigo_especie_movimento = ed.codigo_especie_movimento (+)",
         "                   and (hc.atualiza_extrato is null",
         "                     or (hc.atualiza_extrato is not null and hc.atualiza_extrato = 1))",
-        "                   and t.tipo = nvl(decode(t.tipo,'C',ec.tipo, ed.tipo),t.tipo)",
         "                   and hc.historico_correspondente IS NOT NULL",
         "                union all",
     };
@@ -385,6 +403,7 @@ QStringList movimentoExtrato() {
         "       decode(tipo,'D','Débito','C','Crédito', tipo) desc_tipo,",
         "       t.historico,",
         "       t.numero_documento,",
+        "       t.rowid id_movimento,",
         "       (select decode(max(case when e.historico = t.historico then 2",
         "                               when e.historico is not null then 1",
         "                               else 0 end), 2, 'E', 1, 'I', 'N')",
@@ -401,13 +420,8 @@ QStringList movimentoExtrato() {
 }
 
 QStringList alteraMovimentoExtrato() {
-    return {"update vorta_fin.temp_extrato_bancario",
-            "   set historico = :historico",
-            " where numero_documento = :old_numero_documento",
-            "   and historico = :old_historico",
-            "   and data_lancamento = :old_data_lancamento",
-            "   and conta = :old_conta",
-            "   and banco = :old_banco"};
+    return {"update vorta_fin.temp_extrato_bancario", "   set historico = :historico",
+            " where rowid = :old_id_movimento"};
 }
 
 QStringList total() {
@@ -468,6 +482,38 @@ QStringList gravaItemExtrato() {
             "    DECODE(:CODIGO_OBJETO_CUSTO,0,NULL,:CODIGO_OBJETO_CUSTO),",
             "    :ORIGEM ); ",
             " end; "};
+}
+
+QStringList regraMovimento() {
+    return {"select hc.historico_correspondente, hc.forma_busca_hist_bancario, hc.codigo_banco",
+            "  from vorta_fin.historico_conciliacao_extrato hc",
+            " where hc.codigo_banco = :banco",
+            "   and (hc.atualiza_extrato is null or hc.atualiza_extrato = 1)",
+            "   and ((hc.forma_busca_hist_bancario = 0",
+            "         and upper(:historico) = hc.historico_correspondente)",
+            "     or (hc.forma_busca_hist_bancario = 1",
+            "         and substr(upper(:historico), 1, length(hc.historico_correspondente)) = "
+            "hc.historico_correspondente))",
+            " order by hc.forma_busca_hist_bancario, length(hc.historico_correspondente) desc"};
+}
+
+QStringList itensGravados() {
+    return {"select e.tipo, count(*) itens, sum(i.valor) valor",
+            "  from vorta_fin.extrato_bancario_item i,",
+            "       vorta_fin.especie_movimento e",
+            " where i.id_extrato_bancario = :id_extrato_bancario",
+            "   and i.codigo_especie_movimento = e.codigo_especie_movimento (+)",
+            " group by e.tipo"};
+}
+
+QStringList movimentosAgrupadosDoDia() {
+    return {"select g.tipo, count(*) itens, sum(g.valor) valor",
+            "  from (select t.tipo, round(sum(t.valor),2) valor",
+            "          from vorta_fin.temp_extrato_bancario t",
+            "         where t.data_lancamento = :data_lancamento",
+            "         group by t.banco, t.agencia, t.digito_agencia, t.conta, t.digito_conta, t.tipo,",
+            "                  t.numero_documento, upper(t.historico)) g",
+            " group by g.tipo"};
 }
 
 QStringList excluiExtratoBancario() {

@@ -37,6 +37,12 @@ QStringList ultimaDataImportada(const QString& comentario = QString());
 QStringList dataInconsistencias();
 QStringList movimentoExtrato();
 QStringList alteraMovimentoExtrato();
+// The write's own check: items of one statement by the direction of their espécie, and the staged
+// movements of one day grouped as the classification groups them.
+QStringList itensGravados();
+// The rule that classifies a movement of a bank, first (exact, else longest prefix).
+QStringList regraMovimento();
+QStringList movimentosAgrupadosDoDia();
 QStringList total();
 QStringList apagaErros();
 QStringList gravaExtrato();

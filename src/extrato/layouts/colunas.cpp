@@ -28,7 +28,20 @@ std::optional<int> parteData(QByteArrayView s) {
 } // namespace
 
 QString Linha::textoDe(int first, int last) const {
-    return decodeWindows1252(campo(first, last));
+    return utf8 ? QString::fromUtf8(campo(first, last)) : decodeWindows1252(campo(first, last));
+}
+
+Charset charsetDe(QByteArrayView& conteudo) {
+    CharsetScan scan;
+    scan.feed(conteudo);
+    const Charset c = scan.finish();
+    if (c == Charset::Utf16)
+        throw ReaderError(
+            QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
+                           "em Windows-1252 ou UTF-8."),
+            1);
+    if (conteudo.startsWith("\xEF\xBB\xBF")) conteudo = conteudo.sliced(3);
+    return c;
 }
 
 Decimal Linha::numeroDe(int first, int last) const {
@@ -41,7 +54,32 @@ Decimal Linha::numeroDe(int first, int last) const {
 }
 
 Amount Linha::centavosDe(int first, int last) const {
-    return Amount::fromCentsField(numeroDe(first, last));
+    const QByteArrayView c = campo(first, last);
+    qint64 v = 0;
+    bool ok = !c.isEmpty();
+    for (const char ch : c) {
+        if (ch < '0' || ch > '9' || __builtin_mul_overflow(v, qint64(10), &v) ||
+            __builtin_add_overflow(v, qint64(ch - '0'), &v)) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok)
+        throw ReaderError(
+            QStringLiteral("\"%1\" não é um valor válido: a coluna leva só dígitos (colunas %2 a %3).")
+                .arg(textoDe(first, last), QString::number(first), QString::number(last)),
+            numero);
+    return Amount::fromCents(v);
+}
+
+Amount Linha::valorDe(int first, int last) const {
+    const Amount a = centavosDe(first, last);
+    if (!withinItemLimit(a))
+        throw ReaderError(
+            QStringLiteral("\"%1\" excede o maior valor aceito, %2 (colunas %3 a %4).")
+                .arg(textoDe(first, last), kItemLimitText, QString::number(first), QString::number(last)),
+            numero);
+    return a;
 }
 
 QDate Linha::dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, int first, int last) const {
@@ -51,8 +89,8 @@ QDate Linha::dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, 
     QDate data;
     if (d && m && a) data = makeDate(*a, *m, *d);
     if (!data.isValid()) {
-        const QString texto = decodeWindows1252(dia) + QLatin1Char('/') + decodeWindows1252(mes) +
-                              QLatin1Char('/') + decodeWindows1252(ano);
+        const auto t = [&](QByteArrayView b) { return utf8 ? QString::fromUtf8(b) : decodeWindows1252(b); };
+        const QString texto = t(dia) + QLatin1Char('/') + t(mes) + QLatin1Char('/') + t(ano);
         throw ReaderError(QStringLiteral("\"%1\" não é uma data válida (colunas %2 a %3).")
                               .arg(texto, QString::number(first), QString::number(last)),
                           numero);

@@ -2,6 +2,7 @@
 // line and the columns. Internal to the layout readers.
 #pragma once
 
+#include "extrato/ofx/charset.h"
 #include "extrato/ofx/decimaltext.h"
 
 #include <QByteArrayView>
@@ -15,19 +16,27 @@ namespace vorta::extrato::colunas {
 struct Linha {
     QByteArrayView texto;
     qint64 numero = 0;
+    bool utf8 = false; // the file's text is UTF-8 rather than Windows-1252
 
     QByteArrayView campo(int first, int last) const { return texto.sliced(first - 1, last - first + 1); }
     char em(int pos) const { return texto[pos - 1]; }
 
-    // Windows-1252 text of the columns.
+    // Text of the columns, cut by byte position and then decoded.
     QString textoDe(int first, int last) const;
-    // A number field; a cents field is the same number counted in cents.
+    // A number field.
     Decimal numeroDe(int first, int last) const;
+    // An amount field in cents: digits only, no sign, blank or separator.
     Amount centavosDe(int first, int last) const;
+    // A movement's amount: as centavosDe, and no larger than a statement item holds.
+    Amount valorDe(int first, int last) const;
     // The day, month and year fields joined as dd/mm/yyyy and read as a date; first..last name
     // the columns in the error.
     QDate dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, int first, int last) const;
 };
+
+// The file's character set (refusing a file that is no text, see charset.h), with a UTF-8 mark
+// taken off the content.
+Charset charsetDe(QByteArrayView& conteudo);
 
 // "Estrutura do arquivo inválida!" naming the line when its length is not the layout's.
 void exigeComprimento(const Linha& linha, qsizetype comprimento);

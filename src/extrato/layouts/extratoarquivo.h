@@ -29,10 +29,16 @@ struct MovimentoArquivo {
 };
 
 struct ExtratoArquivo {
-    QString layout; // febraban, febraban237, febraban637 or txt
+    QString layout;  // febraban, febraban237, febraban637 or txt
+    QString charset; // "windows-1252" or "utf-8", as the bytes are
+    bool naoAscii = false;
     Amount saldoInicial;
     Amount totalDebitos;
     Amount totalCreditos;
+    // Febraban: the totals of every batch trailer summed, to hold against the details.
+    int lotes = 0;
+    Amount debitosDosLotes;
+    Amount creditosDosLotes;
     std::vector<MovimentoArquivo> movimentos;
 };
 

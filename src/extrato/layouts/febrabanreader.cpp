@@ -2,6 +2,7 @@
 #include "extrato/layouts/febrabanreader.h"
 
 #include "extrato/layouts/colunas.h"
+#include "extrato/ofx/readererror.h"
 #include "extrato/ofx/textutil.h"
 
 namespace vorta::extrato {
@@ -44,6 +45,13 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = nomeLayout(variante);
+    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
+    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
+    for (const char c : conteudo)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            extrato.naoAscii = true;
+            break;
+        }
 
     // First the whole file's shape and its balance and totals; with several batches the last
     // header and trailer count.
@@ -51,25 +59,52 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
     {
         LineCursor cursor(conteudo);
         QByteArrayView texto;
+        qint64 loteAberto = 0; // line of the batch header whose trailer is still to come
+        char ultimo = 0;
+        qint64 registrosTrailer = -1;
         while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber()};
+            const Linha linha{texto, cursor.lineNumber(), utf8};
             colunas::exigeComprimento(linha, kComprimento);
-            switch (linha.em(8)) {
+            ultimo = linha.em(8);
+            if (loteAberto > 0 && (ultimo == '1' || ultimo == '9'))
+                throw ReaderError(
+                    QStringLiteral("o lote aberto nesta linha não tem registro trailer de lote."),
+                    loteAberto);
+            switch (ultimo) {
             case '1':
+                loteAberto = linha.numero;
                 extrato.saldoInicial = linha.centavosDe(151, 168);
                 if (linha.em(169) == 'D') extrato.saldoInicial = extrato.saldoInicial.negated();
                 break;
             case '5':
+                loteAberto = 0;
                 extrato.totalDebitos = linha.centavosDe(177, 194);
                 extrato.totalCreditos = linha.centavosDe(195, 212);
+                ++extrato.lotes;
+                extrato.debitosDosLotes = extrato.debitosDosLotes.plus(extrato.totalDebitos);
+                extrato.creditosDosLotes = extrato.creditosDosLotes.plus(extrato.totalCreditos);
                 break;
             case '3':
                 ++detalhes;
+                break;
+            case '9':
+                registrosTrailer = parseInteger(linha.campo(24, 29)).value_or(-1);
+                if (registrosTrailer != linha.numero)
+                    throw ReaderError(
+                        QStringLiteral("o trailer do arquivo informa %1 registros (colunas 24 a 29), "
+                                       "mas o arquivo tem %2.")
+                            .arg(linha.textoDe(24, 29), QString::number(linha.numero)),
+                        linha.numero);
                 break;
             default:
                 break;
             }
         }
+        // A file cut short must not pass for a shorter statement: it ends with its trailer.
+        if (ultimo != '9')
+            throw ReaderError(
+                QStringLiteral("o arquivo termina sem o registro trailer do arquivo: está incompleto."),
+                cursor.lineNumber());
     }
 
     const Colunas c = colunasDe(variante);
@@ -77,7 +112,7 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
     LineCursor cursor(conteudo);
     QByteArrayView texto;
     while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber()};
+        const Linha linha{texto, cursor.lineNumber(), utf8};
         if (linha.em(8) != '3') continue;
         MovimentoArquivo& m = extrato.movimentos.emplace_back();
         m.linha = linha.numero;
@@ -87,7 +122,7 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
         m.digitoAgencia = linha.textoDe(58, 58);
         m.conta = linha.numeroDe(59, 70);
         m.digitoConta = linha.textoDe(71, 71);
-        m.valor = linha.centavosDe(151, 168);
+        m.valor = linha.valorDe(151, 168);
         m.tipo = linha.textoDe(169, 169);
         m.historico = colunas::maiusculas(linha.textoDe(c.historicoDe, c.historicoAte));
         m.documento = linha.textoDe(c.documentoDe, c.documentoAte);

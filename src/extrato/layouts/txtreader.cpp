@@ -21,6 +21,13 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = QStringLiteral("txt");
+    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
+    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
+    for (const char c : conteudo)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            extrato.naoAscii = true;
+            break;
+        }
 
     // The layout has no totals record: they are summed over every movement, whatever its date.
     qsizetype movimentos = 0;
@@ -28,7 +35,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
         LineCursor cursor(conteudo);
         QByteArrayView texto;
         while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber()};
+            const Linha linha{texto, cursor.lineNumber(), utf8};
             colunas::exigeComprimento(linha, kComprimento);
             switch (linha.em(1)) {
             case '1':
@@ -38,7 +45,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
             case '2': {
                 ++movimentos;
                 const Decimal categoria = linha.numeroDe(43, 45);
-                const Amount valor = linha.centavosDe(87, 104);
+                const Amount valor = linha.valorDe(87, 104);
                 Amount& total = credito(categoria) ? extrato.totalCreditos : extrato.totalDebitos;
                 total = total.plus(valor);
                 break;
@@ -53,7 +60,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
     LineCursor cursor(conteudo);
     QByteArrayView texto;
     while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber()};
+        const Linha linha{texto, cursor.lineNumber(), utf8};
         if (linha.em(1) != '2') continue;
         MovimentoArquivo& m = extrato.movimentos.emplace_back();
         m.linha = linha.numero;
@@ -69,7 +76,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
         // A document of zeros means the bank wrote it in the last columns.
         m.documento =
             linha.campo(75, 80) == QByteArrayView("000000") ? linha.textoDe(195, 200) : linha.textoDe(75, 80);
-        m.valor = linha.centavosDe(87, 104);
+        m.valor = linha.valorDe(87, 104);
         m.banco = linha.numeroDe(192, 194);
     }
     return extrato;

@@ -199,6 +199,12 @@ QString Amount::toText() const {
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+bool withinItemLimit(const Amount& a) {
+    if (a.exact) return a.cents >= -kItemLimitCents && a.cents <= kItemLimitCents;
+    // A finer fraction is rounded to cents when written: it must round within the limit.
+    return std::isfinite(a.value) && std::fabs(a.value) < 9999999999999.995;
+}
+
 std::optional<qint64> parseInteger(QByteArrayView text) {
     const char* p = text.data();
     const char* end = p + text.size();

@@ -45,6 +45,12 @@ struct Amount {
     QString toText() const;
 };
 
+// The largest amount a statement item holds (NUMBER(15,2)), and its text for messages. An amount
+// read from a file beyond it is refused, so that it is never rounded or cut on the way.
+constexpr qint64 kItemLimitCents = 999999999999999;
+inline const QString kItemLimitText = QStringLiteral("9.999.999.999.999,99");
+bool withinItemLimit(const Amount& a);
+
 // Integer text: optional leading blanks, an optional sign, decimal digits and nothing else.
 std::optional<qint64> parseInteger(QByteArrayView text);
 

@@ -52,11 +52,13 @@ public:
 
     bool run() {
         bool inOfx = false;
+        bool closed = false;
         while (fetch()) {
             if (containsNoCase(line_, "ENCODING")) {
                 const QString s = lineText();
                 r_.FormatLing = s.mid(s.indexOf(QLatin1String("ENCODING")) + 9);
             }
+            if (!inOfx && line_.startsWith("CHARSET:")) r_.HeaderCharset = text(line_.sliced(8)).trimmed();
             if (has(Ofx)) inOfx = true;
             if (!inOfx) continue;
             if (has(BankId)) {
@@ -73,7 +75,12 @@ public:
                 freeOrder();
             else if (has(StmtTrn))
                 fixedOrder();
+            if (hasEnd(Ofx)) closed = true;
         }
+        r_.Complete = closed;
+        r_.LineCount = lineNumber_;
+        r_.FileCharset = charsetName(source_.charset());
+        r_.NonAscii = source_.nonAscii();
         const Amount initial = finalBalance().plus(sum_);
         r_.InitialBalance = initial.value;
         r_.InitialBalanceCents = initial.cents;
@@ -182,6 +189,11 @@ private:
 
     void setValue(TOFXItem& item, QByteArrayView v) {
         const Amount a = amount(v);
+        if (!withinItemLimit(a))
+            throw ReaderError(
+                QStringLiteral("\"%1\" excede o maior valor aceito (%2).").arg(text(v), kItemLimitText),
+                lineNumber_);
+        item.HasValue = true;
         item.Value = a.value;
         item.ValueCents = a.cents;
         item.ValueExact = a.exact;
@@ -271,6 +283,11 @@ private:
         }
     }
 
+    // Text read as UTF-8 is right already: it is never repaired a second time.
+    QString repaired(const QString& memo) const {
+        return utf8_ ? memo : TKZOFXReader::FormataString(r_.FormatLing, memo);
+    }
+
     // Bank 21 writes the children in any order, and its balance as <LEDGERBAL>.
     void freeOrder() {
         if (has(StmtTrn)) {
@@ -298,9 +315,9 @@ private:
                     need(opened);
                 } else if (has(Memo)) {
                     if (hasEnd(Memo))
-                        item.Desc = TKZOFXReader::FormataString(r_.FormatLing, text(tagCut(Memo)));
+                        item.Desc = repaired(text(tagCut(Memo)));
                     else if (posFinalMemo_ != 0)
-                        item.Desc = TKZOFXReader::FormataString(r_.FormatLing, memoToFixedEnd());
+                        item.Desc = repaired(memoToFixedEnd());
                     else
                         item.Desc = text(bracketValue());
                 } else if (hasEnd(StmtTrn)) {
@@ -382,6 +399,11 @@ TKZOFXReader::~TKZOFXReader() = default;
 
 bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
+    FileCharset.clear();
+    HeaderCharset.clear();
+    NonAscii = false;
+    Complete = false;
+    LineCount = 0;
     const QFileInfo info(FOFXFile);
     if (FOFXFile.isEmpty() || !info.exists() || info.isDir()) return false;
     // Devices and pipes could feed without end.
@@ -398,6 +420,11 @@ bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
 
 bool TKZOFXReader::ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo) {
     FListItems.clear();
+    FileCharset.clear();
+    HeaderCharset.clear();
+    NonAscii = false;
+    Complete = false;
+    LineCount = 0;
     FormatLing.clear();
     OfxSource source(content);
     OfxParser parser(*this, source, Formato, PosFinalMemo);

@@ -22,7 +22,8 @@ struct TOFXItem {
     // Value in whole cents; ValueExact is false when the file gave a finer fraction.
     qint64 ValueCents = 0;
     bool ValueExact = true;
-    qint64 Line = 0; // line of the file that opened the transaction
+    qint64 Line = 0;       // line of the file that opened the transaction
+    bool HasValue = false; // a TRNAMT was read
 };
 
 // The reader's items, in blocks that never move once filled, so that a pointer handed out stays
@@ -74,6 +75,16 @@ public:
     bool InitialBalanceExact = true;
     qint64 FinalBalanceCents = 0;
     bool FinalBalanceExact = true;
+
+    // Whether the last Process met the closing </OFX> (a file cut short does not), and how many
+    // lines it read.
+    bool Complete = false;
+    qint64 LineCount = 0;
+    // The character set the bytes use ("windows-1252", "utf-8" or "utf-16"), whether any character
+    // is not ASCII, and the CHARSET line of the header as written.
+    QString FileCharset;
+    bool NonAscii = false;
+    QString HeaderCharset;
 
     QString OFXFile() const { return FOFXFile; }
     void setOFXFile(const QString& file) { FOFXFile = file; }

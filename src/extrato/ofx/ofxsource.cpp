@@ -47,30 +47,49 @@ OfxSource::OfxSource(QIODevice& file, const QString& name, qsizetype block) : na
         decode(block_);
         return;
     }
+    // The character set needs the whole file: one pass over it, then the reading starts again
+    // after the first block.
+    CharsetScan scan;
+    scan.feed(block_);
+    {
+        QByteArray piece(std::max<qsizetype>(block, 4), Qt::Uninitialized);
+        for (;;) {
+            const qint64 k = file.read(piece.data(), piece.size());
+            if (k < 0) throw ReaderError(readError(name_, file));
+            if (k == 0) break;
+            scan.feed(QByteArrayView(piece.constData(), k));
+        }
+    }
+    charset_ = scan.finish();
+    nonAscii_ = scan.nonAscii();
+    if (!file.seek(n)) throw ReaderError(readError(name_, file));
     file_ = &file;
     len_ = block_.size();
     atEnd_ = n == 0;
     block_.resize(std::max<qsizetype>(block, std::max<qsizetype>(len_, 4)));
 }
 
-// Without a byte-order mark the text is Windows-1252; with one it is UTF-8 or UTF-16, which is
-// carried on as UTF-8 so that every value is cut from bytes the same way.
+// A UTF-8 file is carried on as it is, a UTF-16 one as UTF-8, so that every value is cut from bytes
+// the same way.
 void OfxSource::decode(QByteArrayView content) {
-    if (startsWith(content, "\xEF\xBB\xBF")) {
-        utf8_ = true;
-        const QByteArrayView body = content.sliced(3);
-        if (isValidUtf8(body)) {
-            text_ = body;
-        } else {
-            owned_ = QString::fromUtf8(body).toUtf8();
-            text_ = owned_;
-        }
-    } else if (startsWith(content, "\xFF\xFE") || startsWith(content, "\xFE\xFF")) {
-        utf8_ = true;
+    CharsetScan scan;
+    scan.feed(content);
+    charset_ = scan.finish();
+    nonAscii_ = scan.nonAscii();
+    if (charset_ == Charset::Utf16) {
         QStringDecoder decoder(startsWith(content, "\xFF\xFE") ? QStringConverter::Utf16LE
                                                                : QStringConverter::Utf16BE);
-        owned_ = QString(decoder.decode(content.sliced(2))).toUtf8();
+        const QString text = decoder.decode(content.sliced(2));
+        if (decoder.hasError())
+            throw ReaderError(
+                QStringLiteral("O arquivo começa com a marca de UTF-16, mas não é UTF-16 válido."));
+        owned_ = text.toUtf8();
         text_ = owned_;
+        nonAscii_ = false;
+        for (const QChar ch : text)
+            if (ch.unicode() >= 0x80) nonAscii_ = true;
+    } else if (startsWith(content, "\xEF\xBB\xBF")) {
+        text_ = content.sliced(3);
     } else {
         text_ = content;
     }

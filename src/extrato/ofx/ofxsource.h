@@ -1,8 +1,9 @@
-// The lines of an OFX file with the tags each contains. The byte-order mark decides the text's
-// encoding; a plain (Windows-1252) file is read in blocks, so a large statement never sits whole
-// in memory. Internal to the OFX reader; exports OfxSource.
+// The lines of an OFX file with the tags each contains. The file's bytes decide its character set
+// (see charset.h); a file without a byte-order mark is read in blocks, so a large statement never
+// sits whole in memory. Internal to the OFX reader; exports OfxSource.
 #pragma once
 
+#include "extrato/ofx/charset.h"
 #include "extrato/ofx/ofxtags.h"
 
 #include <QByteArray>
@@ -20,8 +21,11 @@ public:
     // cannot be read.
     OfxSource(QIODevice& file, const QString& name, qsizetype block = 1 << 20);
 
-    // Whether the text is UTF-8 (the file had a byte-order mark) rather than Windows-1252.
-    bool utf8() const { return utf8_; }
+    // The file's character set; UTF-16 is carried on as UTF-8, so the text is UTF-8 unless the
+    // file is Windows-1252.
+    Charset charset() const { return charset_; }
+    bool utf8() const { return charset_ != Charset::Windows1252; }
+    bool nonAscii() const { return nonAscii_; }
     // The next line, valid until the following call; false after the last one.
     bool next(QByteArrayView& line, TagSet& tags);
 
@@ -37,7 +41,8 @@ private:
     qsizetype pos_ = 0;
     qsizetype len_ = 0;
     bool atEnd_ = true;
-    bool utf8_ = false;
+    Charset charset_ = Charset::Windows1252;
+    bool nonAscii_ = false;
 };
 
 } // namespace vorta::extrato::ofx

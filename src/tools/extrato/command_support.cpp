@@ -4,6 +4,7 @@
 #include "dataset/database.h"
 #include "dataset/error.h"
 #include "dataset/money.h"
+#include "dataset/query.h"
 #include "extrato/ofx/readererror.h"
 #include "server/connection.h"
 #include "server/error.h"
@@ -23,6 +24,40 @@ BancoComando abreBanco(const QString& arquivo) {
     b.db = std::make_unique<dataset::Database>(QStringLiteral("Data_Base"));
     b.db->attach(b.conexao.get());
     return b;
+}
+
+DireitosExtrato direitosExtrato(BancoComando& banco) {
+    banco.conexao->session().program = QStringLiteral("F_EXTRATOBANCARIO");
+    dataset::Query q(QStringLiteral("Q_Direitos"), banco.db.get());
+    q.sql() << "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, NVL(vorta.pkg_vorta.get_NO_UPDATE,0) "
+               "NO_UPDATE, NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE, USER USUARIO from DUAL";
+    q.open();
+    DireitosExtrato d;
+    d.semInclusao = q.fieldByName(QStringLiteral("NO_INSERT")).asInteger() == 1;
+    d.semExclusao = q.fieldByName(QStringLiteral("NO_DELETE")).asInteger() == 1;
+    d.usuario = q.fieldByName(QStringLiteral("USUARIO")).asString();
+    return d;
+}
+
+QString operacaoNaoPermitida(const QString& usuario, const QString& acao) {
+    return QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão para %2 extratos "
+                          "bancários.  Por favor, verifique")
+        .arg(usuario, acao);
+}
+
+std::optional<QString> empresaIndisponivel(dataset::Database& db, qint64 empresa) {
+    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
+    q.sql() << "select * from( select empresa.codigo_empresa, "
+               "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
+               "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
+               "from vorta_fis.empresa, vorta_fin.parametros "
+               "where parametros.codigo_empresa = empresa.codigo_empresa "
+               "and vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social";
+    q.open();
+    if (q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa)))) return std::nullopt;
+    return QStringLiteral("A empresa %1 não está disponível: não existe, não tem parâmetros financeiros ou o "
+                          "usuário não tem permissão nela.")
+        .arg(empresa);
 }
 
 QString textoExcecao(std::exception_ptr e) {

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace vorta::server {
 class Connection;
@@ -26,6 +27,20 @@ struct BancoComando {
     std::unique_ptr<dataset::Database> db;
 };
 BancoComando abreBanco(const QString& arquivo);
+
+// The statement screen's rights for the session's user, read as the screen reads them (with the
+// session's program set to the screen's), and the user's name.
+struct DireitosExtrato {
+    bool semInclusao = false;
+    bool semExclusao = false;
+    QString usuario;
+};
+DireitosExtrato direitosExtrato(BancoComando& banco);
+// "Operação não permitida! ..." for a user without the right to acao ("incluir", "excluir").
+QString operacaoNaoPermitida(const QString& usuario, const QString& acao);
+// Why the statement screen would not offer the company (no financial parameters, or not allowed to
+// the user); nothing when it would.
+std::optional<QString> empresaIndisponivel(dataset::Database& db, qint64 empresa);
 
 // The text of an exception as the error form would show it; empty for an unknown kind.
 QString textoExcecao(std::exception_ptr e);

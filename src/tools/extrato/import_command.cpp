@@ -114,19 +114,7 @@ struct Recusa {
 // The company must be one the statement screen offers: with financial parameters and allowed to
 // the user.
 void confereEmpresa(dataset::Database& db, qint64 empresa) {
-    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
-    q.sql() << "select * from( select empresa.codigo_empresa, "
-               "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
-               "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
-               "from vorta_fis.empresa, vorta_fin.parametros "
-               "where parametros.codigo_empresa = empresa.codigo_empresa "
-               "and vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social";
-    q.open();
-    if (!q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa))))
-        throw Recusa{
-            QStringLiteral("A empresa %1 não está disponível: não existe, não tem parâmetros financeiros "
-                           "ou o usuário não tem permissão nela.")
-                .arg(empresa)};
+    if (const auto motivo = empresaIndisponivel(db, empresa)) throw Recusa{*motivo};
 }
 
 ContaImportacao escolheConta(dataset::Database& db, const QString& numero, qint64 empresa) {
@@ -204,7 +192,13 @@ struct Resultado {
 };
 
 QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
-    QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"days\":[";
+    QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"notas\":[";
+    for (qsizetype i = 0; i < r.revisao.notas.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"tipo\":" + jsonTexto(r.revisao.notas[i].tipo) +
+               ",\"texto\":" + jsonTexto(r.revisao.notas[i].texto) + '}';
+    }
+    out += "],\"days\":[";
     for (qsizetype d = 0; d < r.revisao.dias.size(); ++d) {
         const DiaRevisao& dia = r.revisao.dias[d];
         if (d) out += ',';
@@ -214,7 +208,11 @@ QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
             if (i) out += ',';
             out += "{\"historico\":" + jsonTexto(m.historico) + ",\"documento\":" + jsonTexto(m.documento) +
                    ",\"tipo\":" + jsonTexto(m.tipo) + ",\"valor\":" + jsonValor(m.valorCentavos) +
-                   ",\"inconsistencia\":" + jsonTexto(m.inconsistencia) + '}';
+                   ",\"inconsistencia\":" + jsonTexto(m.inconsistencia) + ",\"regra\":" +
+                   (m.regra ? "{\"texto\":" + jsonTexto(m.regra->texto) +
+                                  ",\"forma\":" + jsonTexto(m.regra->forma()) + '}'
+                            : QByteArray("null")) +
+                   '}';
         }
         out += "]}";
     }
@@ -243,12 +241,16 @@ QByteArray texto(const MensageiroRegistro& mensagens, const Resultado& r) {
     for (const Mensagem& m : mensagens.mensagens())
         out += QStringLiteral("[%1] %2\n")
                    .arg(nomeIcone(m.icone), QString(m.texto).replace(QLatin1Char('\r'), '\n'));
+    for (const NotaImportacao& n : r.revisao.notas)
+        out += QStringLiteral("Nota (%1): %2\n").arg(n.tipo, n.texto);
     for (const DiaRevisao& dia : r.revisao.dias) {
         out += QStringLiteral("Dia %1\n").arg(dia.dia.toString(QStringLiteral("dd/MM/yyyy")));
         for (const MovimentoRevisao& m : dia.movimentos)
-            out += QStringLiteral("  %1 %2 %3  %4  doc %5\n")
+            out += QStringLiteral("  %1 %2 %3  %4  doc %5  regra %6\n")
                        .arg(m.inconsistencia, m.tipo, textoValor(m.valorCentavos).rightJustified(14),
-                            m.historico, m.documento);
+                            m.historico, m.documento,
+                            m.regra ? QStringLiteral("\"%1\" (%2)").arg(m.regra->texto, m.regra->forma())
+                                    : QStringLiteral("nenhuma"));
     }
     if (!r.revisao.inconsistencias.isEmpty()) {
         out += QStringLiteral("Inconsistências: %1\n").arg(r.revisao.inconsistencias.size());
@@ -319,6 +321,10 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
     Resultado r;
     try {
         BancoComando banco = abreBanco(o.banco);
+        // Writing is creating statements: the screen's insert right.
+        const DireitosExtrato direitos = direitosExtrato(banco);
+        if (o.grava && direitos.semInclusao)
+            throw Recusa{operacaoNaoPermitida(direitos.usuario, QStringLiteral("incluir"))};
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(*banco.db, empresa);
         const ContaImportacao conta = escolheConta(*banco.db, o.conta, empresa);

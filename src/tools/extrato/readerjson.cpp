@@ -97,6 +97,7 @@ QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
         member("accountId", jsonString(reader.AccountID)),
         member("accountType", jsonString(reader.AccountType)),
         member("formatLing", jsonString(reader.FormatLing)),
+        member("charset", jsonString(reader.FileCharset)),
         member(
             "initialBalance",
             Amount{reader.InitialBalance, reader.InitialBalanceCents, reader.InitialBalanceExact}.toText()),
@@ -122,6 +123,7 @@ QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
 QByteArray arquivoJson(const ExtratoArquivo& extrato) {
     const QStringList members = {
         member("layout", jsonString(extrato.layout)),
+        member("charset", jsonString(extrato.charset)),
         member("openingBalance", extrato.saldoInicial.toText()),
         member("totalDebits", extrato.totalDebitos.toText()),
         member("totalCredits", extrato.totalCreditos.toText()),
@@ -154,7 +156,8 @@ QByteArray ofxText(const TKZOFXReader& reader, bool ok) {
     out += QStringLiteral("Banco: ") + QString::number(reader.BankID) + QLatin1Char('\n');
     out += QStringLiteral("Conta: ") + reader.AccountID + QStringLiteral("   Tipo: ") + reader.AccountType +
            QLatin1Char('\n');
-    out += QStringLiteral("Codificação: ") + reader.FormatLing + QLatin1Char('\n');
+    out += QStringLiteral("Codificação: ") + reader.FormatLing + QStringLiteral("   Caracteres: ") +
+           reader.FileCharset + QLatin1Char('\n');
     out += QStringLiteral("Saldo inicial: ") +
            amount(reader.InitialBalance, reader.InitialBalanceCents, reader.InitialBalanceExact) +
            QStringLiteral("   Saldo final: ") +
@@ -177,7 +180,8 @@ QByteArray ofxText(const TKZOFXReader& reader, bool ok) {
 
 QByteArray arquivoText(const ExtratoArquivo& extrato) {
     QString out;
-    out += QStringLiteral("Layout: ") + extrato.layout + QLatin1Char('\n');
+    out += QStringLiteral("Layout: ") + extrato.layout + QStringLiteral("   Caracteres: ") + extrato.charset +
+           QLatin1Char('\n');
     out += QStringLiteral("Saldo inicial: ") + extrato.saldoInicial.toText() +
            QStringLiteral("   Débitos: ") + extrato.totalDebitos.toText() + QStringLiteral("   Créditos: ") +
            extrato.totalCreditos.toText() + QLatin1Char('\n');

@@ -60,12 +60,24 @@ int runUndo(const QStringList& args, QByteArray& out, QByteArray& err) {
     bool removido = false;
     try {
         BancoComando banco = abreBanco(o.banco);
+        const DireitosExtrato direitos = direitosExtrato(banco);
         dataset::Query q(QStringLiteral("Q_Extrato"), banco.db.get());
-        q.sql() << "SELECT DATA_MOVIMENTO FROM VORTA_FIN.EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = :ID";
+        q.sql() << "SELECT E.DATA_MOVIMENTO, C.CODIGO_EMPRESA FROM VORTA_FIN.EXTRATO_BANCARIO E, "
+                   "VORTA_FIN.CONTA_CORRENTE C WHERE E.ID_EXTRATO_BANCARIO = :ID "
+                   "AND C.SEQUENCIAL_CONTA_CORRENTE = E.SEQUENCIAL_CONTA_CORRENTE";
         q.paramByName(QStringLiteral("ID")).setAsFloat(double(o.id));
         q.open();
-        if (q.isEmpty()) {
+        std::optional<QString> empresa;
+        if (!q.isEmpty())
+            empresa =
+                empresaIndisponivel(*banco.db, q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+        if (direitos.semExclusao) {
+            erro = operacaoNaoPermitida(direitos.usuario, QStringLiteral("excluir"));
+        } else if (q.isEmpty()) {
             erro = QStringLiteral("O extrato bancário %1 não existe.").arg(o.id);
+        } else if (empresa) {
+            // The screen never lists a statement of a company it does not offer.
+            erro = *empresa;
         } else {
             dia = q.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
             q.close();
