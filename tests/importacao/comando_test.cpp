@@ -355,7 +355,7 @@ TEST_P(DireitosDasFerramentas, RecusaSemMudarNada) {
     const QString os =
         valor("select os_usuario from vorta.usuario_so where usuario = 'FINANCEIRO'").toString();
     ASSERT_FALSE(os.isEmpty());
-    conexao->mapOsUser(os, QString::fromLatin1(c.usuario));
+    administrador()->mapOsUser(os, QString::fromLatin1(c.usuario));
     const int antes = contagem("select count(*) from vorta_fin.extrato_bancario");
 
     Saida s;

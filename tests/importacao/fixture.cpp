@@ -108,6 +108,10 @@ QByteArray arquivoTxt(const QList<Mov>& movs) {
     return out;
 }
 
+namespace {
+const QString kContaAdministrador = QStringLiteral("importacao-administrador");
+} // namespace
+
 void ImportacaoTest::SetUpTestSuite() {
     if (!modelo_.isEmpty()) return;
     static QTemporaryDir pasta;
@@ -116,6 +120,13 @@ void ImportacaoTest::SetUpTestSuite() {
     o.create = true;
     auto c = server::Connection::open(modelo_, o);
     c->loadDemo();
+    c->mapOsUser(kContaAdministrador, QStringLiteral("VORTA_ADMIN"));
+}
+
+std::unique_ptr<server::Connection> ImportacaoTest::administrador() {
+    server::OpenOptions o;
+    o.osUser = kContaAdministrador;
+    return server::Connection::open(caminhoBanco, o);
 }
 
 void ImportacaoTest::SetUp() {

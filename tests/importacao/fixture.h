@@ -83,6 +83,9 @@ protected:
     server::Value valor(const QString& sql, const server::Params& p = {});
     server::Result consulta(const QString& sql, const server::Params& p = {});
     int contagem(const QString& sql, const server::Params& p = {});
+    // A connection to the test's database as the administrator, for what only an administrator may
+    // change (logins, rights).
+    std::unique_ptr<server::Connection> administrador();
 
     // The texts of the messages shown so far.
     QStringList textos() const;
