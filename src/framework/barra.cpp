@@ -158,11 +158,7 @@ CursorOcupado::~CursorOcupado() {
 }
 
 QString campoDaColuna(widgets::DBGrid* grid, int coluna) {
-    const QList<widgets::GridColumn> cols = grid->columns();
-    if (!cols.isEmpty()) return coluna >= 0 && coluna < cols.size() ? cols[coluna].fieldName : QString();
-    dataset::Query* q = grid->dataSource() ? grid->dataSource()->dataSet() : nullptr;
-    if (!q || !q->active() || coluna < 0 || coluna >= q->fieldCount()) return QString();
-    return q->field(coluna).fieldName();
+    return grid->queryModel()->fieldNameOf(coluna);
 }
 
 void semControleAtivo(QWidget* form) {

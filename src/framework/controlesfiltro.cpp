@@ -132,27 +132,22 @@ void DBCtrlGrid::atualiza() {
         resumos_.clear();
     }
     const QStringList& resumos = resumos_;
-    painel_->setParent(nullptr);
+    // The editors move only when the current panel changes, so that typing keeps its focus.
+    const int alvo = atual >= topo_ && atual < topo_ + visiveis_ ? atual - topo_ : (atual < 0 ? 0 : -1);
     for (int i = 0; i < slots_.size(); ++i) {
         const int linha = topo_ + i;
-        auto* l = static_cast<QHBoxLayout*>(slots_[i]->layout());
-        if (linha == atual) {
+        if (i == alvo) {
             textos_[i]->hide();
-            painel_->setParent(slots_[i]);
-            l->addWidget(painel_);
+            if (painel_->parentWidget() != slots_[i]) {
+                painel_->setParent(slots_[i]);
+                static_cast<QHBoxLayout*>(slots_[i]->layout())->addWidget(painel_);
+            }
             painel_->show();
         } else {
             textos_[i]->setText(linha < resumos.size() ? resumos[linha] : QString());
             textos_[i]->show();
         }
-        slots_[i]->setEnabled(linha < linhas);
-    }
-    if (atual < 0) {
-        // No criterion yet: the editors wait in the first panel.
-        textos_[0]->hide();
-        painel_->setParent(slots_[0]);
-        static_cast<QHBoxLayout*>(slots_[0]->layout())->addWidget(painel_);
-        painel_->show();
+        slots_[i]->setEnabled(linha < linhas || i == alvo);
     }
     barra_->setRange(0, std::max(0, linhas - 1));
     barra_->setValue(std::max(0, atual));

@@ -96,28 +96,29 @@ TF_DemoBanco::TF_DemoBanco(QWidget* parent) : TF_EntryGrid5(parent) {
 }
 
 TF_DemoBanco::~TF_DemoBanco() {
-    delete F_DemoBancoDetalhe.data();
     delete F_PesquisaGlobal5.data();
 }
 
-TF_DemoBancoDetalhe& TF_DemoBanco::detalhe() {
-    if (!F_DemoBancoDetalhe) F_DemoBancoDetalhe = new TF_DemoBancoDetalhe();
-    F_DemoBancoDetalhe->liga(MainTable);
-    return *F_DemoBancoDetalhe;
+// A detail form for each call, freed afterwards (also when the call fails).
+void TF_DemoBanco::comDetalhe(const std::function<void(TF_DemoBancoDetalhe&)>& f) {
+    std::unique_ptr<TF_DemoBancoDetalhe> d(new TF_DemoBancoDetalhe());
+    F_DemoBancoDetalhe = d.get();
+    d->liga(MainTable);
+    f(*d);
 }
 
 void TF_DemoBanco::B_NovoClick() {
-    detalhe().NovoRegistro(MainTable);
+    comDetalhe([this](TF_DemoBancoDetalhe& d) { d.NovoRegistro(MainTable); });
 }
 
 void TF_DemoBanco::B_AlteraClick() {
     TF_EntryGrid5::B_AlteraClick();
-    detalhe().AlteraRegistro(MainTable);
+    comDetalhe([this](TF_DemoBancoDetalhe& d) { d.AlteraRegistro(MainTable); });
 }
 
 void TF_DemoBanco::B_ExcluiClick() {
     TF_EntryGrid5::B_ExcluiClick();
-    detalhe().ExcluiRegistro(MainTable, true, 0);
+    comDetalhe([this](TF_DemoBancoDetalhe& d) { d.ExcluiRegistro(MainTable, true, 0); });
 }
 
 QString TF_DemoBanco::sqlPesquisa() {

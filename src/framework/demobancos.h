@@ -7,6 +7,7 @@
 #include "entrygrid5.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace vorta::widgets {
 class DBEdit;
@@ -35,6 +36,7 @@ public:
     ~TF_DemoBanco() override;
 
     widgets::DBGrid* DBGrid1;
+    // The detail form of the call under way (each call has its own).
     QPointer<TF_DemoBancoDetalhe> F_DemoBancoDetalhe;
     QPointer<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 
@@ -47,7 +49,7 @@ public:
     static QString sqlPesquisa();
 
 private:
-    TF_DemoBancoDetalhe& detalhe();
+    void comDetalhe(const std::function<void(TF_DemoBancoDetalhe&)>& f);
 };
 
 } // namespace vorta::framework

@@ -150,8 +150,7 @@ void TF_DetailGrid5::destrava() {
         else if (s.SavedClass == QLatin1String("TMenuItem"))
             static_cast<QAction*>(s.SavedObject.data())->setEnabled(s.Enabled);
         else if (s.SavedClass == QLatin1String("TDBGrid"))
-            static_cast<widgets::DBGrid*>(s.SavedObject.data())
-                ->setEditTriggers(QAbstractItemView::EditTriggers(s.EditTriggers));
+            static_cast<widgets::DBGrid*>(s.SavedObject.data())->setReadOnly(s.ReadOnly);
         s = TSavedObject();
     }
     SavedObjectsCount = 0;
@@ -289,15 +288,14 @@ void TF_DetailGrid5::FormActivate() {
             if (SavedObjectsCount > 512) break;
             TSavedObject s;
             if (auto* b = qobject_cast<widgets::SpeedButton*>(o); b && b != B_Sair) {
-                s = {b, QStringLiteral("TSpeedButton"), b->isEnabled(), false, 0};
+                s = {b, QStringLiteral("TSpeedButton"), b->isEnabled(), false};
                 b->setEnabled(false);
             } else if (auto* a = qobject_cast<QAction*>(o); a && a != Sair1 && !a->isSeparator()) {
-                s = {a, QStringLiteral("TMenuItem"), a->isEnabled(), false, 0};
+                s = {a, QStringLiteral("TMenuItem"), a->isEnabled(), false};
                 a->setEnabled(false);
             } else if (auto* g = qobject_cast<widgets::DBGrid*>(o)) {
-                s = {g, QStringLiteral("TDBGrid"), g->isEnabled(),
-                     g->editTriggers() == QAbstractItemView::NoEditTriggers, int(g->editTriggers())};
-                g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                s = {g, QStringLiteral("TDBGrid"), g->isEnabled(), g->readOnly()};
+                g->setReadOnly(true);
             } else {
                 continue;
             }
@@ -308,7 +306,7 @@ void TF_DetailGrid5::FormActivate() {
         for (int i = 1; i < SavedObjectsCount; ++i) {
             QObject* o = SavedObjects[i].SavedObject;
             if (auto* w = qobject_cast<widgets::DBGrid*>(o))
-                w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                w->setReadOnly(true);
             else if (auto* b = qobject_cast<QWidget*>(o))
                 b->setEnabled(false);
             else if (auto* a = qobject_cast<QAction*>(o))

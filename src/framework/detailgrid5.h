@@ -32,7 +32,6 @@ struct TSavedObject {
     QString SavedClass; // "TSpeedButton", "TMenuItem" or "TDBGrid"
     bool Enabled = false;
     bool ReadOnly = false;
-    int EditTriggers = 0; // how a grid started editing before it was locked
 };
 using TSavedObjects = std::array<TSavedObject, 513>;
 

@@ -198,8 +198,9 @@ void TF_EntryGrid5::B_LocalizaClick() {
 
 void TF_EntryGrid5::B_FiltroClick() {
     // The dialog goes also when the filter fails.
-    std::unique_ptr<TF_FiltroGlobal2, void (*)(TF_FiltroGlobal2*)> dialogo(
-        new TF_FiltroGlobal2(this), [](TF_FiltroGlobal2* f) { delete f; });
+    // Owned by this handler rather than parented to the form: a top-level window of its own is
+    // activated when shown, as a modal dialog must be.
+    std::unique_ptr<TF_FiltroGlobal2> dialogo(new TF_FiltroGlobal2());
     filtro_ = dialogo.get();
     copiaCriterios(Q_Criterio_Filtro2, dialogo->Q_Criterio);
     dialogo->Filtro(MainTable);

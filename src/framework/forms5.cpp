@@ -140,6 +140,7 @@ void reordenaGrade(widgets::DBGrid* grid, int coluna) {
     if (!q || campo.isEmpty()) return;
     CursorOcupado cursor;
     reabreCom(*q, ordenaPorTitulo(q->sql().lines(), campo));
+    grid->setSortField(campo);
 }
 
 void reabreCom(dataset::Query& q, const QStringList& linhas,

@@ -218,6 +218,7 @@ void TPesquisaBase::DBGrid1TitleClick(int coluna) {
     if (campo.isEmpty()) return;
     CursorOcupado cursor;
     reabreCom(Query, ordenaPesquisa(Query.sql().lines(), campo));
+    DBGrid1->setSortField(campo);
 }
 
 // ---- TF_PesquisaGlobal5 ----------------------------------------------------------------------------
@@ -324,13 +325,12 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     using widgets::connectGuarded;
     connectGuarded(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar1Click(); });
-    atalhosLocais(Word_Search, nullptr);
-    new Teclas(Word_Search, [this](QKeyEvent* e, bool& h) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            B_Pesquisa->click();
-            h = true;
-        }
-    });
+    // Enter in the search text searches.
+    auto* menuBusca = new QMenu(this);
+    connect(criaItem(menuBusca, QStringLiteral("Pesquisar2"), QStringLiteral("&Pesquisar"),
+                     QKeySequence(Qt::Key_Return)),
+            &QAction::triggered, this, [this] { B_Pesquisa->click(); });
+    atalhosLocais(Word_Search, menuBusca);
 }
 
 dataset::Value TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int DefaultField,
