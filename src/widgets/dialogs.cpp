@@ -25,9 +25,9 @@ DialogService*& current() {
     return s;
 }
 
-bool& watching() {
-    static bool w = false;
-    return w;
+int& watchers() {
+    static int n = 0;
+    return n;
 }
 
 struct ButtonInfo {
@@ -136,11 +136,11 @@ QString OpenFileDialog(const QString& caption, const QString& filter, const QStr
 }
 
 void setScriptWatching(bool on) {
-    watching() = on;
+    watchers() += on ? 1 : -1;
 }
 
 bool scriptWatching() {
-    return watching();
+    return watchers() > 0;
 }
 
 int QtDialogService::message(const MessageRequest& request) {

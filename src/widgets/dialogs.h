@@ -132,7 +132,8 @@ QString OpenFileDialog(const QString& caption, const QString& filter = QString()
 inline constexpr char kButtonResultProperty[] = "modalResult";
 inline constexpr char kScriptAnswerProperty[] = "scriptAnswer";
 // Whether a script driver watches the windows (it then clicks the answer after the box's picture;
-// without one the Qt service returns a scripted answer at once).
+// without one the Qt service returns a scripted answer at once). Each driver turns it on while it
+// lives.
 void setScriptWatching(bool on);
 bool scriptWatching();
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,6 +52,8 @@ public:
         CB_Tipo->addItems({QStringLiteral("Débito"), QStringLiteral("&Crédito")});
         RG_Situacao = static_cast<RadioGroup*>(add(new RadioGroup, "RG_Situacao"));
         RG_Situacao->setItems({QStringLiteral("&Aberto"), QStringLiteral("&Conciliado")});
+        Lista = static_cast<QListWidget*>(add(new QListWidget, "Lista"));
+        Lista->addItems({QStringLiteral("Banco do Brasil"), QStringLiteral("Itaú")});
         Abas = static_cast<QTabWidget*>(add(new QTabWidget, "Abas"));
         Abas->addTab(new QWidget, QStringLiteral("&Geral"));
         Abas->addTab(new QWidget, QStringLiteral("&Itens"));
@@ -86,6 +89,7 @@ public:
     DateEdit* DT_Data;
     QComboBox* CB_Tipo;
     RadioGroup* RG_Situacao;
+    QListWidget* Lista;
     QTabWidget* Abas;
     DBGrid* Grade;
     QLabel* L_Total;
@@ -160,6 +164,8 @@ TEST_F(DriverTest, StepsActOnTheNamedControlsOfTheActiveWindow) {
     EXPECT_EQ(f.RG_Situacao->itemIndex(), 1);
     EXPECT_TRUE(driver.run(QStringLiteral("escolhe=Abas=&Itens")));
     EXPECT_EQ(f.Abas->currentIndex(), 1);
+    EXPECT_TRUE(driver.run(QStringLiteral("escolhe=Lista=Itaú")));
+    EXPECT_EQ(f.Lista->currentRow(), 1);
 
     EXPECT_TRUE(driver.run(QStringLiteral("clica=B_Grava")));
     EXPECT_EQ(f.gravou, 1);
@@ -337,6 +343,26 @@ TEST_F(DriverTest, AStepThatCannotRunStopsTheScriptAndTheModalWindowsClose) {
     EXPECT_EQ(done[0][0].toInt(), 1);
     EXPECT_EQ(reported, QStringList{QStringLiteral("'B_Fantasma' não está na janela ativa (F_Modal).")});
     EXPECT_EQ(f.L_Resultado->text(), QStringLiteral("2 ")) << "closed as a cancel, B_OK never ran";
+}
+
+TEST_F(DriverTest, TestsDriveFormsThatTheScriptedServiceRunsModally) {
+    ScriptedDialogs script;
+    DialogServiceScope scope(script);
+    TF_Principal f;
+    f.show();
+    script.modal([this](Form& m) {
+        EXPECT_EQ(driver.activeWindow(), &m);
+        EXPECT_TRUE(driver.run(QStringLiteral("digita=E_Dentro=abc")));
+        EXPECT_TRUE(driver.run(QStringLiteral("responde=6")));
+        EXPECT_TRUE(driver.run(QStringLiteral("clica=B_Pergunta")));
+        EXPECT_TRUE(driver.run(QStringLiteral("clica=B_OK")));
+        return int(mrNone);
+    });
+    EXPECT_TRUE(driver.run(QStringLiteral("clica=B_Abre")));
+    EXPECT_TRUE(driver.run(QStringLiteral("confere=L_Resultado=1 abc 6")));
+    EXPECT_EQ(driver.failures(), 0) << driver.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(script.describeAll(), (QStringList{QStringLiteral("Modal F_Modal (Form)"),
+                                                 QStringLiteral("Confirmation: Gravar? [Yes No Cancel]")}));
 }
 
 } // namespace
