@@ -60,6 +60,9 @@ public:
     QString sortField() const { return sortField_; }
     void setSortField(const QString& fieldName);
 
+    // A cell editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
     // Re-reads rows and columns now (after a change made without an event of the query).
     void reload();
     // Rows handed to the view so far (fetched on demand) and records of the query.
