@@ -169,8 +169,10 @@ void TPesquisaBase::mostraColunas(bool esconderRowid) {
         widgets::GridColumn c;
         c.fieldName = f->fieldName();
         c.title = f->fieldName();
-        if (f->dataType() == dataset::FieldType::Float || f->dataType() == dataset::FieldType::Integer)
-            c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        const bool numero =
+            f->dataType() == dataset::FieldType::Float || f->dataType() == dataset::FieldType::Integer;
+        if (numero) c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        c.width = numero ? 90 : 320;
         c.visible = !(esconderRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
         cols << c;
     }
