@@ -167,14 +167,26 @@ void Field::setModified(bool m) {
 }
 
 QString Field::displayText() const {
-    const Value v = value();
+    return displayText(value());
+}
+
+QString Field::displayText(const Value& v) const {
     if (v.isNull()) return QString();
     if (!displayFormat_.isEmpty() && (type_ == FieldType::Float || type_ == FieldType::Integer)) {
         if (v.kind() == server::ValueKind::Integer)
             return formatDecimal(displayFormat_, Decimal::fromInteger(v.toInt()));
-        return formatFloat(displayFormat_, asFloat());
+        if (v.isNumber()) return formatFloat(displayFormat_, v.toDouble());
+        if (v.kind() == server::ValueKind::Text) {
+            if (auto d = textToFloat(v.toString())) return formatFloat(displayFormat_, *d);
+        }
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("%1: o valor '%2' do campo '%3' não é um número válido")
+                            .arg(query_->name(), textOf(v), name_));
+        return formatFloat(displayFormat_, d);
     }
-    return asString();
+    return textOf(v);
 }
 
 } // namespace vorta::dataset

@@ -58,6 +58,8 @@ public:
     void setDisplayLabel(const QString& l) { displayLabel_ = l; }
     // asString, or for numbers with a display format the formatted text.
     QString displayText() const;
+    // The same text for a value of this field in another record.
+    QString displayText(const Value& v) const;
 
     // The user text of any value as this field shows it (used to compare old and new values).
     static QString textOf(const Value& v);

@@ -188,6 +188,7 @@ void Query::open() {
     bufferBlob_.clear();
     modified_ = false;
     cur_ = rows_.empty() ? -1 : 0;
+    deleted_ = 0;
     bof_ = true;
     eof_ = rows_.empty();
     state_ = DataSetState::Browse;
@@ -214,6 +215,7 @@ void Query::closeInternal(bool events) {
     bufferBlob_.clear();
     modified_ = false;
     cur_ = -1;
+    deleted_ = 0;
     bof_ = eof_ = true;
     if (openedOn_) {
         openedOn_->unregisterDataset(this);
@@ -322,11 +324,7 @@ void Query::scrolledTo(int row) {
 }
 
 int Query::recordCount() const {
-    if (!active()) return 0;
-    int n = 0;
-    for (const Row& r : rows_)
-        if (r.status != UpdateStatus::Deleted) ++n;
-    return n;
+    return active() ? int(rows_.size()) - deleted_ : 0;
 }
 
 bool Query::hasCurrentRecord() const {
@@ -335,10 +333,30 @@ bool Query::hasCurrentRecord() const {
 
 int Query::recNo() const {
     if (!hasCurrentRecord()) return 0;
+    if (deleted_ == 0) return cur_ + 1;
     int n = 0;
     for (int j = 0; j <= cur_; ++j)
         if (rows_[j].status != UpdateStatus::Deleted) ++n;
     return n;
+}
+
+int Query::rowOfRecord(int n) const {
+    if (!active() || n < 1) return -1;
+    if (deleted_ == 0) return n <= int(rows_.size()) ? n - 1 : -1;
+    int k = 0;
+    for (int j = 0; j < int(rows_.size()); ++j) {
+        if (rows_[j].status == UpdateStatus::Deleted) continue;
+        if (++k == n) return j;
+    }
+    return -1;
+}
+
+Value Query::recordValue(int n, int field) const {
+    const int row = rowOfRecord(n);
+    if (row < 0) return Value();
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
+        return buffer_.value(field);
+    return rows_[row].values.value(field);
 }
 
 void Query::first() {
@@ -417,16 +435,10 @@ int Query::moveBy(int distance) {
 void Query::setRecNo(int n) {
     requireActive("recNo");
     checkBrowseMode();
-    int k = 0;
-    for (int j = 0; j < int(rows_.size()); ++j) {
-        if (rows_[j].status == UpdateStatus::Deleted) continue;
-        if (++k == n) {
-            bof_ = eof_ = false;
-            scrolledTo(j);
-            return;
-        }
-    }
-    throw Error(QStringLiteral("%1: registro %2 inexistente").arg(label()).arg(n));
+    const int row = rowOfRecord(n);
+    if (row < 0) throw Error(QStringLiteral("%1: registro %2 inexistente").arg(label()).arg(n));
+    bof_ = eof_ = false;
+    scrolledTo(row);
 }
 
 bool Query::matches(const Value& v, const Value& key, LocateOptions o) const {

@@ -99,6 +99,10 @@ public:
     bool hasCurrentRecord() const;
     int recNo() const; // 1-based, 0 without a record
     void setRecNo(int n);
+    // A field of any record without moving to it (grids read the rows they paint this way):
+    // records count from 1 as recNo does; the record being edited gives its edit buffer; null
+    // outside the records.
+    Value recordValue(int recNo, int field) const;
     // keyFields separated by ';', one value per field. Moves only when a record matches.
     bool locate(const QString& keyFields, const QList<Value>& values, LocateOptions options = {});
     bool locate(const QString& keyField, const Value& value, LocateOptions options = {});
@@ -176,6 +180,7 @@ private:
     void applyRow(Database& db, const Row& row);
     void backToEdit(int row);
     bool matches(const Value& fieldValue, const Value& key, LocateOptions o) const;
+    int rowOfRecord(int recNo) const;
 
     QString name_;
     QString databaseName_ = QStringLiteral("Data_Base");
@@ -190,6 +195,7 @@ private:
     DataSetState state_ = DataSetState::Inactive;
     std::vector<Row> rows_;
     int cur_ = -1;
+    int deleted_ = 0; // rows marked deleted in the cache: without any, record n is row n - 1
     bool bof_ = true;
     bool eof_ = true;
     QList<Value> buffer_;

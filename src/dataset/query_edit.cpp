@@ -158,6 +158,7 @@ void Query::remove() {
     } else {
         rows_[at].status = UpdateStatus::Deleted;
         rows_[at].seq = ++seq_;
+        ++deleted_;
     }
     int next = nextVisible(at);
     if (next < 0) next = prevVisible(at + 1);
@@ -305,6 +306,7 @@ void Query::commitUpdates() {
             r.blobModified.fill(false);
         }
     }
+    deleted_ = 0;
     if (keep == -2 || keep >= int(rows_.size())) keep = int(rows_.size()) - 1;
     cur_ = keep;
     if (cur_ < 0) bof_ = eof_ = true;
@@ -329,6 +331,7 @@ void Query::cancelUpdates() {
         r.status = UpdateStatus::Unmodified;
         r.blobModified.fill(false);
     }
+    deleted_ = 0;
     if (keep == -2) keep = qMin(current, int(rows_.size()) - 1);
     cur_ = rows_.empty() ? -1 : qMax(keep, 0);
     bof_ = eof_ = rows_.empty();

@@ -4,7 +4,10 @@
 #include "banco.h"
 #include "modulohost.h"
 
+#include "framework/demobancos.h"
+#include "framework/pesquisaglobal5.h"
 #include "server/connection.h"
+#include "widgets/guard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +36,13 @@ JanelaPrincipal::JanelaPrincipal(server::Connection& conexao, ModuloHost& modulo
     fin->addAction(QStringLiteral("&Lançamento de Extrato Bancário"), this, [this] { abreExtrato(false); });
     fin->addAction(QStringLiteral("Lançamento de Extrato Bancário (m&odal)"), this,
                    [this] { abreExtrato(true); });
+    fin->addSeparator();
+    QAction* demo =
+        fin->addAction(QStringLiteral("&Bancos (demonstração)"), this, [this] { abreDemoBancos(); });
+    demo->setObjectName(QStringLiteral("DemoBancos1"));
+    QAction* pesquisa = fin->addAction(QStringLiteral("Pes&quisa de bancos (demonstração)"), this,
+                                       [this] { abreDemoPesquisa(); });
+    pesquisa->setObjectName(QStringLiteral("DemoPesquisa1"));
     fin->addSeparator();
     fin->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
 
@@ -75,10 +85,30 @@ JanelaPrincipal::JanelaPrincipal(server::Connection& conexao, ModuloHost& modulo
     connect(idiomas_, &QComboBox::activated, this, [this](int i) { mudaIdioma(i + 1); });
     grade->addRow(QStringLiteral("Idioma do módulo"), idiomas_);
     col->addWidget(telas);
+
+    auto* demos = new QGroupBox(QStringLiteral("Demonstração do framework (bancos)"), central);
+    auto* linhaDemo = new QHBoxLayout(demos);
+    auto* bancos = new QPushButton(QStringLiteral("Cadastro de bancos"), demos);
+    bancos->setObjectName(QStringLiteral("B_DemoBancos"));
+    auto* busca = new QPushButton(QStringLiteral("Pesquisa de bancos"), demos);
+    busca->setObjectName(QStringLiteral("B_DemoPesquisa"));
+    demoResultado_ = new QLabel(demos);
+    demoResultado_->setObjectName(QStringLiteral("L_DemoResultado"));
+    connect(bancos, &QPushButton::clicked, this, [this] { abreDemoBancos(); });
+    connect(busca, &QPushButton::clicked, this, [this] { abreDemoPesquisa(); });
+    linhaDemo->addWidget(bancos);
+    linhaDemo->addWidget(busca);
+    linhaDemo->addWidget(demoResultado_, 1);
+    col->addWidget(demos);
     col->addStretch();
     setCentralWidget(central);
     statusBar()->showMessage(QStringLiteral("Módulo: %1").arg(modulo_.caminho()));
     atualizaInfo();
+}
+
+JanelaPrincipal::~JanelaPrincipal() {
+    delete demoBancos_.data();
+    delete demoPesquisa_.data();
 }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* event) {
@@ -125,6 +155,29 @@ bool JanelaPrincipal::abreParametros(bool modal) {
 
 bool JanelaPrincipal::abreExtrato(bool modal) {
     return chama(QStringLiteral("F_EXTRATOBANCARIO"), [this, modal] { modulo_.Ex_F_ExtratoBancario(modal); });
+}
+
+bool JanelaPrincipal::abreDemoBancos() {
+    // The demo's forms run on the module's connection (Data_Base) and report their errors to the
+    // module's error form, as the module's own screens do.
+    return chama(QStringLiteral("F_DEMOBANCO"), [this] {
+        if (!demoBancos_) demoBancos_ = new framework::TF_DemoBanco();
+        demoBancos_->show();
+        demoBancos_->raise();
+        demoBancos_->activateWindow();
+    });
+}
+
+bool JanelaPrincipal::abreDemoPesquisa() {
+    return chama(QStringLiteral("F_DEMOBANCO"), [this] {
+        if (!demoPesquisa_) demoPesquisa_ = new framework::TF_PesquisaGlobal5();
+        widgets::guarded(this, [this] {
+            const auto v = demoPesquisa_->Open(framework::TF_DemoBanco::sqlPesquisa(), 1, 2, 3,
+                                               framework::pgWordSearch, QStringLiteral("Nome"));
+            demoResultado_->setText(v.isNull() ? QStringLiteral("Nenhum banco escolhido")
+                                               : QStringLiteral("Banco escolhido: %1").arg(v.toString()));
+        });
+    });
 }
 
 bool JanelaPrincipal::mudaIdioma(int idioma) {

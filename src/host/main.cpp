@@ -8,6 +8,7 @@
 #include "roteiro.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
         if (interativo && temTela) QMessageBox::critical(nullptr, QStringLiteral("Vorta ERP"), texto);
         return codigo;
     };
+
+    if (!interativo) {
+        // A bad step or a folder that cannot hold the pictures stops the run before anything opens.
+        for (const QString& passo : std::as_const(o.roteiro)) {
+            const QString erro = Roteiro::validaPasso(passo);
+            if (!erro.isEmpty()) return falha(erro, 1);
+        }
+        if (!QDir().mkpath(o.fotos))
+            return falha(QStringLiteral("Não foi possível criar a pasta %1.").arg(o.fotos), 1);
+    }
 
     const QString banco = o.banco.isEmpty() ? bancoPadrao() : o.banco;
     std::unique_ptr<vorta::server::Connection> conexao;

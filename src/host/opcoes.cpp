@@ -31,7 +31,10 @@ QString textoAjuda() {
                "  --script PASSOS     roteiro das imagens, passos separados por ';': parametros, "
                "parametros-modal,\n"
                "                      extrato, extrato-modal, idioma=N, relogio=SEGUNDOS, erro=TEXTO,\n"
-               "                      inconsistencias\n")
+               "                      inconsistencias, e os que conduzem as janelas: clica=NOME,\n"
+               "                      digita=NOME=TEXTO, tecla=TECLA, escolhe=NOME=TEXTO, linha=GRADE=N,\n"
+               "                      celula=GRADE=N=CAMPO=TEXTO, titulo=GRADE=CAMPO, responde=N,\n"
+               "                      arquivo=CAMINHO, foto, confere=NOME=TEXTO (docs/module.md)\n")
         .arg(bancoPadrao());
 }
 
@@ -85,21 +88,6 @@ Opcoes leOpcoes(const QStringList& a) {
     }
     if (temRoteiro && o.fotos.isEmpty()) falha(QStringLiteral("--script só vale junto com --screenshot."));
     if (!o.fotos.isEmpty() && !temRoteiro) o.roteiro = roteiroPadrao();
-    static const QStringList simples{QStringLiteral("parametros"), QStringLiteral("parametros-modal"),
-                                     QStringLiteral("extrato"), QStringLiteral("extrato-modal"),
-                                     QStringLiteral("inconsistencias")};
-    for (const QString& p : o.roteiro) {
-        const QString nome = p.section(QLatin1Char('='), 0, 0);
-        if (simples.contains(p)) continue;
-        if (nome == QLatin1String("idioma") || nome == QLatin1String("relogio")) {
-            bool ok = false;
-            p.section(QLatin1Char('='), 1).toLongLong(&ok);
-            if (!ok) falha(QStringLiteral("Passo inválido no roteiro: '%1' (falta o número).").arg(p));
-            continue;
-        }
-        if (nome == QLatin1String("erro") && p.contains(QLatin1Char('='))) continue;
-        falha(QStringLiteral("Passo desconhecido no roteiro: '%1'.").arg(p));
-    }
     return o;
 }
 

@@ -18,7 +18,7 @@ struct Opcoes {
 };
 
 // Parses arguments (without the program name); throws std::runtime_error with a Portuguese text for
-// bad input.
+// bad input. The steps of --script are checked by the run (Roteiro::validaPasso).
 Opcoes leOpcoes(const QStringList& argumentos);
 QString textoAjuda();
 // The default database: <user data folder>/vorta/vorta.db.

@@ -6,55 +6,65 @@
 #include "server/connection.h"
 #include "server/error.h"
 #include "widgets/guard.h"
+#include "widgets/scriptdriver.h"
 #include "widgets/toolkit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <cstdio>
 
 namespace vorta::host {
 
+namespace {
+
+const QStringList& passosSimples() {
+    static const QStringList l{QStringLiteral("parametros"), QStringLiteral("parametros-modal"),
+                               QStringLiteral("extrato"), QStringLiteral("extrato-modal"),
+                               QStringLiteral("inconsistencias")};
+    return l;
+}
+
+} // namespace
+
 Roteiro::Roteiro(JanelaPrincipal& janela, server::Connection& conexao, const QString& pasta,
                  const QStringList& passos)
-    : janela_(janela), conexao_(conexao), pasta_(pasta), passos_(passos) {
-    vigia_.setInterval(50);
-    connect(&vigia_, &QTimer::timeout, this, &Roteiro::vigia);
+    : janela_(janela), conexao_(conexao), pasta_(pasta), passos_(passos),
+      driver_(new widgets::ScriptDriver(this)) {
+    driver_->setPicture([this](QWidget* w) { fotografa(w); });
+    driver_->setExtraSteps([this](const QString& passo) { return executa(passo); });
+    connect(driver_, &widgets::ScriptDriver::finished, this, &Roteiro::termina);
+}
+
+Roteiro::~Roteiro() = default;
+
+QString Roteiro::validaPasso(const QString& passo) {
+    const QString nome = passo.section(QLatin1Char('='), 0, 0);
+    if (passosSimples().contains(passo)) return QString();
+    if (nome == QLatin1String("idioma") || nome == QLatin1String("relogio")) {
+        bool ok = false;
+        passo.section(QLatin1Char('='), 1).toLongLong(&ok);
+        return ok ? QString()
+                  : QStringLiteral("Passo inválido no roteiro: '%1' (falta o número).").arg(passo);
+    }
+    if (nome == QLatin1String("erro") && passo.contains(QLatin1Char('='))) return QString();
+    return widgets::ScriptDriver::checkStep(passo);
 }
 
 void Roteiro::inicia() {
-    if (!QDir().mkpath(pasta_)) {
-        std::fprintf(stderr, "vorta-host: não foi possível criar a pasta %s\n",
-                     pasta_.toLocal8Bit().constData());
-        ++falhas_;
-        QCoreApplication::exit(1);
-        return;
-    }
-    vigia_.start();
-    QTimer::singleShot(100, this, &Roteiro::proximo);
+    driver_->start(passos_);
 }
 
-void Roteiro::proximo() {
-    vigia();
-    if (indice_ >= passos_.size()) {
-        vigia_.stop();
-        for (const QString& a : std::as_const(arquivos_))
-            std::printf("%s\n", a.toLocal8Bit().constData());
-        std::fflush(stdout);
-        QCoreApplication::exit(falhas_ + janela_.erros() > 0 ? 1 : 0);
-        return;
-    }
-    executa(passos_[indice_++]);
-    // Give windows that a step left open one round of the event loop before the next step.
-    QTimer::singleShot(150, this, &Roteiro::proximo);
+void Roteiro::termina(int falhasDoRoteiro) {
+    for (const QString& a : std::as_const(arquivos_))
+        std::printf("%s\n", a.toLocal8Bit().constData());
+    std::fflush(stdout);
+    QCoreApplication::exit(falhasDoRoteiro + falhas_ + janela_.erros() > 0 ? 1 : 0);
 }
 
-void Roteiro::executa(const QString& passo) {
+bool Roteiro::executa(const QString& passo) {
     const QString nome = passo.section(QLatin1Char('='), 0, 0);
     const QString valor = passo.section(QLatin1Char('='), 1);
     if (passo == QLatin1String("parametros"))
@@ -91,10 +101,13 @@ void Roteiro::executa(const QString& passo) {
                               {QStringLiteral("m"), QStringLiteral("Lote contábil sem contrapartida.")}});
         } catch (const std::exception& e) {
             janela_.mostraErro(QString::fromUtf8(e.what()));
-            return;
+            return true;
         }
         lancaErro(QStringLiteral("ORA-20001: CTB_ONLINE - contabilização on-line com inconsistências"));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Roteiro::lancaErro(const QString& texto) {
@@ -106,20 +119,6 @@ void Roteiro::lancaErro(const QString& texto) {
         if (m.hasMatch()) throw server::Error(m.captured(1).toInt(), m.captured(2));
         throw widgets::Error(texto);
     });
-}
-
-void Roteiro::vigia() {
-    for (qsizetype i = vistos_.size() - 1; i >= 0; --i)
-        if (!vistos_[i] || !vistos_[i]->isVisible()) vistos_.removeAt(i);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen)) continue;
-        const Qt::WindowType tipo = w->windowType();
-        if (tipo != Qt::Window && tipo != Qt::Dialog) continue;
-        if (vistos_.contains(w)) continue;
-        vistos_.append(w);
-        fotografa(w);
-        if (w->isModal() || w == QApplication::activeModalWidget()) fecha(w);
-    }
 }
 
 void Roteiro::fotografa(QWidget* w) {
@@ -150,23 +149,6 @@ void Roteiro::fotografa(QWidget* w) {
         return;
     }
     arquivos_ << arquivo;
-}
-
-void Roteiro::fecha(QWidget* w) {
-    QPointer<QWidget> alvo(w);
-    // After this round of the event loop, so that the window has finished opening.
-    QTimer::singleShot(0, this, [alvo] {
-        if (!alvo) return;
-        if (auto* box = qobject_cast<QMessageBox*>(alvo.data())) {
-            QAbstractButton* b = box->escapeButton();
-            if (!b) b = box->defaultButton();
-            if (b) {
-                b->click();
-                return;
-            }
-        }
-        alvo->close();
-    });
 }
 
 } // namespace vorta::host

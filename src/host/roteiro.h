@@ -1,18 +1,20 @@
-// Roteiro: the scripted path of --screenshot. Runs the steps one after the other from the event loop,
-// writes a PNG of the main window and of every window that appears, closes the modal ones (message
-// boxes with their default button, forms as a cancel) so that the path goes on, and quits at the end.
+// Roteiro: the scripted path of --screenshot. The widget layer's script driver runs the steps (its
+// own, which drive the windows, and the host's, which open the screens and stage situations), writes
+// a PNG of the main window and of every window that appears, and quits at the end with the status of
+// the run.
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 class QWidget;
 
 namespace vorta::server {
 class Connection;
+}
+
+namespace vorta::widgets {
+class ScriptDriver;
 }
 
 namespace vorta::host {
@@ -24,25 +26,27 @@ class Roteiro : public QObject {
 public:
     Roteiro(JanelaPrincipal& janela, server::Connection& conexao, const QString& pasta,
             const QStringList& passos);
+    ~Roteiro() override;
+    // Runs the steps from the event loop; the application quits when they are done (1 when a step
+    // could not run, a check failed, a picture could not be written or the module reported an error).
     void inicia();
     QStringList arquivos() const { return arquivos_; }
     int falhas() const { return falhas_; }
 
+    // Syntax of one step (the host's or the driver's): empty when fine, else the error.
+    static QString validaPasso(const QString& passo);
+
 private:
-    void proximo();
-    void executa(const QString& passo);
-    void vigia();
+    bool executa(const QString& passo);
     void fotografa(QWidget* w);
-    void fecha(QWidget* w);
     void lancaErro(const QString& texto);
+    void termina(int falhasDoRoteiro);
 
     JanelaPrincipal& janela_;
     server::Connection& conexao_;
     QString pasta_;
     QStringList passos_;
-    int indice_ = 0;
-    QTimer vigia_;
-    QList<QPointer<QWidget>> vistos_;
+    widgets::ScriptDriver* driver_;
     QStringList arquivos_;
     int falhas_ = 0;
 };

@@ -1,4 +1,4 @@
-// The data grid and its model.
+// The data grid.
 #include "dbgrid.h"
 
 #include "datasource.h"
@@ -9,149 +9,70 @@
 #include "dataset/query.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
 namespace vorta::widgets {
 
+using dataset::DataSetState;
 using dataset::Query;
-using dataset::Value;
 
-GridModel::GridModel(DBGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
-
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_->columnCount();
-}
-
-QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    const QList<GridColumn> cols = grid_->effectiveColumns();
-    if (index.column() >= cols.size()) return {};
-    const GridColumn& c = cols[index.column()];
-    const Row& r = rows_[index.row()];
-    switch (role) {
-    case Qt::DisplayRole:
-        return index.column() < r.texts.size() ? r.texts[index.column()] : QString();
-    case Qt::TextAlignmentRole:
-        return int(c.alignment);
-    case Qt::ForegroundRole:
-        if (grid_->cellColor_) {
-            auto value = [&](const QString& name) {
-                const qsizetype i = fieldNames_.indexOf(name.toUpper());
-                return i >= 0 && i < r.values.size() ? r.values[i] : Value();
-            };
-            const QColor color = grid_->cellColor_(c.fieldName, value);
-            if (color.isValid()) return color;
-        }
-        return {};
-    default:
-        return {};
-    }
-}
-
-QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal) return QAbstractTableModel::headerData(section, o, role);
-    const QList<GridColumn> cols = grid_->effectiveColumns();
-    if (section < 0 || section >= cols.size()) return {};
-    if (role == Qt::DisplayRole) return cols[section].title;
-    if (role == Qt::TextAlignmentRole) return int(cols[section].titleAlignment);
-    return {};
-}
-
-void GridModel::setRows(QList<Row> rows, QStringList fieldNames) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    fieldNames_ = std::move(fieldNames);
-    endResetModel();
-}
-
-void GridModel::updateRow(int row, Row r) {
-    if (row < 0 || row >= rows_.size()) return;
-    rows_[row] = std::move(r);
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
-
-void GridModel::columnsChanged() {
-    beginResetModel();
-    endResetModel();
-}
-
-DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this)) {
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setVisible(false);
+    const int rowHeight = fontMetrics().height() + 6;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setFixedWidth(14);
+    verticalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                if (syncing_ || !current.isValid() || current.row() == previous.row()) return;
-                Query* q = source_ ? source_->dataSet() : nullptr;
-                if (!q || !q->active()) return;
-                const int rec = current.row() + 1;
-                if (q->recNo() != rec) guarded(this, [&] { q->setRecNo(rec); });
-            });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        // The header flips its own mark on a click; the mark only changes when the form says so.
+        showSortMark();
+        emit titleClicked(section);
+        emit titleFieldClicked(model_->fieldNameOf(section));
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnLayout();
+        showSortMark();
+    });
+    connect(model_, &QueryModel::currentRecordChanged, this, &DBGrid::syncCurrentRow);
 }
 
 void DBGrid::setDataSource(DataSource* s) {
-    if (source_) disconnect(source_, nullptr, this, nullptr);
-    source_ = s;
-    if (s) {
-        connect(s, &DataSource::dataSetChanged, this, &DBGrid::scheduleReload);
-        connect(s, &DataSource::recordChanged, this, [this] {
-            Query* q = source_ ? source_->dataSet() : nullptr;
-            if (q && q->hasCurrentRecord()) {
-                const int row = q->recNo() - 1;
-                if (row < model_->rowCount())
-                    model_->updateRow(row, readCurrentRow());
-                else
-                    scheduleReload();
-            }
-            syncCurrentRow();
-        });
-    }
-    reload();
+    model_->setDataSource(s);
 }
 
 void DBGrid::setColumns(const QList<GridColumn>& columns) {
-    columns_ = columns;
-    model_->columnsChanged();
-    for (int i = 0; i < columns_.size(); ++i) {
-        if (columns_[i].width > 0) setColumnWidth(i, columns_[i].width);
-        setColumnHidden(i, !columns_[i].visible);
+    model_->setColumns(columns);
+    syncCurrentRow();
+}
+
+void DBGrid::setColumn(int i, const GridColumn& c) {
+    model_->setColumn(i, c);
+    if (i < 0 || i >= columnCount()) return;
+    if (c.width > 0) setColumnWidth(i, c.width);
+    setColumnHidden(i, !c.visible);
+}
+
+void DBGrid::applyColumnLayout() {
+    const QList<GridColumn>& cols = model_->columns();
+    for (int i = 0; i < cols.size(); ++i) {
+        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+        setColumnHidden(i, !cols[i].visible);
     }
-    reload();
 }
 
-QList<GridColumn> DBGrid::columns() const {
-    return columns_;
-}
-
-QList<GridColumn> DBGrid::effectiveColumns() const {
-    if (!columns_.isEmpty()) return columns_;
-    QList<GridColumn> l;
-    Query* q = source_ ? source_->dataSet() : nullptr;
-    if (q && q->active())
-        for (dataset::Field* f : q->fields()) {
-            GridColumn c;
-            c.fieldName = f->fieldName();
-            c.title = f->displayLabel();
-            if (f->dataType() == dataset::FieldType::Float || f->dataType() == dataset::FieldType::Integer)
-                c.alignment = Qt::AlignRight | Qt::AlignVCenter;
-            l.append(c);
-        }
-    return l;
-}
-
-int DBGrid::columnCount() const {
-    return int(effectiveColumns().size());
+void DBGrid::setReadOnly(bool on) {
+    model_->setReadOnly(on);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
 }
 
 int DBGrid::selectedColumn() const {
@@ -160,10 +81,15 @@ int DBGrid::selectedColumn() const {
 
 void DBGrid::setSelectedColumn(int c) {
     if (c < 0 || c >= columnCount()) return;
+    const int previous = selectedColumn();
     selectedColumn_ = c;
-    if (model_->rowCount() == 0) return;
+    if (model_->rowCount() == 0) {
+        if (previous != c) emit selectedColumnChanged(previous, c);
+        return;
+    }
+    const int row = currentIndex().isValid() ? currentIndex().row() : qMax(model_->currentRow(), 0);
     syncing_ = true;
-    setCurrentIndex(model_->index(currentIndex().isValid() ? currentIndex().row() : 0, c));
+    setCurrentIndex(model_->index(row, c));
     syncing_ = false;
 }
 
@@ -179,79 +105,106 @@ void DBGrid::selectNextColumn() {
     setSelectedColumn(c);
 }
 
-GridModel::Row DBGrid::readCurrentRow() const {
-    GridModel::Row r;
-    Query* q = source_ ? source_->dataSet() : nullptr;
-    if (!q || !q->hasCurrentRecord()) return r;
-    for (const GridColumn& c : effectiveColumns()) {
-        dataset::Field* f = q->findField(c.fieldName);
-        r.texts << (f ? f->displayText() : QString());
-    }
-    for (int i = 0; i < q->fieldCount(); ++i)
-        r.values << q->field(i).value();
-    return r;
+void DBGrid::enterKey(const QKeyEvent* event) {
+    if (event && event == enterMoved_) return;
+    selectNextColumn();
+    enterMoved_ = event;
+    // The same key reaches the grid within this round of the event loop, or never.
+    QTimer::singleShot(0, this, [this] { enterMoved_ = nullptr; });
 }
 
-void DBGrid::scheduleReload() {
-    if (reloadPending_) return;
-    reloadPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (reloadPending_) guarded(this, [this] { reload(); });
-    });
+void DBGrid::setSortField(const QString& fieldName) {
+    sortField_ = fieldName;
+    showSortMark();
+}
+
+void DBGrid::showSortMark() {
+    const int c = sortField_.isEmpty() ? -1 : model_->columnOfField(sortField_);
+    horizontalHeader()->setSortIndicatorShown(c >= 0);
+    horizontalHeader()->setSortIndicator(c, Qt::AscendingOrder);
 }
 
 void DBGrid::reload() {
-    reloadPending_ = false;
-    QList<GridModel::Row> rows;
-    QStringList names;
-    Query* q = source_ ? source_->dataSet() : nullptr;
-    if (q && q->active()) {
-        for (int i = 0; i < q->fieldCount(); ++i)
-            names << q->field(i).fieldName().toUpper();
-        if (q->state() != dataset::DataSetState::Browse) {
-            // Moving would post or cancel the record being edited: keep the rows, renew the current.
-            rows = model_->rows();
-            const int row = q->recNo() - 1;
-            if (row >= 0 && row < rows.size()) rows[row] = readCurrentRow();
-        } else if (!q->isEmpty()) {
-            // Walk the rows without letting the query's scroll handler see it, then go back.
-            Query::Event scroll = std::exchange(q->afterScroll, {});
-            const int saved = q->recNo();
-            const bool wasEof = q->eof(), wasBof = q->bof();
-            try {
-                for (q->first(); !q->eof(); q->next())
-                    rows.append(readCurrentRow());
-                if (saved > 0) q->setRecNo(saved);
-                if (saved == 1 && wasBof) q->first();
-                if (wasEof) q->next();
-            } catch (...) {
-                q->afterScroll = std::move(scroll);
-                throw;
-            }
-            q->afterScroll = std::move(scroll);
-        }
-    }
-    const int column = selectedColumn();
-    model_->setRows(std::move(rows), std::move(names));
-    for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].width > 0) setColumnWidth(i, columns_[i].width);
-    syncCurrentRow();
-    if (model_->rowCount() > 0 && column < columnCount()) {
-        syncing_ = true;
-        setCurrentIndex(model_->index(currentIndex().isValid() ? currentIndex().row() : 0, column));
-        syncing_ = false;
-    }
-    viewport()->update();
+    model_->refresh();
+}
+
+QString DBGrid::currentText(const QString& fieldName) const {
+    const int row = model_->currentRow();
+    if (row < 0) return QString();
+    const int c = model_->columnOfField(fieldName);
+    if (c >= 0) return model_->displayText(row, c);
+    // A field of the query that no column shows.
+    Query* q = model_->activeQuery();
+    const dataset::Field* f = q ? q->findField(fieldName) : nullptr;
+    return f ? f->displayText() : QString();
+}
+
+bool DBGrid::goToRow(int row) {
+    Query* q = model_->activeQuery();
+    if (!q || row < 0 || row >= q->recordCount()) return false;
+    model_->fetchUpTo(row);
+    return guarded(this, [&] {
+        if (q->recNo() != row + 1) q->setRecNo(row + 1);
+    });
 }
 
 void DBGrid::syncCurrentRow() {
-    Query* q = source_ ? source_->dataSet() : nullptr;
-    if (!q || !q->hasCurrentRecord() || model_->rowCount() == 0) return;
-    const int row = q->recNo() - 1;
-    if (row < 0 || row >= model_->rowCount()) return;
+    const int row = model_->currentRow();
+    if (row < 0 || row >= model_->rowCount() || columnCount() == 0) return;
+    const int column = qBound(0, selectedColumn(), columnCount() - 1);
+    if (currentIndex().row() == row && currentIndex().column() == column) return;
     syncing_ = true;
-    setCurrentIndex(model_->index(row, selectedColumn()));
+    setCurrentIndex(model_->index(row, column));
     syncing_ = false;
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid()) return;
+    if (current.column() != selectedColumn_ || !previous.isValid()) {
+        const int before = previous.isValid() ? previous.column() : selectedColumn_;
+        selectedColumn_ = current.column();
+        if (before != selectedColumn_) emit selectedColumnChanged(before, selectedColumn_);
+    }
+    if (syncing_ || current.row() == model_->currentRow()) return;
+    Query* q = model_->activeQuery();
+    if (!q) return;
+    const int record = current.row() + 1;
+    // A refused move (the edited record did not post) puts the grid back on the query's record.
+    if (!guarded(this, [&] { q->setRecNo(record); }))
+        QTimer::singleShot(0, this, [this] {
+            syncing_ = false;
+            syncCurrentRow();
+        });
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // Already moved by the form's Enter navigation for this very key: only forget it.
+        if (event == enterMoved_)
+            enterMoved_ = nullptr;
+        else
+            selectNextColumn();
+        event->accept();
+        return;
+    }
+    Query* q = model_->activeQuery();
+    if (q && !readOnly() && mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Down && allowAppend_ && model_->currentRow() == q->recordCount() - 1 &&
+            q->state() != DataSetState::Insert) {
+            guarded(this, [&] { q->append(); });
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Escape &&
+            (q->state() == DataSetState::Edit || q->state() == DataSetState::Insert)) {
+            guarded(this, [&] { q->cancel(); });
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DBGrid::paintEvent(QPaintEvent* event) {
@@ -261,10 +214,6 @@ void DBGrid::paintEvent(QPaintEvent* event) {
     p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     p.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                toolkitText(QStringLiteral("GradeSemDados")));
-}
-
-QString DBGrid::cellText(int row, int column) const {
-    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
 }
 
 } // namespace vorta::widgets

@@ -1,14 +1,13 @@
-// DBGrid: a read-only grid over the rows of a DataSource's query, with column definitions (field,
-// title, width, alignment), a title-click signal, a per-cell font colour hook and a selected column.
-// The grid keeps a copy of the rows, taken when control is back in the event loop after the data
-// changed; the current row follows the query's current record and a click moves the query.
+// DBGrid: the data grid over a DataSource's query (a QueryModel): column definitions (field,
+// title, width, alignment, display format, read-only), a record indicator, shading of every second
+// row, a title click that reports the column (the form re-sorts through the server and may show the
+// sort mark), a per-cell font colour hook, a selected column that Enter moves, and editing that
+// writes through the query. The current row and the query's current record follow each other.
 #pragma once
 
 #include "dataset/types.h"
-#include "datasource.h"
+#include "querymodel.h"
 
-#include <QAbstractTableModel>
-#include <QColor>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
@@ -17,94 +16,88 @@ namespace vorta::widgets {
 
 class DataSource;
 
-struct GridColumn {
-    QString fieldName;
-    QString title;
-    int width = 0; // 0: as the header needs
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    Qt::Alignment titleAlignment = Qt::AlignCenter;
-    bool readOnly = true;
-    bool visible = true;
-};
-
-class DBGrid;
-
-class GridModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit GridModel(DBGrid* grid);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role) const override;
-
-    struct Row {
-        QStringList texts;            // per grid column
-        QList<dataset::Value> values; // per field of the query
-    };
-    void setRows(QList<Row> rows, QStringList fieldNames);
-    void updateRow(int row, Row r);
-    const QList<Row>& rows() const { return rows_; }
-    QStringList fieldNames() const { return fieldNames_; }
-    void columnsChanged();
-
-private:
-    DBGrid* grid_;
-    QList<Row> rows_;
-    QStringList fieldNames_;
-};
-
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
-    // Font colour of a cell from the row's values by field name; invalid colour: the default.
-    using CellColor = std::function<QColor(const QString& fieldName,
-                                           const std::function<dataset::Value(const QString&)>& row)>;
+    using CellColor = QueryModel::CellColor;
 
     explicit DBGrid(QWidget* parent = nullptr);
 
-    DataSource* dataSource() const { return source_; }
+    DataSource* dataSource() const { return model_->dataSource(); }
     void setDataSource(DataSource* s);
+    QueryModel* queryModel() const { return model_; }
 
     // Without columns the grid shows every field of the query under its display label.
     void setColumns(const QList<GridColumn>& columns);
-    QList<GridColumn> columns() const;
-    GridColumn& column(int i) { return columns_[i]; }
-    int columnCount() const;
-    void setCellColor(CellColor f) { cellColor_ = std::move(f); }
+    // The columns shown now (the defined ones, or one per field).
+    QList<GridColumn> columns() const { return model_->columns(); }
+    const GridColumn& column(int i) const { return model_->columns().at(i); }
+    // Changes one defined column (title, read-only, width, ...).
+    void setColumn(int i, const GridColumn& c);
+    int columnCount() const { return int(model_->columns().size()); }
+    int columnOfField(const QString& fieldName) const { return model_->columnOfField(fieldName); }
+    void setCellColor(CellColor f) { model_->setCellColor(std::move(f)); }
+    void setOddRowColor(const QColor& c) { model_->setOddRowColor(c); }
+
+    // Read-only grids (the default) edit nothing; an editable grid edits the columns that are not
+    // read-only, on a query with cached updates, typing or F2 starting the edit.
+    bool readOnly() const { return model_->readOnly(); }
+    void setReadOnly(bool on);
+    // Down on the last row appends a record (editable grids only).
+    bool allowAppend() const { return allowAppend_; }
+    void setAllowAppend(bool on) { allowAppend_ = on; }
 
     // The selected column; Enter moves it one to the right and from the last back to the first.
     int selectedColumn() const;
     void setSelectedColumn(int c);
     void selectNextColumn();
+    QString selectedFieldName() const { return model_->fieldNameOf(selectedColumn()); }
+    // Enter navigation calls this for a key it passes on to the grid, which then does not move a
+    // second time for the same key.
+    void enterKey(const QKeyEvent* event);
 
-    // Copies the rows again now (normally done when control is back in the event loop).
+    // The sort mark shown on the title of a field (empty: none). The grid does not sort itself.
+    QString sortField() const { return sortField_; }
+    void setSortField(const QString& fieldName);
+
+    // A cell editor is open.
+    bool isEditing() const { return state() == EditingState; }
+
+    // Re-reads rows and columns now (after a change made without an event of the query).
     void reload();
-    // Number of rows shown.
+    // Rows handed to the view so far (fetched on demand) and records of the query.
     int rowCountShown() const { return model_->rowCount(); }
-    QString cellText(int row, int column) const;
+    int recordCount() const { return model_->recordCount(); }
+    // Text of a cell of any record, fetched or not.
+    QString cellText(int row, int column) const { return model_->displayText(row, column); }
+    // Text of the current record in a field's column.
+    QString currentText(const QString& fieldName) const;
+    // Makes record `row` (from 0) current, moving the query; false when refused or out of range.
+    bool goToRow(int row);
 
 signals:
-    // A click on a column title (the column's index).
+    // A click on a column title (the column's index, and the field it shows).
     void titleClicked(int column);
+    void titleFieldClicked(const QString& fieldName);
+    // The selected column changed (previous may be -1).
+    void selectedColumnChanged(int previous, int current);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    friend class GridModel;
-    void scheduleReload();
     void syncCurrentRow();
-    QList<GridColumn> effectiveColumns() const;
-    GridModel::Row readCurrentRow() const;
+    void applyColumnLayout();
+    void showSortMark();
 
-    QPointer<DataSource> source_;
-    QList<GridColumn> columns_;
-    GridModel* model_;
-    CellColor cellColor_;
-    bool reloadPending_ = false;
+    QueryModel* model_;
     bool syncing_ = false;
     int selectedColumn_ = 0;
+    bool allowAppend_ = false;
+    QString sortField_;
+    const QKeyEvent* enterMoved_ = nullptr;
 };
 
 } // namespace vorta::widgets

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +23,11 @@ QtDialogService& qtService() {
 DialogService*& current() {
     static DialogService* s = nullptr;
     return s;
+}
+
+int& watchers() {
+    static int n = 0;
+    return n;
 }
 
 struct ButtonInfo {
@@ -125,7 +131,21 @@ void ShowMessage(const QString& text) {
     MessageDlg(text, MsgType::Custom, mbOK);
 }
 
+QString OpenFileDialog(const QString& caption, const QString& filter, const QString& directory) {
+    return dialogs().openFile({caption, directory, filter});
+}
+
+void setScriptWatching(bool on) {
+    watchers() += on ? 1 : -1;
+}
+
+bool scriptWatching() {
+    return watchers() > 0;
+}
+
 int QtDialogService::message(const MessageRequest& request) {
+    const std::optional<int> answer = takeMessageAnswer();
+    if (answer && !scriptWatching()) return *answer;
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(request.caption.isEmpty() ? typeCaption(request.type) : request.caption);
@@ -153,16 +173,24 @@ int QtDialogService::message(const MessageRequest& request) {
     for (MsgButton b : buttons) {
         QPushButton* pb = box.addButton(buttonText(b), QMessageBox::ActionRole);
         pb->setObjectName(QStringLiteral("Botao") + buttonName(b));
+        pb->setProperty(kButtonResultProperty, buttonResult(b));
         map.append({pb, buttonResult(b)});
         if (b == mbCancel || (b == mbNo && !request.buttons.testFlag(mbCancel))) escape = pb;
     }
     if (!escape && map.size() == 1) escape = map.first().first;
     box.setDefaultButton(static_cast<QPushButton*>(map.first().first));
     if (escape) box.setEscapeButton(escape);
+    if (answer) box.setProperty(kScriptAnswerProperty, *answer);
     box.exec();
     for (const auto& [button, result] : map)
         if (box.clickedButton() == button) return result;
     return request.buttons.testFlag(mbCancel) ? int(mrCancel) : buttonResult(buttons.first());
+}
+
+QString QtDialogService::openFile(const FileRequest& request) {
+    if (const std::optional<QString> path = takeFileAnswer()) return *path;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.caption, request.directory,
+                                        request.filter);
 }
 
 int QtDialogService::runModal(Form& form) {

@@ -6,6 +6,8 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace vorta::widgets {
 
@@ -61,6 +63,12 @@ struct MessageRequest {
     MsgButtons buttons = mbOK;
 };
 
+struct FileRequest {
+    QString caption;
+    QString directory;
+    QString filter; // "Arquivos OFX (*.ofx);;Todos (*)"
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -68,6 +76,32 @@ public:
     virtual int message(const MessageRequest& request) = 0;
     // Runs form modally and returns its modal result. The form may be destroyed meanwhile.
     virtual int runModal(Form& form) = 0;
+    // Asks for a file to open; empty when cancelled.
+    virtual QString openFile(const FileRequest& request) = 0;
+
+    // Answers a script gives ahead of time, used in order: the next message box is answered with
+    // the button of this result, the next file dialog returns this path.
+    void answerNextMessage(int result) { messageAnswers_.append(result); }
+    void answerNextFile(const QString& path) { fileAnswers_.append(path); }
+    int pendingAnswers() const { return int(messageAnswers_.size() + fileAnswers_.size()); }
+    void clearAnswers() {
+        messageAnswers_.clear();
+        fileAnswers_.clear();
+    }
+
+protected:
+    std::optional<int> takeMessageAnswer() {
+        if (messageAnswers_.isEmpty()) return std::nullopt;
+        return messageAnswers_.takeFirst();
+    }
+    std::optional<QString> takeFileAnswer() {
+        if (fileAnswers_.isEmpty()) return std::nullopt;
+        return fileAnswers_.takeFirst();
+    }
+
+private:
+    QList<int> messageAnswers_;
+    QStringList fileAnswers_;
 };
 
 // The service in use (the Qt one unless replaced).
@@ -89,6 +123,19 @@ private:
 
 int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, const QString& caption = QString());
 void ShowMessage(const QString& text);
+// The file-open dialog through the service; empty when cancelled.
+QString OpenFileDialog(const QString& caption, const QString& filter = QString(),
+                       const QString& directory = QString());
+
+// Properties the Qt service puts on its message boxes for a script driver: each button's result
+// ("modalResult") and, when a script answered ahead, the result to pick ("scriptAnswer").
+inline constexpr char kButtonResultProperty[] = "modalResult";
+inline constexpr char kScriptAnswerProperty[] = "scriptAnswer";
+// Whether a script driver watches the windows (it then clicks the answer after the box's picture;
+// without one the Qt service returns a scripted answer at once). Each driver turns it on while it
+// lives.
+void setScriptWatching(bool on);
+bool scriptWatching();
 
 // The production service: QMessageBox with the toolkit's button texts, and a local event loop for
 // modal forms.
@@ -96,6 +143,7 @@ class QtDialogService : public DialogService {
 public:
     int message(const MessageRequest& request) override;
     int runModal(Form& form) override;
+    QString openFile(const FileRequest& request) override;
 };
 
 } // namespace vorta::widgets

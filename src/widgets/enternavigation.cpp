@@ -57,7 +57,7 @@ bool enterNavigation(QWidget* form, QKeyEvent* event, EnterMode mode) {
         return true;
     }
     if (DBGrid* grid = gridOf(active)) {
-        grid->selectNextColumn();
+        grid->enterKey(event);
         return false;
     }
     if (mode == EnterMode::Detail && isMultiLine(active)) return false;

@@ -15,6 +15,7 @@ QString shortClassName(const QObject* o) {
 
 QString DialogRecord::describe() const {
     if (kind == Modal) return QStringLiteral("Modal %1 (%2)").arg(formName, className);
+    if (kind == File) return QStringLiteral("File %1: %2").arg(caption, text);
     QStringList b;
     for (MsgButton x : buttons)
         b << buttonName(x);
@@ -35,6 +36,26 @@ ScriptedDialogs& ScriptedDialogs::modal(int result) {
     return modal([result](Form&) { return result; });
 }
 
+ScriptedDialogs& ScriptedDialogs::file(const QString& path) {
+    answerNextFile(path);
+    return *this;
+}
+
+QString ScriptedDialogs::openFile(const FileRequest& request) {
+    DialogRecord r;
+    r.kind = DialogRecord::File;
+    r.caption = request.caption;
+    if (const std::optional<QString> path = takeFileAnswer()) {
+        r.text = *path;
+        r.result = mrOk;
+    } else {
+        r.unexpected = true;
+        r.result = mrCancel;
+    }
+    records.append(r);
+    return r.text;
+}
+
 int ScriptedDialogs::message(const MessageRequest& request) {
     DialogRecord r;
     r.kind = DialogRecord::Message;
@@ -42,7 +63,9 @@ int ScriptedDialogs::message(const MessageRequest& request) {
     r.caption = request.caption.isEmpty() ? typeCaption(request.type) : request.caption;
     r.type = request.type;
     r.buttons = buttonList(request.buttons ? request.buttons : MsgButtons(mbOK));
-    if (!steps_.isEmpty() && steps_.first().kind == DialogRecord::Message) {
+    if (const std::optional<int> answer = takeMessageAnswer()) {
+        r.result = *answer;
+    } else if (!steps_.isEmpty() && steps_.first().kind == DialogRecord::Message) {
         r.result = steps_.takeFirst().result;
     } else {
         r.unexpected = true;
@@ -101,6 +124,7 @@ QStringList ScriptedDialogs::describeAll() const {
 void ScriptedDialogs::clear() {
     records.clear();
     steps_.clear();
+    clearAnswers();
 }
 
 } // namespace vorta::widgets

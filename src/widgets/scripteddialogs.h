@@ -14,10 +14,10 @@
 namespace vorta::widgets {
 
 struct DialogRecord {
-    enum Kind { Message, Modal };
+    enum Kind { Message, Modal, File };
     Kind kind = Message;
-    QString text;    // message text
-    QString caption; // message caption, or the form's caption
+    QString text;    // message text; the path returned by a file dialog
+    QString caption; // message caption, the form's or the file dialog's caption
     MsgType type = MsgType::Information;
     QList<MsgButton> buttons;
     QString formName;        // objectName of the form
@@ -25,7 +25,7 @@ struct DialogRecord {
     int result = mrNone;     // what the script answered
     bool unexpected = false; // no matching step: answered by default (first button, mrCancel)
 
-    // "Warning: text [OK]" or "Modal F_Erro (TF_Erro)".
+    // "Warning: text [OK]", "Modal F_Erro (TF_Erro)" or "File Importar: /tmp/x.ofx".
     QString describe() const;
 };
 
@@ -40,12 +40,17 @@ public:
     ScriptedDialogs& modal(ModalHandler handler);
     // The next modal form is closed at once with this result.
     ScriptedDialogs& modal(int result);
+    // The next file dialog returns path (answers given with answerNextMessage/answerNextFile, as a
+    // script driver does, come first).
+    ScriptedDialogs& file(const QString& path);
 
     int message(const MessageRequest& request) override;
     int runModal(Form& form) override;
+    // Without an answer the dialog counts as cancelled (empty path) and unexpected.
+    QString openFile(const FileRequest& request) override;
 
     QList<DialogRecord> records;
-    int pendingSteps() const { return int(steps_.size()); }
+    int pendingSteps() const { return int(steps_.size()) + pendingAnswers(); }
     bool anyUnexpected() const;
     QStringList describeAll() const;
     void clear();

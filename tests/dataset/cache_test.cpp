@@ -382,4 +382,48 @@ TEST_F(CacheTest, BlobFieldsRememberTheyWereWritten) {
     EXPECT_EQ(r.rows[0][0].toBlob(), QByteArray("nova", 4));
 }
 
+// Grids read records by number without moving; deleted rows of the cache must not shift the numbers
+// out of step with recNo, and the record being edited shows its typed values.
+TEST_F(CacheTest, RecordValuesByNumberFollowDeletionsEditsAndTheCacheOutcome) {
+    insertRow(3, QStringLiteral("Carla"), 30);
+    q.close();
+    q.open();
+    auto names = [this] {
+        QStringList l;
+        for (int n = 1; n <= q.recordCount(); ++n)
+            l << q.recordValue(n, 1).toString();
+        return l;
+    };
+    EXPECT_EQ(names(), (QStringList{"Ana", "Bruno", "Carla"}));
+    EXPECT_TRUE(q.recordValue(0, 1).isNull());
+    EXPECT_TRUE(q.recordValue(4, 1).isNull());
+
+    q.setRecNo(2);
+    q.remove(); // Bruno: marked, still in the cache
+    EXPECT_EQ(names(), (QStringList{"Ana", "Carla"}));
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_EQ(q.fieldByName("NOME").asString(), "Carla");
+    q.setRecNo(1);
+    EXPECT_EQ(q.fieldByName("NOME").asString(), "Ana");
+    EXPECT_THROW(q.setRecNo(3), Error);
+
+    q.edit();
+    q.fieldByName("NOME").setAsString(QStringLiteral("Ana Maria"));
+    EXPECT_EQ(q.recordValue(1, 1).toString(), "Ana Maria");
+    EXPECT_EQ(q.recordValue(2, 1).toString(), "Carla");
+    q.post();
+
+    q.cancelUpdates(); // the deleted row comes back
+    EXPECT_EQ(names(), (QStringList{"Ana", "Bruno", "Carla"}));
+    q.setRecNo(3);
+    EXPECT_EQ(q.recNo(), 3);
+
+    q.setRecNo(2);
+    q.remove();
+    q.applyUpdates();
+    q.commitUpdates(); // gone for good: the numbers close up
+    EXPECT_EQ(names(), (QStringList{"Ana", "Carla"}));
+    EXPECT_EQ(stored(), (QStringList{"1:Ana", "3:Carla"}));
+}
+
 } // namespace

@@ -108,9 +108,19 @@ TEST(Host, BadInputEndsInAMessageAndAnExitStatus) {
         {"language", {QStringLiteral("--language"), QStringLiteral("9")}, 2, "Idioma inválido"},
         {"script step",
          {QStringLiteral("--db"), novo, QStringLiteral("--screenshot"), tmp.path(),
-          QStringLiteral("--script"), QStringLiteral("voar")},
-         2,
-         "Passo desconhecido"},
+          QStringLiteral("--script"), QStringLiteral("extrato;voar")},
+         1,
+         "Passo desconhecido no roteiro: 'voar'."},
+        {"script step syntax",
+         {QStringLiteral("--db"), novo, QStringLiteral("--screenshot"), tmp.path(),
+          QStringLiteral("--script"), QStringLiteral("linha=Grade=zero")},
+         1,
+         "Passo inválido no roteiro: 'linha=Grade=zero'"},
+        {"screenshot folder that cannot be made",
+         {QStringLiteral("--db"), novo, QStringLiteral("--screenshot"),
+          tmp.filePath(QStringLiteral("lixo.db/fotos"))},
+         1,
+         "Não foi possível criar a pasta"},
         {"script alone",
          {QStringLiteral("--script"), QStringLiteral("extrato")},
          2,
@@ -125,6 +135,50 @@ TEST(Host, BadInputEndsInAMessageAndAnExitStatus) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("nao.db")))) << "nothing created without --demo";
+}
+
+// The driving steps through the real module: a modal error form stays open while the script works
+// in it, a message box takes the scripted answer, the main window's combo changes the language;
+// failed checks and names missing from the active window end in status 1 with what went wrong.
+TEST(Host, ScriptedStepsDriveTheModuleWindowsAndReportWhatFailed) {
+    QTemporaryDir tmp;
+    const QString db = tmp.filePath(QStringLiteral("x.db"));
+    const QString shots = tmp.filePath(QStringLiteral("fotos"));
+    auto run = [&](const QString& script) {
+        QDir(shots).removeRecursively();
+        return host({QStringLiteral("--db"), db, QStringLiteral("--demo"), QStringLiteral("--screenshot"),
+                     shots, QStringLiteral("--script"), script});
+    };
+    const Execucao ok = run(QStringLiteral(
+        "erro=ORA-00001: unique constraint (VORTA_FIN.PK_EXTRATO_BANCARIO) violated;confere=F_Erro=Mensagem;"
+        "confere=SpeedButton1=OK;confere=Fechar1=enabled;foto;tecla=Enter;confere=JanelaPrincipal=Vorta ERP;"
+        "relogio=11400;responde=1;extrato-modal;relogio=0;escolhe=CB_Idioma=3 - English;"
+        "confere=CB_Idioma=3 - English"));
+    ASSERT_FALSE(ok.crashed) << ok.err.toStdString();
+    EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_EQ(pngs(shots),
+              (QStringList{QStringLiteral("01-JanelaPrincipal.png"), QStringLiteral("02-F_Erro.png"),
+                           QStringLiteral("03-F_Erro.png"), QStringLiteral("04-MessageBox.png")}))
+        << "the clock warning answered OK; the screen is not shown after it";
+
+    const Execucao bad = run(QStringLiteral(
+        "erro=ORA-00001: "
+        "x;confere=F_Erro=Erro;confere=SpeedButton1=disabled;clica=B_Nada;clica=SpeedButton1"));
+    ASSERT_FALSE(bad.crashed) << bad.err.toStdString();
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("confere=F_Erro: esperado 'Erro', encontrado 'Mensagem'")))
+        << bad.err.toStdString();
+    EXPECT_TRUE(
+        bad.err.contains(QStringLiteral("confere=SpeedButton1: esperado 'disabled', encontrado 'enabled'")));
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("'B_Nada' não está na janela ativa (F_Erro).")));
+    EXPECT_EQ(pngs(shots),
+              (QStringList{QStringLiteral("01-JanelaPrincipal.png"), QStringLiteral("02-F_Erro.png")}))
+        << "the script stops at the missing name; the error form is closed";
+
+    const Execucao wrong = run(QStringLiteral("relogio=11400;responde=6;extrato-modal"));
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("não tem o botão de resultado 6")))
+        << wrong.err.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+// Toolbar strip, menu items, local shortcuts and the busy cursor.
+#include "barra.h"
+
+#include "dataset/query.h"
+#include "widgets/controls.h"
+#include "widgets/datasource.h"
+#include "widgets/dbgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace vorta::framework {
+
+namespace {
+
+QHBoxLayout* linhaDe(const Barra& b) {
+    return static_cast<QHBoxLayout*>(b.ToolBar1->layout());
+}
+
+void poeNaBarra(const Barra& b, QWidget* w) {
+    QHBoxLayout* l = linhaDe(b);
+    l->insertWidget(l->count() - 1, w); // before the stretch
+}
+
+} // namespace
+
+Barra criaBarra(QWidget* form, QVBoxLayout* layout) {
+    Barra b;
+    b.Panel_ToolBar = new widgets::Panel(form);
+    b.Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
+    b.Panel_ToolBar->setFixedHeight(37);
+    b.Panel_ToolBar->setAutoFillBackground(true);
+    QPalette p = b.Panel_ToolBar->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    b.Panel_ToolBar->setPalette(p);
+    b.Panel_ToolBar->setFrameShape(QFrame::NoFrame);
+    auto* col = new QVBoxLayout(b.Panel_ToolBar);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    b.Panel_TopToolBar = new widgets::Panel(b.Panel_ToolBar);
+    b.Panel_TopToolBar->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    b.Panel_TopToolBar->setFixedHeight(5);
+    b.Panel_TopToolBar->setFrameShape(QFrame::NoFrame);
+    col->addWidget(b.Panel_TopToolBar);
+    b.ToolBar1 = new QWidget(b.Panel_ToolBar);
+    b.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    auto* linha = new QHBoxLayout(b.ToolBar1);
+    linha->setContentsMargins(2, 0, 2, 0);
+    linha->setSpacing(0);
+    linha->addStretch();
+    col->addWidget(b.ToolBar1);
+    b.Bevel_Panel = new QFrame(b.Panel_ToolBar);
+    b.Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    b.Bevel_Panel->setFrameShape(QFrame::HLine);
+    b.Bevel_Panel->setFrameShadow(QFrame::Sunken);
+    col->addWidget(b.Bevel_Panel);
+    layout->addWidget(b.Panel_ToolBar);
+    return b;
+}
+
+widgets::SpeedButton* criaBotao(const Barra& barra, const QString& nome, const QString& caption,
+                                const QString& hint, int largura) {
+    auto* b = new widgets::SpeedButton(caption, barra.ToolBar1);
+    b->setObjectName(nome);
+    b->setToolTip(hint);
+    b->setFixedSize(largura, 26);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: #000080; font-weight: bold; }"
+                                    "QToolButton:disabled { color: #a0a0a0; }"));
+    poeNaBarra(barra, b);
+    return b;
+}
+
+QFrame* criaDivisor(const Barra& barra, const QString& nome) {
+    auto* d = new QFrame(barra.ToolBar1);
+    d->setObjectName(nome);
+    d->setFrameShape(QFrame::VLine);
+    d->setFrameShadow(QFrame::Sunken);
+    d->setFixedWidth(8);
+    poeNaBarra(barra, d);
+    return d;
+}
+
+widgets::Panel* criaEspaco(const Barra& barra, const QString& nome, int largura) {
+    auto* p = new widgets::Panel(barra.ToolBar1);
+    p->setObjectName(nome);
+    p->setFrameShape(QFrame::NoFrame);
+    p->setFixedWidth(largura);
+    poeNaBarra(barra, p);
+    return p;
+}
+
+QAction* criaItem(QMenu* menu, const QString& nome, const QString& caption, const QKeySequence& atalho) {
+    if (nome.isEmpty()) return menu->addSeparator();
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(nome);
+    if (!atalho.isEmpty()) a->setShortcut(atalho);
+    return a;
+}
+
+namespace {
+
+class AtalhosLocais : public QObject {
+public:
+    AtalhosLocais(QWidget* control, QMenu* menu) : QObject(control), menu_(menu) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QKeySequence seq(k->keyCombination());
+        if (!menu_) return false;
+        for (QAction* a : menu_->actions()) {
+            if (a->isSeparator() || a->shortcut().isEmpty()) continue;
+            // Enter on the keypad is the same key to the user.
+            QKeySequence atalho = a->shortcut();
+            const bool igual =
+                atalho == seq || (atalho == QKeySequence(Qt::Key_Return) && k->key() == Qt::Key_Enter &&
+                                  k->modifiers() == Qt::KeypadModifier);
+            if (!igual) continue;
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept(); // the key comes to the control, not to the form's shortcut
+                return true;
+            }
+            if (a->isEnabled()) a->trigger();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMenu> menu_;
+};
+
+} // namespace
+
+void atalhosLocais(QWidget* control, QMenu* menu) {
+    new AtalhosLocais(control, menu);
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QPointer<QMenu> m(menu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu, [control, m](const QPoint& p) {
+        if (m) m->popup(control->mapToGlobal(p));
+    });
+}
+
+CursorOcupado::CursorOcupado() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CursorOcupado::~CursorOcupado() {
+    QApplication::restoreOverrideCursor();
+}
+
+QString campoDaColuna(widgets::DBGrid* grid, int coluna) {
+    return grid->queryModel()->fieldNameOf(coluna);
+}
+
+void semControleAtivo(QWidget* form) {
+    if (QWidget* f = form->focusWidget()) f->clearFocus();
+    if (QWidget* f = QApplication::focusWidget(); f && form->isAncestorOf(f)) f->clearFocus();
+}
+
+} // namespace vorta::framework

@@ -1,0 +1,145 @@
+// Statement rewriting of the title clicks and the search dialogs.
+#include "clausulas.h"
+
+#include "widgets/toolkit.h"
+
+namespace vorta::framework {
+
+QString aspas(const QString& nome) {
+    return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+int ultimaLinha(const QStringList& linhas, const QString& marca, bool depoisDaPrimeira) {
+    const int fim = depoisDaPrimeira ? 1 : 0;
+    for (int i = linhas.size() - 1; i >= fim; --i)
+        if (linhas[i].contains(marca)) return i;
+    return -1;
+}
+
+QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo) {
+    QStringList l = sql;
+    const bool temWhere = sql.join(QLatin1Char('\n')).contains(kMarcaWhere);
+    const int o = ultimaLinha(l, kMarcaOrderBy, true);
+    if (o >= 0) l = l.mid(0, o);
+    if (!temWhere) l << kMarcaWhere;
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
+    return l;
+}
+
+QStringList ordenaPesquisa(const QStringList& sql, const QString& campo) {
+    QStringList l = sql;
+    const int o = ultimaLinha(l, kMarcaOrderBy, false);
+    if (o >= 0) l = l.mid(0, o);
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
+    return l;
+}
+
+QStringList envolvePesquisa(const QString& sqlChamador, const QString& campoOrdem) {
+    QStringList l{QStringLiteral("SELECT * FROM (")};
+    l << sqlChamador.split(QLatin1Char('\n'));
+    l << QStringLiteral(")") << kMarcaWhere << kMarcaOrderBy;
+    if (!campoOrdem.trimmed().isEmpty()) l << QStringLiteral("ORDER BY ") + aspas(campoOrdem.trimmed());
+    return l;
+}
+
+QStringList envolvePesquisaReport(const QString& sqlChamador) {
+    QStringList l{QStringLiteral("SELECT T.*  FROM (")};
+    l << sqlChamador.split(QLatin1Char('\n'));
+    l << QStringLiteral(") T ") << kMarcaWhere << kMarcaOrderBy;
+    return l;
+}
+
+QString escapaLike(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) r += QLatin1Char('\\');
+        r += c;
+    }
+    return r;
+}
+
+namespace {
+
+// Blanks and control characters at both ends go.
+QString apara(const QString& s) {
+    int i = 0, j = int(s.size());
+    while (i < j && s[i].unicode() <= 32)
+        ++i;
+    while (j > i && s[j - 1].unicode() <= 32)
+        --j;
+    return s.mid(i, j - i);
+}
+
+QString caixaDoTexto(const QString& s, Caixa caixa) {
+    QString r = s;
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (caixa == Caixa::Maiusculas && u >= u'a' && u <= u'z') c = QChar(u - 32);
+        if (caixa == Caixa::Minusculas && u >= u'A' && u <= u'Z') c = QChar(u + 32);
+    }
+    return r;
+}
+
+} // namespace
+
+Predicado predicado(const QString& operador, const QString& texto, const QString& param) {
+    const QString v = apara(texto);
+    const QString ph = QLatin1Char(':') + param;
+    const QString like = QStringLiteral("LIKE ") + ph + QStringLiteral(" ESCAPE '\\'");
+    if (operador == QLatin1String("Contendo"))
+        return {like, QLatin1Char('%') + escapaLike(v) + QLatin1Char('%')};
+    if (operador == QLatin1String("Iniciado")) return {like, escapaLike(v) + QLatin1Char('%')};
+    if (operador == QLatin1String("Finalizado")) return {like, QLatin1Char('%') + escapaLike(v)};
+    static const QStringList comparacoes{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                         QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    if (comparacoes.contains(operador)) return {operador + QLatin1Char(' ') + ph, v};
+    throw widgets::Error(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
+}
+
+PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa caixa,
+                           const QString& operador, const QString& texto, const QString& param,
+                           const QString& extra) {
+    QStringList l = sql;
+    const int w = ultimaLinha(l, kMarcaWhere, false);
+    const int o = ultimaLinha(l, kMarcaOrderBy, false);
+    if (w < 0) throw widgets::Error(QStringLiteral("Comando sem a marca %1.").arg(kMarcaWhere));
+    if (o > w)
+        l.erase(l.begin() + w, l.begin() + o);
+    else
+        l.removeAt(w);
+    QString expressao;
+    switch (caixa) {
+    case Caixa::Maiusculas:
+        expressao = QStringLiteral("Upper(%1)").arg(aspas(coluna));
+        break;
+    case Caixa::Minusculas:
+        expressao = QStringLiteral("Lower(%1)").arg(aspas(coluna));
+        break;
+    case Caixa::Identico:
+        expressao = aspas(coluna);
+        break;
+    }
+    const Predicado p = predicado(operador, caixaDoTexto(texto, caixa), param);
+    l.insert(w, kMarcaWhere);
+    l.insert(w + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + p.condicao + extra);
+    return {l, p.valor};
+}
+
+QString nomeLivre(const QString& base, const QStringList& usados) {
+    auto usado = [&](const QString& n) { return usados.contains(n, Qt::CaseInsensitive); };
+    if (!usado(base)) return base;
+    for (int i = 2;; ++i) {
+        const QString n = base + QLatin1Char('_') + QString::number(i);
+        if (!usado(n)) return n;
+    }
+}
+
+int colunaRowid(const QStringList& nomes) {
+    for (int i = int(nomes.size()) - 1; i >= 0; --i)
+        if (nomes[i].toUpper() == QLatin1String("ROWID")) return i;
+    return -1;
+}
+
+} // namespace vorta::framework

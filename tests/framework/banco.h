@@ -1,0 +1,59 @@
+// Fixture of the framework tests: an in-memory database with the demo data, the demo finance user
+// logged in, a Database named "Data_Base" on it, and the screen's rights set per test.
+#pragma once
+
+#include "dataset/database.h"
+#include "dataset/query.h"
+#include "server/connection.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vorta::framework::test {
+
+class BancoDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn->loadDemo();
+        if (conn->session().user != QLatin1String("FINANCEIRO"))
+            conn->switchUser(QStringLiteral("FINANCEIRO"));
+        conn->session().program = QStringLiteral("F_DEMOBANCO");
+        db = std::make_unique<dataset::Database>();
+        db->attach(conn.get());
+    }
+    void TearDown() override {
+        db.reset();
+        conn.reset();
+    }
+
+    // The user's rights on the demo screen (1 denies).
+    void direitos(int noInsert, int noUpdate, int noDelete) {
+        exec(QStringLiteral("DELETE FROM VORTA.PERMISSAO_PROGRAMA WHERE USUARIO = 'FINANCEIRO' AND "
+                            "PROGRAMA = 'F_DEMOBANCO'"));
+        exec(QStringLiteral("INSERT INTO VORTA.PERMISSAO_PROGRAMA (USUARIO, PROGRAMA, NO_INSERT, NO_UPDATE, "
+                            "NO_DELETE) VALUES ('FINANCEIRO', 'F_DEMOBANCO', :I, :U, :D)"),
+             {{QStringLiteral("I"), noInsert},
+              {QStringLiteral("U"), noUpdate},
+              {QStringLiteral("D"), noDelete}});
+    }
+    server::Result exec(const QString& sql, const server::Params& p = {}) { return conn->execute(sql, p); }
+    // "codigo:nome" of every stored bank, by code.
+    QStringList bancos() {
+        QStringList out;
+        for (const auto& r :
+             exec(QStringLiteral("SELECT CODIGO_BANCO, NOME FROM VORTA_FIN.BANCO ORDER BY 1")).rows)
+            out << r[0].toString() + QLatin1Char(':') + r[1].toString();
+        return out;
+    }
+
+    std::unique_ptr<server::Connection> conn;
+    std::unique_ptr<dataset::Database> db;
+};
+
+} // namespace vorta::framework::test

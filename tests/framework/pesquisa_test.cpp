@@ -1,0 +1,293 @@
+// The search dialogs on the demo banks: a word search that picks its single row at once, two rows and
+// none, the plain list without the search panel, ROWID hidden but counted, literal quotes, title
+// clicks that keep the search, cancel, a search the server refuses, the older variant without the
+// pick, the multi-selection dialog and the first-generation dialog.
+#include "telas.h"
+
+#include "framework/pesquisaglobal.h"
+#include "framework/pesquisaglobal5.h"
+
+#include "dataset/field.h"
+#include "widgets/controls.h"
+#include "widgets/dbgrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRadioButton>
+
+using namespace vorta::framework;
+using namespace vorta::widgets;
+using vorta::framework::test::Telas;
+
+namespace {
+
+const QString kBancos = QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM VORTA_FIN.BANCO");
+
+class Pesquisa : public Telas {
+protected:
+    void SetUp() override {
+        Telas::SetUp();
+        dlg = std::make_unique<TF_PesquisaGlobal5>();
+    }
+    void TearDown() override {
+        dlg.reset();
+        Telas::TearDown();
+    }
+    // Types the text into the search box and presses Enter there.
+    static void busca(TPesquisaBase& d, const QString& texto) {
+        d.Word_Search->setFocus();
+        d.Word_Search->selectAll();
+        vorta::framework::test::teclas(d.Word_Search, texto);
+        QTest::keyClick(d.Word_Search, Qt::Key_Return);
+    }
+    static QStringList coluna(TPesquisaBase& d, int c) {
+        QStringList l;
+        for (int r = 0; r < d.DBGrid1->recordCount(); ++r)
+            l << d.DBGrid1->cellText(r, c);
+        return l;
+    }
+    std::unique_ptr<TF_PesquisaGlobal5> dlg;
+};
+
+} // namespace
+
+TEST_F(Pesquisa, OneRowFoundIsPickedAtOnce) {
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        EXPECT_EQ(d.caption(), "Pesquisa ");
+        EXPECT_TRUE(d.Panel1->isVisible());
+        EXPECT_EQ(d.ComboBox1->currentText(), "Nome");
+        EXPECT_EQ(d.ComboBox2->currentText(), "Contendo");
+        EXPECT_TRUE(d.RadioMaiuscula->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), d.Word_Search);
+        EXPECT_FALSE(d.B_Localiza->isEnabled());
+        busca(d, "unibanco");
+        EXPECT_EQ(d.modalResult(), int(mrOk));
+        return int(mrNone);
+    });
+    EXPECT_EQ(dlg->Open(kBancos, 1, 2, 3, pgWordSearch, "Nome").toString(), "341");
+    EXPECT_FALSE(dlg->Query.active());
+    // The search panel keeps what the user left there.
+    EXPECT_EQ(dlg->Word_Search->text(), "unibanco");
+}
+
+TEST_F(Pesquisa, TwoRowsStayOnTheFirstAndNoneLeavesItEmpty) {
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        busca(d, "banco do");
+        EXPECT_EQ(coluna(d, 0), QStringList({"1", "21"}));
+        EXPECT_EQ(d.Query.recNo(), 1);
+        EXPECT_EQ(d.modalResult(), int(mrNone));
+        busca(d, "nenhum banco assim");
+        EXPECT_EQ(d.Query.recordCount(), 0);
+        EXPECT_EQ(d.DBGrid1->recordCount(), 0);
+        EXPECT_EQ(d.modalResult(), int(mrNone));
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(dlg->Open(kBancos, 1, 2, 3, pgWordSearch, "Nome").isNull());
+    // Open sets the column and operator again; Iniciado finds one bank, which is picked.
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        EXPECT_EQ(d.ComboBox2->currentText(), "Iniciado");
+        busca(d, "banco b");
+        return int(mrNone);
+    });
+    EXPECT_EQ(dlg->Open(kBancos, 1, 2, 1, pgWordSearch, "Nome").toString(), "237");
+}
+
+TEST_F(Pesquisa, PlainListHasNoSearchAndF3DoesNothing) {
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        EXPECT_FALSE(d.Panel1->isVisible());
+        EXPECT_FALSE(d.B_Localiza->isVisible());
+        EXPECT_FALSE(d.Pesquisar1->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), d.DBGrid1);
+        const QStringList antes = d.Query.sql().lines();
+        QTest::keyClick(d.DBGrid1, Qt::Key_F3);
+        EXPECT_EQ(d.Query.sql().lines(), antes);
+        d.DBGrid1->goToRow(2);
+        QTest::keyClick(d.DBGrid1, Qt::Key_Return); // OK1
+        return int(mrNone);
+    });
+    EXPECT_EQ(dlg->Open(kBancos, 2, 1, 1, pgSingle, QString()).toString(), "Caixa Econômica Federal");
+}
+
+TEST_F(Pesquisa, RowidIsHiddenButCounted) {
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        EXPECT_EQ(d.DBGrid1->columnCount(), 3);
+        EXPECT_TRUE(d.DBGrid1->isColumnHidden(0));
+        EXPECT_FALSE(d.DBGrid1->isColumnHidden(1));
+        QStringList itens;
+        for (int i = 0; i < d.ComboBox1->count(); ++i)
+            itens << d.ComboBox1->itemText(i);
+        EXPECT_EQ(itens, QStringList({"Código", "Nome"}));
+        EXPECT_EQ(d.ComboBox1->currentText(), "Nome"); // DefaultField 3 counts ROWID
+        busca(d, "sicredi");
+        return int(mrNone);
+    });
+    const auto v = dlg->Open("SELECT ROWID, CODIGO_BANCO \"Código\", NOME \"Nome\" FROM VORTA_FIN.BANCO", 2,
+                             3, 3, pgWordSearch, QString());
+    EXPECT_EQ(v.toString(), "748");
+}
+
+TEST_F(Pesquisa, QuoteIsMatchedLiterallyAndTitleClicksKeepTheSearch) {
+    exec("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (903, 'Banco D''Ávila_1')");
+    exec("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (904, 'Banco D''Ávila_2')");
+    exec("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (905, 'Banco DxÁvilax3')");
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        d.RadioIdentico->setChecked(true);
+        busca(d, "D'Ávila_");
+        EXPECT_EQ(coluna(d, 0), QStringList({"903", "904"}));
+        QHeaderView* h = d.DBGrid1->horizontalHeader();
+        for (int c : {1, 0, 0}) {
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(c) + 5, 5));
+        }
+        const QStringList sql = d.Query.sql().lines();
+        EXPECT_EQ(sql.count("/* Clausula ORDER BY */"), 1);
+        EXPECT_EQ(sql.last(), "ORDER BY \"Código\"");
+        EXPECT_TRUE(sql.contains("WHERE \"Nome\" LIKE :PESQUISA ESCAPE '\\'"));
+        EXPECT_EQ(coluna(d, 0), QStringList({"903", "904"}));
+        QTest::keyClick(d.DBGrid1, Qt::Key_Escape);
+        return int(mrNone);
+    });
+    EXPECT_TRUE(dlg->Open(kBancos, 1, 2, 3, pgWordSearch, "Nome").isNull());
+    EXPECT_TRUE(dlg->RadioIdentico->isChecked()); // the case choice stays for the next search
+}
+
+TEST_F(Pesquisa, ARefusedSearchGoesToTheErrorFormAndKeepsTheList) {
+    modal([this](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        d.ComboBox1->setCurrentIndex(0);   // Código, a number column
+        d.ComboBox2->setCurrentIndex(4);   // "<"
+        d.RadioIdentico->setChecked(true); // the column as it is, not its text in capitals
+        busca(d, "abc");
+        EXPECT_EQ(mensagens().size(), 1);
+        EXPECT_TRUE(mensagens().value(0).contains("ORA-01722")) << mensagens().value(0).toStdString();
+        EXPECT_TRUE(d.Query.active());
+        EXPECT_EQ(d.Query.recordCount(), 7);
+        EXPECT_TRUE(f.isVisible());
+        busca(d, "200");
+        EXPECT_EQ(coluna(d, 0), QStringList({"1", "21", "104"}));
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(dlg->Open(kBancos, 1, 2, 3, pgWordSearch, QString()).isNull());
+}
+
+TEST_F(Pesquisa, ASelectTheServerRefusesFailsBeforeShowing) {
+    EXPECT_THROW(dlg->Open("SELECT NADA FROM VORTA_FIN.BANCO", 1, 1, 1, pgWordSearch, QString()),
+                 std::exception);
+    EXPECT_TRUE(dialogs.records.isEmpty());
+    EXPECT_FALSE(dlg->Query.active());
+}
+
+TEST_F(Pesquisa, OlderVariantDoesNotPickASingleRow) {
+    TF_PesquisaGlobal2 d2;
+    EXPECT_EQ(d2.ComboBox2->itemText(0), "Contendo");
+    modal([](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal2&>(f);
+        EXPECT_FALSE(d.B_Pesquisa->isEnabled());
+        busca(d, "sofisa");
+        EXPECT_EQ(d.modalResult(), int(mrNone));
+        EXPECT_EQ(d.Query.recordCount(), 1);
+        QTest::keyClick(d.DBGrid1, Qt::Key_Return);
+        return int(mrNone);
+    });
+    EXPECT_EQ(d2.Open(kBancos, 2, 2, 1, pgWordSearch).toString(), "Banco Sofisa S.A.");
+}
+
+TEST_F(Pesquisa, MultiSelectionReturnsTheMarkedRows) {
+    TF_PesquisaGlobal5Report r;
+    r.parametrosPesquisa.Sql =
+        "SELECT 0 SEL, O.CODIGO_OBJETO_CUSTO, O.DESCRICAO, O.ATIVO FROM VORTA_GER.OBJETO_CUSTO O";
+    r.parametrosPesquisa.ResultField = 2;
+    r.parametrosPesquisa.DefaultField = 3;
+    r.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    int ativos = -1, todos = -1;
+    modal([&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5Report&>(f);
+        EXPECT_TRUE(d.CheckAtivos->isChecked());
+        ativos = d.Query.recordCount();
+        d.CheckInativos->setChecked(true);
+        d.B_Localiza->click();
+        todos = d.Query.recordCount();
+        d.CheckAtivos->setChecked(false);
+        d.CheckInativos->setChecked(false);
+        d.B_Localiza->click(); // neither situation: a message and nothing else
+        EXPECT_EQ(d.Query.recordCount(), todos);
+        d.CheckAtivos->setChecked(true);
+        d.CheckInativos->setChecked(true);
+        d.B_Localiza->click();
+        d.B_SelecionaTodos->click();
+        d.B_InverteSelecao->click();
+        d.DBGrid1->goToRow(0);
+        QTest::keyClick(d.DBGrid1, Qt::Key_Space);
+        d.DBGrid1->goToRow(1);
+        QTest::keyClick(d.DBGrid1, Qt::Key_Space);
+        d.B_OK->click();
+        return int(mrNone);
+    });
+    dialogs.answer(mrOk);
+    const QStringList escolhidos = r.Open();
+    EXPECT_EQ(mensagens(), QStringList({"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"}));
+    EXPECT_GT(todos, ativos);
+    EXPECT_EQ(escolhidos.size(), 2);
+    // The record is back to its defaults for the next caller.
+    EXPECT_TRUE(r.parametrosPesquisa.Sql.isEmpty());
+    EXPECT_FALSE(r.parametrosPesquisa.utilizaMultiplasSelecao);
+    EXPECT_EQ(r.parametrosPesquisa.ResultField.toInt(), 1);
+}
+
+TEST_F(Pesquisa, FirstGenerationDialogSearchesThroughItsParameter) {
+    TF_PesquisaGlobal p;
+    p.Query.sql().setLines(
+        {"SELECT CODIGO_ENTIDADE, NOME FROM VORTA_VEN.ENTIDADE WHERE UPPER(NOME) LIKE :WordSearch",
+         "ORDER BY NOME DESC /* ORDER DESC */"});
+    p.ResultField = 1;
+    p.WordSearch = true;
+    modal([&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        EXPECT_TRUE(d.Panel1->isVisible());
+        const int todas = d.Query.recordCount();
+        d.Word_Search->setText("ltda");
+        d.B_Pesquisa->click();
+        EXPECT_EQ(d.Query.recordCount(), 5);
+        EXPECT_LT(d.Query.recordCount(), todas);
+        EXPECT_EQ(d.Query.fieldByName("CODIGO_ENTIDADE").asString(), "1003");
+        d.DBGrid1TitleClick(1);
+        EXPECT_EQ(d.Query.sql().lines().last(), "ORDER BY \"NOME\" ASC /* ORDER ASC */");
+        EXPECT_EQ(d.Query.fieldByName("CODIGO_ENTIDADE").asString(), "1005");
+        d.DBGrid1TitleClick(1);
+        EXPECT_EQ(d.Query.sql().lines().last(), "ORDER BY \"NOME\" DESC /* ORDER DESC */");
+        EXPECT_EQ(d.Query.recordCount(), 5);
+        d.B_OK->click();
+        return int(mrNone);
+    });
+    EXPECT_EQ(p.Open().toString(), "1003");
+    EXPECT_EQ(p.GetResults(1).toString(), "1003");
+    EXPECT_TRUE(p.GetResults(3).isNull());
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
+    exec("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
+    exec("INSERT INTO VORTA.T_PESQUISA VALUES (1, 'UM')");
+    TF_PesquisaGlobal p;
+    p.Query.sql().setLines({"SELECT CODIGO, NOME FROM VORTA.T_PESQUISA WHERE NOME LIKE :WordSearch"});
+    p.WordSearch = true;
+    modal([&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        const QStringList antes = d.Query.sql().lines();
+        EXPECT_EQ(d.Query.recordCount(), 1);
+        exec("DROP TABLE VORTA.T_PESQUISA"); // the server refuses the new order
+        emit d.DBGrid1->titleClicked(1);
+        EXPECT_EQ(d.Query.sql().lines(), antes);
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(p.Open().isNull());
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_EQ(mensagens().first(), "Erro no filtro!");
+}

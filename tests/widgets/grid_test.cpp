@@ -1,0 +1,255 @@
+// The data grid over a real query: rows fetched on demand as the view scrolls, the current row and
+// the query's record following each other, titles, the sort mark, shading and the colour hook read
+// from the painted record, and editing cells through the query's edit and post protocol.
+#include "qtenv.h"
+
+#include "widgets/datasource.h"
+#include "widgets/dbgrid.h"
+#include "widgets/scripteddialogs.h"
+#include "widgets/toolkit.h"
+
+#include "dataset/database.h"
+#include "dataset/field.h"
+#include "dataset/query.h"
+#include "dataset/updatesql.h"
+#include "server/connection.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vorta::widgets;
+namespace dataset = vorta::dataset;
+namespace server = vorta::server;
+
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = server::Connection::open(QStringLiteral(":memory:"));
+        db = std::make_unique<dataset::Database>();
+        db->attach(conn.get());
+        conn->execute(QStringLiteral("create table vorta.t_dig (d number)"));
+        for (int d = 0; d < 10; ++d)
+            conn->execute(QStringLiteral("insert into vorta.t_dig values (:d)"), {{QStringLiteral("d"), d}});
+        conn->execute(QStringLiteral("create table vorta.t_conta (id number primary key, nome varchar2(30), "
+                                     "saldo number)"));
+        const char* names[] = {"Caixa", "Banco do Brasil", "Itaú", "Bradesco"};
+        const double saldos[] = {100, -25.5, 0, 1234.5};
+        for (int i = 0; i < 4; ++i)
+            conn->execute(QStringLiteral("insert into vorta.t_conta values (:i, :n, :s)"),
+                          {{QStringLiteral("i"), i + 1},
+                           {QStringLiteral("n"), QString::fromUtf8(names[i])},
+                           {QStringLiteral("s"), saldos[i]}});
+        q = std::make_unique<dataset::Query>(QStringLiteral("Q_Grade"));
+        q->afterScroll = [this](dataset::Query&) { ++scrolls; };
+        ds = std::make_unique<DataSource>();
+        ds->setDataSet(q.get());
+        grid.setDataSource(ds.get());
+        grid.resize(400, 300);
+    }
+    void TearDown() override { ds->setDataSet(nullptr); }
+
+    // 10,000 numbered rows.
+    void openMany() {
+        q->sql() << QStringLiteral("select a.d * 1000 + b.d * 100 + c.d * 10 + e.d n from vorta.t_dig a, "
+                                   "vorta.t_dig b, vorta.t_dig c, vorta.t_dig e order by 1");
+        q->open();
+    }
+    void openAccounts() {
+        q->sql() << QStringLiteral("select id, nome, saldo from vorta.t_conta order by id");
+        q->setCachedUpdates(true);
+        upd.setModifySql({QStringLiteral("update vorta.t_conta set nome = :nome, saldo = :saldo where id = "
+                                         ":old_id")});
+        q->setUpdateObject(&upd);
+        q->open();
+    }
+    QStringList stored() {
+        QStringList l;
+        for (const auto& r :
+             conn->execute(QStringLiteral("select nome, saldo from vorta.t_conta order by id")).rows)
+            l << r[0].toString() + QLatin1Char('=') + r[1].toString();
+        return l;
+    }
+
+    ToolkitScope toolkit;
+    ScriptedDialogs script;
+    DialogServiceScope scope{script};
+    std::unique_ptr<server::Connection> conn;
+    std::unique_ptr<dataset::Database> db;
+    std::unique_ptr<dataset::Query> q;
+    std::unique_ptr<DataSource> ds;
+    dataset::UpdateSql upd;
+    DBGrid grid;
+    int scrolls = 0;
+};
+
+TEST_F(GridTest, RowsAreFetchedAsTheViewNeedsThemWithoutMovingTheQuery) {
+    openMany();
+    grid.show();
+    const int scrollsBefore = scrolls;
+    QCoreApplication::processEvents();
+    (void)grid.grab(); // paints the first rows
+    EXPECT_EQ(grid.recordCount(), 10000);
+    EXPECT_EQ(grid.rowCountShown(), grid.queryModel()->fetchBatch()) << "opening reads one batch only";
+    EXPECT_EQ(grid.cellText(9999, 0), QStringLiteral("9999")) << "any record can be read, fetched or not";
+    EXPECT_EQ(scrolls, scrollsBefore) << "reading rows must not look like scrolling";
+    EXPECT_EQ(q->recNo(), 1);
+
+    // Scrolling to the end of what was fetched brings the next batch.
+    QScrollBar* bar = grid.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.rowCountShown(), 2 * grid.queryModel()->fetchBatch());
+
+    // The query jumps far ahead: the grid fetches up to it and shows it as current.
+    q->setRecNo(7001);
+    EXPECT_GE(grid.rowCountShown(), 7001);
+    EXPECT_LT(grid.rowCountShown(), 10000);
+    EXPECT_EQ(grid.currentIndex().row(), 7000);
+    EXPECT_EQ(grid.currentText(QStringLiteral("N")), QStringLiteral("7000"));
+    q->last();
+    EXPECT_EQ(grid.rowCountShown(), 10000);
+    EXPECT_FALSE(grid.queryModel()->canFetchMore(QModelIndex()));
+
+    // Opening again starts over from the first batch.
+    q->close();
+    EXPECT_EQ(grid.rowCountShown(), 0);
+    q->open();
+    EXPECT_EQ(grid.rowCountShown(), grid.queryModel()->fetchBatch());
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+}
+
+TEST_F(GridTest, CurrentRowTitlesSortMarkShadingAndColourHook) {
+    openAccounts();
+    q->fieldByName(QStringLiteral("SALDO")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    // The hook sees the values of the record painted, not of the current one.
+    grid.setCellColor([](const QString& field, const QueryModel::RowReader& row) {
+        if (field == QLatin1String("NOME") && row(QStringLiteral("SALDO")).toDouble() < 0)
+            return QColor(Qt::red);
+        return QColor();
+    });
+    grid.show();
+    QCoreApplication::processEvents();
+    QAbstractItemModel* m = grid.model();
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("SALDO"));
+    EXPECT_EQ(grid.cellText(3, 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(m->data(m->index(0, 1), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xF4, 0xF4, 0xF4));
+    EXPECT_EQ(m->data(m->index(2, 2), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+
+    // Both ways, with the record indicator on the current row.
+    q->setRecNo(3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    EXPECT_EQ(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("\u25BA"));
+    EXPECT_EQ(m->headerData(0, Qt::Vertical).toString(), QString());
+    grid.setCurrentIndex(m->index(1, 1));
+    EXPECT_EQ(q->recNo(), 2);
+    EXPECT_EQ(grid.currentText(QStringLiteral("nome")), QStringLiteral("Banco do Brasil"));
+    EXPECT_TRUE(grid.goToRow(3));
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ID")).asInteger(), 4);
+    EXPECT_FALSE(grid.goToRow(4));
+
+    // A title click only reports; the mark moves when the form says so, and survives a reopen.
+    QSignalSpy fields(&grid, &DBGrid::titleFieldClicked);
+    const QHeaderView* header = grid.horizontalHeader();
+    const QPoint title(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields[0][0].toString(), QStringLiteral("NOME"));
+    EXPECT_FALSE(header->isSortIndicatorShown());
+    grid.setSortField(QStringLiteral("NOME"));
+    q->close();
+    q->open();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, title);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder) << "the header must not flip the mark itself";
+}
+
+TEST_F(GridTest, TypedCellsWriteThroughTheQueryAndPostWhenTheRowChanges) {
+    openAccounts();
+    GridColumn id{QStringLiteral("ID"), QStringLiteral("Código")};
+    id.readOnly = true;
+    GridColumn nome{QStringLiteral("NOME"), QStringLiteral("Nome")};
+    GridColumn saldo{QStringLiteral("SALDO"), QStringLiteral("Saldo")};
+    grid.setColumns({id, nome, saldo});
+    grid.setReadOnly(false);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    QAbstractItemModel* m = grid.model();
+    EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+
+    // F2 on a cell of the second row, type, Enter: the query is on that record, in edit.
+    grid.setCurrentIndex(m->index(1, 1));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("BB"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(q->state(), dataset::DataSetState::Edit);
+    EXPECT_EQ(q->recNo(), 2);
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("BB"));
+    EXPECT_EQ(m->headerData(1, Qt::Vertical).toString(), QStringLiteral("I"));
+
+    // A text that is no number is refused with the data layer's message; the field keeps its value.
+    EXPECT_FALSE(m->setData(m->index(1, 2), QStringLiteral("abc")));
+    ASSERT_EQ(script.records.size(), 1);
+    EXPECT_TRUE(script.records[0].text.contains(QStringLiteral("SALDO")))
+        << script.records[0].text.toStdString();
+    EXPECT_EQ(q->fieldByName(QStringLiteral("SALDO")).asFloat(), -25.5);
+    EXPECT_FALSE(m->setData(m->index(1, 0), QStringLiteral("9"))) << "read-only column";
+
+    // Moving to another row posts the record into the cache; applying writes it.
+    grid.setCurrentIndex(m->index(2, 1));
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
+    EXPECT_EQ(q->recNo(), 3);
+    EXPECT_TRUE(q->updatesPending());
+    EXPECT_TRUE(m->setData(m->index(3, 2), QStringLiteral("1.000,25")));
+    EXPECT_EQ(q->recNo(), 4) << "editing a cell moves the query to its record";
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_EQ(stored(), (QStringList{"Caixa=100", "BB=-25.5", "Itaú=0", "Bradesco=1000.25"}));
+
+    // A read-only grid refuses everything.
+    grid.setReadOnly(true);
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("X")));
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
+}
+
+TEST_F(GridTest, AppendingByTheGridAndDeletedRowsOfTheCache) {
+    openAccounts();
+    grid.setReadOnly(false);
+    grid.setAllowAppend(true);
+    grid.show();
+    QCoreApplication::processEvents();
+    q->last();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(q->state(), dataset::DataSetState::Insert);
+    EXPECT_EQ(grid.rowCountShown(), 5);
+    EXPECT_EQ(grid.currentIndex().row(), 4);
+    EXPECT_EQ(grid.model()->headerData(4, Qt::Vertical).toString(), QStringLiteral("*"));
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
+    EXPECT_EQ(grid.rowCountShown(), 4);
+
+    q->setRecNo(2);
+    q->remove(); // marked in the cache: the rows after it move up
+    EXPECT_EQ(grid.rowCountShown(), 3);
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("Itaú"));
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    grid.setCurrentIndex(grid.model()->index(2, 1));
+    EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Bradesco"));
+}
+
+} // namespace
