@@ -6,7 +6,7 @@
 
 #include "dataset/database.h"
 #include "dataset/query.h"
-#include "module/globals.h"
+#include "globals/globals.h"
 #include "widgets/controls.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
