@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -112,6 +113,10 @@ void TF_DetailGrid5::FormCreate() {
 }
 
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
+    if (!centrado_ && !event->spontaneous()) {
+        centrado_ = true;
+        if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    }
     if (semShow_) {
         QWidget::showEvent(event); // a read-only display runs without the show handler
         return;

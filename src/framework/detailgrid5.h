@@ -107,6 +107,7 @@ private:
     bool SaveObjectsNow = false;
     // The show handler taken away during a read-only display (entry 0).
     bool semShow_ = false;
+    bool centrado_ = false; // centred on the screen when first shown
 };
 
 } // namespace vorta::framework

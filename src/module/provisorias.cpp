@@ -1,4 +1,4 @@
-// The placeholder search dialogs and screens.
+// The placeholder screens.
 #include "provisorias.h"
 
 #include <QLabel>
@@ -19,18 +19,6 @@ FormProvisorio::FormProvisorio(const QString& name, const QString& caption, bool
     aviso->setAlignment(Qt::AlignCenter);
     l->addWidget(aviso);
 }
-
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_PesquisaGlobal"), QStringLiteral("Pesquisa"), false, parent) {}
-
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_PesquisaGlobal2"), QStringLiteral("Pesquisa"), false, parent) {}
-
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("Pesquisa"), false, parent) {}
-
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_PesquisaGlobal5Report"), QStringLiteral("Pesquisa"), false, parent) {}
 
 namespace provisorio {
 

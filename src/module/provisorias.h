@@ -1,8 +1,10 @@
-// Forms the module creates before their real versions exist: the four search dialogs (empty forms
-// of the right class until the search dialogs are built) and the two screens the exports open
-// (plain forms of the right class and caption until the screens are built).
+// The four module-wide search dialogs (the framework's), and the forms the module creates before
+// their real versions exist: the two screens the exports open (plain forms of the right class and
+// caption until the screens are built).
 #pragma once
 
+#include "framework/pesquisaglobal.h"
+#include "framework/pesquisaglobal5.h"
 #include "widgets/form.h"
 
 namespace vorta::module {
@@ -14,28 +16,29 @@ public:
     FormProvisorio(const QString& name, const QString& caption, bool tela, QWidget* parent);
 };
 
-class TF_PesquisaGlobal : public FormProvisorio {
+// The module-wide search dialogs are the framework's.
+class TF_PesquisaGlobal : public framework::TF_PesquisaGlobal {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
+    using framework::TF_PesquisaGlobal::TF_PesquisaGlobal;
 };
 
-class TF_PesquisaGlobal2 : public FormProvisorio {
+class TF_PesquisaGlobal2 : public framework::TF_PesquisaGlobal2 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
+    using framework::TF_PesquisaGlobal2::TF_PesquisaGlobal2;
 };
 
-class TF_PesquisaGlobal5 : public FormProvisorio {
+class TF_PesquisaGlobal5 : public framework::TF_PesquisaGlobal5 {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
+    using framework::TF_PesquisaGlobal5::TF_PesquisaGlobal5;
 };
 
-class TF_PesquisaGlobal5Report : public FormProvisorio {
+class TF_PesquisaGlobal5Report : public framework::TF_PesquisaGlobal5Report {
     Q_OBJECT
 public:
-    explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
+    using framework::TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report;
 };
 
 namespace provisorio {

@@ -37,10 +37,12 @@ void QueryModel::setDataSource(DataSource* s) {
         connect(s, &DataSource::recordChanged, this, &QueryModel::recordChanged);
         connect(s, &QObject::destroyed, this, [this] {
             wasActive_ = false;
+            knownQuery_ = nullptr;
             dataSetChanged();
         });
     }
     wasActive_ = false;
+    knownQuery_ = nullptr;
     dataSetChanged();
 }
 
@@ -142,12 +144,26 @@ void QueryModel::fetchMore(const QModelIndex& parent) {
 }
 
 void QueryModel::refresh() {
+    knownQuery_ = nullptr; // everything is read again
+    wasActive_ = activeQuery() != nullptr;
     dataSetChanged();
 }
 
 void QueryModel::dataSetChanged() {
     Query* q = activeQuery();
     const int n = q ? q->recordCount() : 0;
+    // A post or a cancelled edit keeps the rows where they are: the cells are read again, and a view
+    // in the middle of handling a click keeps its indexes.
+    if (q && wasActive_ && q == knownQuery_ && n == knownCount_ && q->fieldCount() == knownFields_) {
+        currentRow_ = q->recNo() - 1;
+        if (currentRow_ >= fetched_) fetchUpTo(currentRow_);
+        if (fetched_ > 0) {
+            emit dataChanged(index(0, 0), index(fetched_ - 1, qMax(columnCount() - 1, 0)));
+            emit headerDataChanged(Qt::Vertical, 0, fetched_ - 1);
+        }
+        emit currentRecordChanged();
+        return;
+    }
     int fetched = 0;
     if (q) {
         // A query that opens again starts from its first rows; one that only gained or lost
@@ -157,6 +173,9 @@ void QueryModel::dataSetChanged() {
     }
     beginResetModel();
     wasActive_ = q != nullptr;
+    knownQuery_ = q;
+    knownCount_ = n;
+    knownFields_ = q ? q->fieldCount() : 0;
     fetched_ = fetched;
     currentRow_ = q ? q->recNo() - 1 : -1;
     buildColumns();

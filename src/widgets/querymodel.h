@@ -121,6 +121,10 @@ private:
     int fetched_ = 0;
     int currentRow_ = -1;
     bool wasActive_ = false;
+    // What the last reset saw, to tell a change of rows from a change of values.
+    const dataset::Query* knownQuery_ = nullptr;
+    int knownCount_ = 0;
+    int knownFields_ = 0;
 };
 
 } // namespace vorta::widgets

@@ -325,3 +325,25 @@ TEST_F(Browse, PrintWithoutAGridDoesNothing) {
     ASSERT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(mensagens()[0].contains("Listagem Bancos")) << mensagens()[0].toStdString();
 }
+
+TEST_F(Browse, MenuShortcutsAndEnterWorkInTheWholeForm) {
+    mostra();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->DBGrid1->setFocus();
+    QStringList abertos;
+    for (int i = 0; i < 3; ++i)
+        dialogs.modal([&](Form& f) {
+            abertos << f.objectName();
+            return int(mrCancel);
+        });
+    QTest::keyClick(tela->DBGrid1, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(tela->DBGrid1, Qt::Key_Insert);
+    QTest::keyClick(tela->DBGrid1, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(abertos, QStringList({"F_FiltroGlobal2", "F_DemoBancoDetalhe", "F_DemoBancoDetalhe"}));
+    EXPECT_EQ(tela->MainTable.recordCount(), 7); // the new record was cancelled with the form
+    tela->DBGrid1->setFocus();
+    tela->DBGrid1->setSelectedColumn(1);
+    QTest::keyClick(tela->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(tela->DBGrid1->selectedColumn(), 0);
+}

@@ -250,3 +250,24 @@ TEST_F(Detalhe, ExcluiWithAndWithoutTheQuestion) {
     EXPECT_FALSE(tela->MainTable.updatesPending());
     EXPECT_FALSE(conn->inTransaction());
 }
+
+TEST_F(Detalhe, YesToTheCloseQuestionWithAFailingSaveKeepsTheFormOpen) {
+    modal([&](Form& f) {
+        digita(det(f).DBE_Codigo, "237");
+        f.setModalResult(mrCancel);
+        EXPECT_FALSE(f.closeModal());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(tela->MainTable.state(), vorta::dataset::DataSetState::Edit);
+        EXPECT_EQ(det(f).DBE_Codigo->text(), "237");
+        digita(det(f).DBE_Codigo, "341");
+        digita(det(f).DBE_Nome, "Itaú de Novo");
+        EXPECT_TRUE(f.closeModal());
+        return int(mrCancel);
+    });
+    dialogs.answer(mrYes).answer(mrOk).answer(mrYes);
+    tela->B_Altera->click();
+    ASSERT_EQ(mensagens().size(), 3);
+    EXPECT_TRUE(mensagens()[1].contains("ORA-00001")) << mensagens()[1].toStdString();
+    EXPECT_EQ(nome341(), "Itaú de Novo");
+    EXPECT_FALSE(conn->inTransaction());
+}

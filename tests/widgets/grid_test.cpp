@@ -210,8 +210,11 @@ TEST_F(GridTest, TypedCellsWriteThroughTheQueryAndPostWhenTheRowChanges) {
     EXPECT_EQ(q->fieldByName(QStringLiteral("SALDO")).asFloat(), -25.5);
     EXPECT_FALSE(m->setData(m->index(1, 0), QStringLiteral("9"))) << "read-only column";
 
-    // Moving to another row posts the record into the cache; applying writes it.
+    // Moving to another row posts the record into the cache, without resetting the rows under the
+    // view that is handling the move; applying writes it.
+    QSignalSpy resets(m, &QAbstractItemModel::modelReset);
     grid.setCurrentIndex(m->index(2, 1));
+    EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
     EXPECT_EQ(q->recNo(), 3);
     EXPECT_TRUE(q->updatesPending());
@@ -220,6 +223,16 @@ TEST_F(GridTest, TypedCellsWriteThroughTheQueryAndPostWhenTheRowChanges) {
     q->applyUpdates();
     q->commitUpdates();
     EXPECT_EQ(stored(), (QStringList{"Caixa=100", "BB=-25.5", "Itaú=0", "Bradesco=1000.25"}));
+
+    // Enter outside an editor moves to the next column, from the last back to the first.
+    grid.setCurrentIndex(m->index(2, 1));
+    QList<int> columns;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&grid, Qt::Key_Return);
+        columns << grid.selectedColumn();
+    }
+    EXPECT_EQ(columns, (QList<int>{2, 0, 1}));
+    EXPECT_EQ(q->recNo(), 3);
 
     // A read-only grid refuses everything.
     grid.setReadOnly(true);
