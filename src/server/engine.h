@@ -85,6 +85,7 @@ public:
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
     void registerFunctions();
+    void registerLimitFunctions();
     void registerRoutines();
     void loadColumnTypes();
     qint64 nextval(const QString& seq);
@@ -97,6 +98,7 @@ public:
     Translator translator;
     QHash<QString, TypeHint> columnTypes;
     QHash<QString, QList<QPair<QString, TypeHint>>> tableColumns; // by upper SQLite table name
+    QHash<QString, ColumnLimit> columnLimits;                     // by "TABLE.COLUMN", upper case
 
     struct Cached {
         Translation t;
@@ -122,6 +124,8 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown);
 Value sqliteToValue(sqlite3_value* v);
 void resultValue(sqlite3_context* ctx, const Value& v);
 TypeHint declTypeHint(const char* decl);
+// Rounds half away from zero at n decimals, correcting binary noise first (1.005 -> 1.01).
+double roundHalfAway(double x, int n);
 ColumnType toColumnType(TypeHint h);
 // A statement without the ';' that ends it in a script.
 Seq stripTrailingSemicolon(Seq s);
