@@ -86,7 +86,10 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
             const QString first = s[0].upper();
             if (first == "NULL" && s.size() == 1) continue;
             if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
-                exec(first);
+                if (first == "COMMIT")
+                    commitWork();
+                else
+                    rollbackWork();
                 exec(kBeginWrite);
                 savepoint = false;
                 continue;
@@ -115,7 +118,7 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
         throw;
     }
     if (ownTx)
-        exec("COMMIT");
+        commitWork();
     else if (savepoint)
         exec("RELEASE VORTA_BLOCK");
     return Result();

@@ -140,13 +140,17 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
     s = stripTrailingSemicolon(s);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     if (first == "COMMIT" && s.size() <= 2) {
-        if (clientTx) exec("COMMIT");
-        clientTx = false;
+        if (clientTx) {
+            clientTx = false;
+            commitWork();
+        }
         return Result();
     }
     if (first == "ROLLBACK" && s.size() <= 2) {
-        if (clientTx) exec("ROLLBACK");
-        clientTx = false;
+        if (clientTx) {
+            clientTx = false;
+            rollbackWork();
+        }
         return Result();
     }
     if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
@@ -178,11 +182,13 @@ std::unique_ptr<Engine::Cached> Engine::prepare(const Seq& stmt) {
     c->stmt.reset(st);
     if (rc != SQLITE_OK) fail(rc, c->t.sql);
     c->writesSecurity = std::any_of(writes.begin(), writes.end(), isSecurityTable);
+    c->writes = std::move(writes);
     return c;
 }
 
 Result Engine::run(Cached* c, const Params& params) {
     if (c->writesSecurity) requireAdmin();
+    if (!c->writes.isEmpty() && !sqlite3_get_autocommit(db)) txWrites.unite(c->writes);
     if (!c->t.writesSequence || !sqlite3_get_autocommit(db)) return step(c, params);
     // NEXTVAL writes from inside a statement that may only read: take the write lock first, where
     // the busy timeout applies, rather than upgrade midway, where SQLite fails at once.

@@ -69,6 +69,14 @@ public:
     void installAuthorizer();
     bool sessionIsAdmin();
     void requireAdmin(); // ORA-01031 unless an administrator or trusted
+
+    // Damage found before a commit is reported, never a success (integrity.cpp): the first commit of
+    // a connection that wrote checks the whole file, later ones the tables they wrote.
+    QSet<QString> txWrites;
+    bool fileChecked = false;
+    void commitWork();   // COMMIT after the check; on damage rolls back and throws ORA-01578
+    void rollbackWork(); // ROLLBACK
+    QStringList integrityProblems(const QString& table = QString(), bool quick = true);
     struct Cached;
     struct CachedBlock;
     std::unique_ptr<Cached> prepare(const Seq& stmt);
@@ -104,6 +112,7 @@ public:
         Translation t;
         StmtPtr stmt;
         bool writesSecurity = false; // writes a table of isSecurityTable
+        QSet<QString> writes;        // the tables of the main file it writes
     };
     struct CachedBlock {
         std::vector<Seq> stmts;

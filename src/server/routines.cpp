@@ -268,8 +268,10 @@ const RoutineDef kRoutines[] = {
     {Kind::Procedure, "VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE", TypeHint::Unknown, 2, 2,
      [](Engine& e, const QList<Value>& a) {
          if (!isAdmin(e)) throw Error(1031, QStringLiteral("insufficient privileges"));
-         if (a[1].toString().isEmpty())
-             throw userError(QStringLiteral("A senha do papel não pode ser vazia!"));
+         // The passwords the module can enable the role with: 29 capital letters and digits.
+         static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{29}$"));
+         if (!form.match(a[1].toString()).hasMatch())
+             throw userError(QStringLiteral("A senha do papel deve ter 29 letras maiúsculas e dígitos!"));
          QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
          e.query("INSERT OR REPLACE INTO VORTA__SEGURANCA_ROLE (ROLE, SENHA_HASH) VALUES (?1, ?2)",
                  {Value(a[0].toString().toUpper()), Value(hashPassword(salt, a[1].toString()))});
