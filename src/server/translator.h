@@ -103,6 +103,9 @@ private:
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);
     void convertComparedValues(Seq& s);
+    enum class Operand { Number, Text, Other };
+    Operand operandKind(const Seq& s, size_t a, size_t b) const;
+    void convertComparedExpressions(Seq& s);
     TypeHint hintOf(const Seq& s);
     TypeHint hintOfName(const Seq& e);
     TypeHint hintOfCall(const QString& f, const Seq& args);
