@@ -131,6 +131,7 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
     if (first == "BEGIN" || first == "DECLARE") {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
+        b->writes = blockWrites(b->stmts);
         b->prepared.resize(b->stmts.size());
         if (blockCache.size() > kBlockCacheLimit) clearCache();
         CachedBlock& block = *b;

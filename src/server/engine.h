@@ -39,6 +39,7 @@ struct Routine {
     QString sqliteName; // name registered with SQLite (functions only)
     TypeHint type = TypeHint::Unknown;
     bool isFunction = false;
+    bool writesFile = false; // a procedure that may write the database file
     int minArgs = 0, maxArgs = 0;
     RoutineFn fn;
 };
@@ -85,6 +86,7 @@ public:
     Result runBlock(CachedBlock& b, const Params& params);
     Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
+    bool blockWrites(const std::vector<Seq>& stmts) const;
     void executeDdl(const Seq& stmt);
     void ddlDrop(const QString& kind, const QString& name);
     void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
@@ -116,6 +118,7 @@ public:
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
+        bool writes = true; // holds DML, NEXTVAL or a call that writes: runs with the write lock
         std::vector<std::unique_ptr<Cached>> prepared; // per statement, prepared on first use
     };
     std::unordered_map<QString, std::unique_ptr<Cached>> cache;
