@@ -10,6 +10,8 @@ namespace vorta::dataset {
 
 namespace {
 
+// Every live database by name. Not locked: databases and their connections live on one thread, the
+// application's (see server/engine.h).
 QList<Database*>& registry() {
     static QList<Database*> list;
     return list;

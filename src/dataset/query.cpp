@@ -27,6 +27,8 @@ FieldType typeOf(server::ColumnType t) {
     return FieldType::Unknown;
 }
 
+// Every live query, for finding a database's datasets. Not locked: queries, like their connection, are
+// created, used and destroyed on the thread that owns the database (see server/engine.h).
 QList<Query*>& liveQueries() {
     static QList<Query*> list;
     return list;

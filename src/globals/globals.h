@@ -39,7 +39,8 @@ QString UsuarioBanco();
 QString NomeEmpresa(double Empresa);
 // Bytes of the current company's logo; nothing when there is none or anything fails.
 std::optional<QByteArray> LogotipoEmpresa();
-// Next value of the sequence (name trimmed); any failure is the error "Sequence <name> não existe!".
+// Next value of the sequence (name trimmed). A sequence that does not exist (or an invalid name) is the
+// error "Sequence <name> não existe!"; any other failure (lock, damaged file) keeps its own error.
 double ProximoSequencial(const QString& Sequencia);
 // First column of the first row of Tabela whose CampoChave equals the text form of Valor,
 // restricted by Condicao when given; null when no row matches.

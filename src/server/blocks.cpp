@@ -2,6 +2,9 @@
 // routines, atomic up to their own COMMITs; and SET ROLE.
 #include "engine.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace vorta::server {
 
 std::vector<Seq> splitBlock(const Seq& block) {
@@ -71,12 +74,36 @@ void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
     rit->fn(*this, args);
 }
 
+// Whether a block may write the file: then its transaction takes the write lock at once. A block of
+// session calls (SET_EMPRESA, SET_NLS_PARAMETERS, ...) needs none, and still runs on a file that
+// cannot be written or while another session writes.
+bool Engine::blockWrites(const std::vector<Seq>& stmts) const {
+    std::function<bool(const Seq&)> nextval = [&](const Seq& q) {
+        return std::any_of(q.begin(), q.end(), [&](const Node& n) {
+            return n.isWord("NEXTVAL") || (n.type == Tok::Group && nextval(n.kids));
+        });
+    };
+    for (const Seq& s : stmts) {
+        const QString first = s[0].upper();
+        if (first == "NULL" || first == "COMMIT" || first == "ROLLBACK") continue;
+        if (first == "INSERT" || first == "UPDATE" || first == "DELETE" || nextval(s)) return true;
+        if (first == "SELECT") continue;
+        QStringList parts;
+        for (size_t k = 0; k < s.size() && (s[k].type == Tok::Ident || s[k].type == Tok::Dot); ++k)
+            if (s[k].type == Tok::Ident) parts << s[k].upper();
+        auto it = routines.constFind(parts.join('.'));
+        if (it == routines.constEnd() || it->writesFile) return true;
+    }
+    return false;
+}
+
 // The statements of a block are parsed once per text; each keeps its prepared statement.
 Result Engine::runBlock(CachedBlock& b, const Params& params) {
+    const char* begin = b.writes ? kBeginWrite : "BEGIN";
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
     if (ownTx)
-        exec(kBeginWrite);
+        exec(begin);
     else
         exec("SAVEPOINT VORTA_BLOCK");
     bool savepoint = !ownTx;
@@ -86,8 +113,11 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
             const QString first = s[0].upper();
             if (first == "NULL" && s.size() == 1) continue;
             if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
-                exec(first);
-                exec(kBeginWrite);
+                if (first == "COMMIT")
+                    commitWork();
+                else
+                    rollbackWork();
+                exec(begin);
                 savepoint = false;
                 continue;
             }
@@ -110,12 +140,12 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
         } else {
             // A COMMIT inside the block ended the savepoint; undo the work since then.
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_exec(db, kBeginWrite, nullptr, nullptr, nullptr);
+            sqlite3_exec(db, begin, nullptr, nullptr, nullptr);
         }
         throw;
     }
     if (ownTx)
-        exec("COMMIT");
+        commitWork();
     else if (savepoint)
         exec("RELEASE VORTA_BLOCK");
     return Result();

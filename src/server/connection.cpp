@@ -139,12 +139,13 @@ void Connection::startTransaction() {
 }
 
 void Connection::commit() {
-    if (e_->clientTx) e_->exec("COMMIT");
+    if (!e_->clientTx) return;
     e_->clientTx = false;
+    e_->commitWork();
 }
 
 void Connection::rollback() {
-    if (e_->clientTx) e_->exec("ROLLBACK");
+    if (e_->clientTx) e_->rollbackWork();
     e_->clientTx = false;
 }
 
@@ -164,6 +165,10 @@ sqlite3* Connection::handle() const {
 QString Connection::translate(const QString& sql) {
     Seq s = stripTrailingSemicolon(parseSql(sql));
     return e_->translator.translate(s).sql;
+}
+
+QStringList Connection::checkIntegrity() {
+    return e_->integrityProblems(QString(), false);
 }
 
 void Connection::switchUser(const QString& dbUser) {

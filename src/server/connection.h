@@ -100,6 +100,9 @@ public:
     // Acts as another database user; only an administrator may.
     void switchUser(const QString& dbUser);
 
+    // The engine's full integrity check of the file: what is wrong, empty when nothing is.
+    QStringList checkIntegrity();
+
     // The translated SQLite text of a statement (for tests and diagnostics).
     QString translate(const QString& sql);
 

@@ -4,6 +4,7 @@
 #include "engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorta::server {
 
@@ -18,6 +19,9 @@ static TranslatorContext makeContext(Engine* e) {
     };
     c.columnType = [e](const QString& col) { return e->columnTypes.value(col.toUpper(), TypeHint::Unknown); };
     c.tableColumns = [e](const QString& table) { return e->tableColumns.value(table.toUpper()); };
+    c.columnLimit = [e](const QString& table, const QString& column) {
+        return e->columnLimits.value(table.toUpper() + '.' + column.toUpper());
+    };
     return c;
 }
 
@@ -81,6 +85,7 @@ qint64 Engine::nextval(const QString& seqIn) {
 void Engine::loadColumnTypes() {
     columnTypes.clear();
     tableColumns.clear();
+    columnLimits.clear();
     for (const char* schema : {"main", "temp"}) {
         auto tables = query(
             QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(schema));
@@ -95,6 +100,10 @@ void Engine::loadColumnTypes() {
                 TypeHint h = declTypeHint(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
                 if (!columnTypes.contains(col) && h != TypeHint::Unknown) columnTypes.insert(col, h);
                 tableColumns[t[0].toString().toUpper()].append({col, h});
+                const ColumnLimit limit = columnLimitOf(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
+                if (limit.kind != ColumnLimit::None)
+                    columnLimits.insert(t[0].toString().toUpper() + '.' + col, limit);
             }
             sqlite3_finalize(st);
         }
@@ -122,6 +131,7 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
     if (first == "BEGIN" || first == "DECLARE") {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
+        b->writes = blockWrites(b->stmts);
         b->prepared.resize(b->stmts.size());
         if (blockCache.size() > kBlockCacheLimit) clearCache();
         CachedBlock& block = *b;
@@ -131,13 +141,17 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
     s = stripTrailingSemicolon(s);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     if (first == "COMMIT" && s.size() <= 2) {
-        if (clientTx) exec("COMMIT");
-        clientTx = false;
+        if (clientTx) {
+            clientTx = false;
+            commitWork();
+        }
         return Result();
     }
     if (first == "ROLLBACK" && s.size() <= 2) {
-        if (clientTx) exec("ROLLBACK");
-        clientTx = false;
+        if (clientTx) {
+            clientTx = false;
+            rollbackWork();
+        }
         return Result();
     }
     if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
@@ -169,11 +183,13 @@ std::unique_ptr<Engine::Cached> Engine::prepare(const Seq& stmt) {
     c->stmt.reset(st);
     if (rc != SQLITE_OK) fail(rc, c->t.sql);
     c->writesSecurity = std::any_of(writes.begin(), writes.end(), isSecurityTable);
+    c->writes = std::move(writes);
     return c;
 }
 
 Result Engine::run(Cached* c, const Params& params) {
     if (c->writesSecurity) requireAdmin();
+    if (!c->writes.isEmpty() && !sqlite3_get_autocommit(db)) txWrites.unite(c->writes);
     if (!c->t.writesSequence || !sqlite3_get_autocommit(db)) return step(c, params);
     // NEXTVAL writes from inside a statement that may only read: take the write lock first, where
     // the busy timeout applies, rather than upgrade midway, where SQLite fails at once.
@@ -196,6 +212,9 @@ Result Engine::step(Cached* c, const Params& params) {
     for (int i = 0; i < c->t.params.size(); ++i) {
         const Value* v = params.find(c->t.params[i]);
         if (!v) throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(c->t.params[i]));
+        // A NUMBER holds neither infinity nor NaN (SQLite would store NaN as NULL).
+        if (v->kind() == ValueKind::Double && !std::isfinite(v->toDouble()))
+            throw Error(1426, QStringLiteral("numeric overflow (parameter %1)").arg(c->t.params[i]));
         bindValue(st, i + 1, *v);
     }
     Result r;

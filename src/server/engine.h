@@ -39,6 +39,7 @@ struct Routine {
     QString sqliteName; // name registered with SQLite (functions only)
     TypeHint type = TypeHint::Unknown;
     bool isFunction = false;
+    bool writesFile = false; // a procedure that may write the database file
     int minArgs = 0, maxArgs = 0;
     RoutineFn fn;
 };
@@ -69,6 +70,14 @@ public:
     void installAuthorizer();
     bool sessionIsAdmin();
     void requireAdmin(); // ORA-01031 unless an administrator or trusted
+
+    // Damage found before a commit is reported, never a success (integrity.cpp): the first commit of
+    // a connection that wrote checks the whole file, later ones the tables they wrote.
+    QSet<QString> txWrites;
+    bool fileChecked = false;
+    void commitWork();   // COMMIT after the check; on damage rolls back and throws ORA-01578
+    void rollbackWork(); // ROLLBACK
+    QStringList integrityProblems(const QString& table = QString(), bool quick = true);
     struct Cached;
     struct CachedBlock;
     std::unique_ptr<Cached> prepare(const Seq& stmt);
@@ -77,6 +86,7 @@ public:
     Result runBlock(CachedBlock& b, const Params& params);
     Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
+    bool blockWrites(const std::vector<Seq>& stmts) const;
     void executeDdl(const Seq& stmt);
     void ddlDrop(const QString& kind, const QString& name);
     void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
@@ -85,6 +95,7 @@ public:
     void executeSetRole(const Seq& stmt, const Params& params);
     void createSessionTables();
     void registerFunctions();
+    void registerLimitFunctions();
     void registerRoutines();
     void loadColumnTypes();
     qint64 nextval(const QString& seq);
@@ -97,14 +108,17 @@ public:
     Translator translator;
     QHash<QString, TypeHint> columnTypes;
     QHash<QString, QList<QPair<QString, TypeHint>>> tableColumns; // by upper SQLite table name
+    QHash<QString, ColumnLimit> columnLimits;                     // by "TABLE.COLUMN", upper case
 
     struct Cached {
         Translation t;
         StmtPtr stmt;
         bool writesSecurity = false; // writes a table of isSecurityTable
+        QSet<QString> writes;        // the tables of the main file it writes
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
+        bool writes = true; // holds DML, NEXTVAL or a call that writes: runs with the write lock
         std::vector<std::unique_ptr<Cached>> prepared; // per statement, prepared on first use
     };
     std::unordered_map<QString, std::unique_ptr<Cached>> cache;
@@ -122,6 +136,8 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown);
 Value sqliteToValue(sqlite3_value* v);
 void resultValue(sqlite3_context* ctx, const Value& v);
 TypeHint declTypeHint(const char* decl);
+// Rounds half away from zero at n decimals, correcting binary noise first (1.005 -> 1.01).
+double roundHalfAway(double x, int n);
 ColumnType toColumnType(TypeHint h);
 // A statement without the ';' that ends it in a script.
 Seq stripTrailingSemicolon(Seq s);

@@ -36,18 +36,6 @@ bool numberOf(const Value& v, double* out) {
     return false;
 }
 
-// Rounds half away from zero at n decimals, correcting binary noise first (1.005 -> 1.01).
-double roundHalfAway(double x, int n) {
-    double p = std::pow(10.0, n);
-    double y = x * p;
-    double r = std::round(y);
-    // y may be 100.49999999999999 for 1.005: look at it with 15 significant digits.
-    QString s = QString::number(y, 'g', 15);
-    double y2 = s.toDouble();
-    r = std::round(y2);
-    return r / p;
-}
-
 using Fn = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 QList<Value> args(int n, sqlite3_value** a) {
@@ -694,6 +682,17 @@ void f_routine(sqlite3_context* c, int n, sqlite3_value** a) {
 
 } // namespace
 
+double roundHalfAway(double x, int n) {
+    double p = std::pow(10.0, n);
+    double y = x * p;
+    double r = std::round(y);
+    // y may be 100.49999999999999 for 1.005: look at it with 15 significant digits.
+    QString s = QString::number(y, 'g', 15);
+    double y2 = s.toDouble();
+    r = std::round(y2);
+    return r / p;
+}
+
 void Engine::registerFunctions() {
     struct F {
         const char* name;
@@ -750,6 +749,7 @@ void Engine::registerFunctions() {
         {"ora_to_date_implicit", 1, f_to_date_implicit, true},
         {"ora_to_number_implicit", 1, f_to_number_implicit, true},
     };
+    registerLimitFunctions();
     for (const F& f : fns)
         sqlite3_create_function_v2(db, f.name, f.nargs,
                                    SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), this, f.fn,

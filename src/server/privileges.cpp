@@ -8,9 +8,10 @@ namespace vorta::server {
 
 namespace {
 
-int authorize(void* p, int action, const char* a1, const char*, const char*, const char*) {
+// Records the tables of the main file that a statement writes (temporary tables are the session's own).
+int authorize(void* p, int action, const char* a1, const char*, const char* database, const char*) {
     auto* e = static_cast<Engine*>(p);
-    if (!e->writesSeen || !a1) return SQLITE_OK;
+    if (!e->writesSeen || !a1 || !database || qstrcmp(database, "main") != 0) return SQLITE_OK;
     if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)
         e->writesSeen->insert(QString::fromUtf8(a1).toUpper());
     return SQLITE_OK;

@@ -70,7 +70,9 @@ QString formatTitle(const QString& numero, const Value& parcela, const QString& 
     return numero + sep + digits;
 }
 
-enum class Kind { Function, Procedure };
+// A session procedure touches only the session (its context or its private tables): a block of such
+// calls needs no write lock.
+enum class Kind { Function, Procedure, SessionProcedure };
 
 struct RoutineDef {
     Kind kind;
@@ -88,7 +90,7 @@ const RoutineDef kRoutines[] = {
          double c = e.session.company;
          return c == static_cast<qint64>(c) ? Value(static_cast<qint64>(c)) : Value(c);
      }},
-    {Kind::Procedure, "VORTA.PKG_VORTA.SET_EMPRESA", TypeHint::Unknown, 1, 1,
+    {Kind::SessionProcedure, "VORTA.PKG_VORTA.SET_EMPRESA", TypeHint::Unknown, 1, 1,
      [](Engine& e, const QList<Value>& a) {
          bool ok = false;
          double c = a[0].toDouble(&ok);
@@ -119,7 +121,7 @@ const RoutineDef kRoutines[] = {
                           {Value(e.session.user), a[0]});
          return Value(r.isEmpty() ? 0 : 1);
      }},
-    {Kind::Procedure, "VORTA.SET_NLS_PARAMETERS", TypeHint::Unknown, 0, 0,
+    {Kind::SessionProcedure, "VORTA.SET_NLS_PARAMETERS", TypeHint::Unknown, 0, 0,
      [](Engine&, const QList<Value>&) {
          // Dates already travel as dd/mm/yyyy and numbers with '.', the settings this call asks for.
          return Value();
@@ -165,7 +167,8 @@ const RoutineDef kRoutines[] = {
                 "VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE;");
          return Value();
      }},
-    {Kind::Procedure, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", TypeHint::Unknown, 0, 0,
+    {Kind::SessionProcedure, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", TypeHint::Unknown,
+     0, 0,
      [](Engine& e, const QList<Value>&) {
          e.exec("DELETE FROM VORTA_FIS__INCONSISTENCIA_CONTABIL_PENDENTE");
          return Value();
@@ -252,7 +255,7 @@ const RoutineDef kRoutines[] = {
              {a[0], Value(id), a[1].isNull() || a[1].toInt() == 0 ? Value() : a[1]});
          return Value();
      }},
-    {Kind::Procedure, "VORTA.PKG_SEGURANCA.HABILITA_ROLE", TypeHint::Unknown, 2, 2,
+    {Kind::SessionProcedure, "VORTA.PKG_SEGURANCA.HABILITA_ROLE", TypeHint::Unknown, 2, 2,
      [](Engine& e, const QList<Value>& a) {
          auto r = e.query("SELECT SENHA_HASH FROM VORTA__SEGURANCA_ROLE WHERE ROLE = ?1",
                           {Value(a[0].toString().toUpper())});
@@ -268,8 +271,10 @@ const RoutineDef kRoutines[] = {
     {Kind::Procedure, "VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE", TypeHint::Unknown, 2, 2,
      [](Engine& e, const QList<Value>& a) {
          if (!isAdmin(e)) throw Error(1031, QStringLiteral("insufficient privileges"));
-         if (a[1].toString().isEmpty())
-             throw userError(QStringLiteral("A senha do papel não pode ser vazia!"));
+         // The passwords the module can enable the role with: 29 capital letters and digits.
+         static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{29}$"));
+         if (!form.match(a[1].toString()).hasMatch())
+             throw userError(QStringLiteral("A senha do papel deve ter 29 letras maiúsculas e dígitos!"));
          QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
          e.query("INSERT OR REPLACE INTO VORTA__SEGURANCA_ROLE (ROLE, SENHA_HASH) VALUES (?1, ?2)",
                  {Value(a[0].toString().toUpper()), Value(hashPassword(salt, a[1].toString()))});
@@ -282,6 +287,7 @@ void Engine::registerRoutines() {
     for (const RoutineDef& d : kRoutines) {
         Routine r;
         r.isFunction = d.kind == Kind::Function;
+        r.writesFile = d.kind == Kind::Procedure;
         r.type = d.type;
         r.minArgs = d.minArgs;
         r.maxArgs = d.maxArgs;

@@ -227,7 +227,7 @@ void Translator::rewriteSeq(Seq& s) {
         rewriteExpr(s);
 }
 
-void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names) {
+void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names, const Targets* targets) {
     if (!s.empty() && s[0].isWord("WITH")) throw unsupported(s[0], QStringLiteral("WITH is not supported"));
     // Split at set operators.
     std::vector<Seq> cores(1);
@@ -252,7 +252,7 @@ void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names
         if (cores[c].empty() || !cores[c][0].isWord("SELECT"))
             throw unsupported(cores[c].empty() ? s.back() : cores[c][0], QStringLiteral("expected SELECT"));
         QList<TypeHint> h;
-        rewriteCore(cores[c], &h, c == 0 ? names : nullptr);
+        rewriteCore(cores[c], &h, c == 0 ? names : nullptr, targets);
         // A column a branch leaves NULL takes its type from the other branches.
         if (c == 0)
             merged = h;

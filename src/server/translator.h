@@ -25,6 +25,17 @@ struct Translation {
     bool writesSequence = false; // uses seq.NEXTVAL, which writes even inside a SELECT
 };
 
+// What a column can hold, from its declared type: VARCHAR2(n)/CHAR(n) at most n characters,
+// NUMBER(p,s) rounded to s decimals with at most p digits (precision 0: any finite number).
+struct ColumnLimit {
+    enum Kind { None, Text, Number };
+    Kind kind = None;
+    int length = 0;
+    int precision = 0;
+    int scale = 0;
+};
+ColumnLimit columnLimitOf(const QString& declaredType);
+
 struct TranslatorContext {
     // Registered SQL functions by qualified upper name ("VORTA.PKG_VORTA.GET_EMPRESA") -> SQLite
     // function name and result type.
@@ -33,6 +44,8 @@ struct TranslatorContext {
     std::function<TypeHint(const QString& column)> columnType;
     // The columns of a table (SQLite name) in order, with their declared types.
     std::function<QList<QPair<QString, TypeHint>>(const QString& table)> tableColumns;
+    // What a column of a table (SQLite name) can hold.
+    std::function<ColumnLimit(const QString& table, const QString& column)> columnLimit;
 };
 
 bool isSchemaName(const QString& upper);
@@ -67,9 +80,15 @@ private:
     };
 
     void rewriteSeq(Seq& s);
-    void rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names = nullptr);
-    void rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names);
-    Seq rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>* hints, QStringList* names);
+    // The columns an INSERT ... SELECT writes, in order: each select item is held to its column.
+    using Targets = QList<QPair<QString, QString>>; // (table, column)
+
+    void rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names = nullptr,
+                      const Targets* targets = nullptr);
+    void rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names, const Targets* targets);
+    Seq rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>* hints, QStringList* names,
+                          const Targets* targets);
+    void limitToColumn(Seq& value, const QString& table, const QString& column) const;
     void rewriteSelectItem(Seq& it, const Scope& items, QList<TypeHint>& hs, QStringList& ns);
     WhereParts rewriteWhere(const Seq& where, const Scope& items);
     Seq stripOuterMarkers(const Seq& q, const Scope& items, int& optional);
@@ -84,6 +103,9 @@ private:
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);
     void convertComparedValues(Seq& s);
+    enum class Operand { Number, Text, Other };
+    Operand operandKind(const Seq& s, size_t a, size_t b) const;
+    void convertComparedExpressions(Seq& s);
     TypeHint hintOf(const Seq& s);
     TypeHint hintOfName(const Seq& e);
     TypeHint hintOfCall(const QString& f, const Seq& args);

@@ -2,6 +2,8 @@
 // table that types the conditions.
 #include "translator_util.h"
 
+#include <QRegularExpression>
+
 namespace vorta::server {
 
 using namespace detail;
@@ -21,6 +23,47 @@ static void convertForColumn(Seq& value, TypeHint column) {
         value = Seq{raw("ora_to_number_implicit(" + render(value) + ")")};
 }
 
+ColumnLimit columnLimitOf(const QString& declared) {
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^\s*(VARCHAR2|VARCHAR|NVARCHAR2|CHAR|NCHAR|NUMBER)\s*(?:\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?(?:CHAR|BYTE)?\s*\))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    ColumnLimit l;
+    const auto m = re.match(declared);
+    if (!m.hasMatch()) return l;
+    const QString kind = m.captured(1).toUpper();
+    if (kind == "NUMBER") {
+        l.kind = ColumnLimit::Number;
+        l.precision = m.captured(2).toInt();
+        l.scale = m.captured(3).toInt();
+    } else if (!m.captured(2).isEmpty()) {
+        l.kind = ColumnLimit::Text;
+        l.length = m.captured(2).toInt();
+    }
+    return l;
+}
+
+// Wraps a value written to a column in the check of what the column can hold (ORA-12899, ORA-01438).
+void Translator::limitToColumn(Seq& value, const QString& table, const QString& column) const {
+    if (!ctx_.columnLimit || value.empty()) return;
+    const ColumnLimit l = ctx_.columnLimit(table, column);
+    if (l.kind == ColumnLimit::None) return;
+    QStringList label;
+    for (const QString& part : unmapTableName(table.toUpper()).split('.'))
+        label << '"' + part + '"';
+    label << '"' + column.toUpper() + '"';
+    const QString quoted = "'" + label.join('.').replace('\'', "''") + "'";
+    if (l.kind == ColumnLimit::Text)
+        value = Seq{
+            raw(QStringLiteral("ora_check_length(%1, %2, %3)").arg(render(value)).arg(l.length).arg(quoted))};
+    else
+        value = Seq{raw(QStringLiteral("ora_check_number(%1, %2, %3, %4)")
+                            .arg(render(value))
+                            .arg(l.precision)
+                            .arg(l.scale)
+                            .arg(quoted))};
+}
+
 void Translator::rewriteInsert(Seq& s) {
     if (s.size() < 4 || !s[1].isWord("INTO")) throw unsupported(s[0], QStringLiteral("expected INSERT INTO"));
     size_t i = 2;
@@ -34,6 +77,7 @@ void Translator::rewriteInsert(Seq& s) {
     QList<QPair<QString, TypeHint>> all =
         ctx_.tableColumns ? ctx_.tableColumns(table) : QList<QPair<QString, TypeHint>>();
     QList<TypeHint> targetTypes;
+    Targets targets;
     if (i < s.size() && s[i].type == Tok::Group && !(s[i].kids.size() && s[i].kids[0].isWord("SELECT"))) {
         for (const Seq& c : splitCommas(s[i].kids)) {
             TypeHint h = TypeHint::Unknown;
@@ -41,22 +85,28 @@ void Translator::rewriteInsert(Seq& s) {
                 for (const auto& col : all)
                     if (col.first.compare(c[0].text, Qt::CaseInsensitive) == 0) h = col.second;
             targetTypes << h;
+            targets.append({table, c.size() == 1 ? c[0].text : QString()});
         }
         ++i;
     } else {
-        for (const auto& col : all)
+        for (const auto& col : all) {
             targetTypes << col.second;
+            targets.append({table, col.first});
+        }
     }
     Seq rest(s.begin() + i, s.end());
     if (!rest.empty() && rest[0].isWord("VALUES") && rest.size() == 2 && rest[1].type == Tok::Group) {
         std::vector<Seq> vals = splitCommas(rest[1].kids);
         for (size_t k = 0; k < vals.size(); ++k) {
             rewriteExpr(vals[k]);
-            if (k < static_cast<size_t>(targetTypes.size())) convertForColumn(vals[k], targetTypes[k]);
+            if (k < static_cast<size_t>(targetTypes.size())) {
+                convertForColumn(vals[k], targetTypes[k]);
+                limitToColumn(vals[k], targets[k].first, targets[k].second);
+            }
         }
         rest[1].kids = joinCommas(vals);
     } else if (!rest.empty() && rest[0].isWord("SELECT")) {
-        rewriteQuery(rest, nullptr);
+        rewriteQuery(rest, nullptr, nullptr, &targets);
     } else {
         throw unsupported(i < s.size() ? s[i] : s.back(), QStringLiteral("missing VALUES keyword"));
     }
@@ -97,6 +147,7 @@ void Translator::rewriteUpdate(Seq& s) {
         rewriteExpr(rhs);
         for (const auto& col : all)
             if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0) convertForColumn(rhs, col.second);
+        limitToColumn(rhs, s[1].text, a[0].text);
         a.erase(a.begin() + 2, a.end());
         a.insert(a.end(), rhs.begin(), rhs.end());
     }

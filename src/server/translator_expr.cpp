@@ -191,6 +191,7 @@ void Translator::rewriteExpr(Seq& s) {
     rewriteConcat(out);
     rewriteDateArithmetic(out);
     convertComparedValues(out);
+    convertComparedExpressions(out);
     s = std::move(out);
 }
 
@@ -230,7 +231,9 @@ void Translator::convertComparedValues(Seq& s) {
         *ref = Seq{s[b]};
         return true;
     };
-    auto wrap = [](Node& x) { x = raw("ora_to_number_implicit(" + render(x) + ")"); };
+    auto wrap = [](Node& x) {
+        x = typed(raw("ora_to_number_implicit(" + render(x) + ")"), TypeHint::Number);
+    };
     auto numberColumn = [&](const Seq& ref) { return scopedType(ref) == TypeHint::Number; };
     for (size_t k = 1; k + 1 < n; ++k) {
         Seq ref;
@@ -258,6 +261,82 @@ void Translator::convertComparedValues(Seq& s) {
                 if (k + 3 < n && lone(s[k + 3]) && (k + 4 >= n || !tightOp(s[k + 4]))) wrap(s[k + 3]);
             }
         }
+    }
+}
+
+namespace {
+
+bool isComparison(const Node& x) {
+    return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") ||
+           x.isOp(">=");
+}
+
+} // namespace
+
+// What a compared operand (s[a..b]) is, for Oracle's conversion of text to number.
+Translator::Operand Translator::operandKind(const Seq& s, size_t a, size_t b) const {
+    auto fromType = [](TypeHint t) {
+        return t == TypeHint::Number ? Operand::Number : t == TypeHint::Text ? Operand::Text : Operand::Other;
+    };
+    const bool sign = b > a && (s[a].isOp("-") || s[a].isOp("+"));
+    if (primaryEnd(s, a) != b) {
+        // Arithmetic (dates are already in ora_arith): a number, unless a text takes part.
+        bool arith = false;
+        for (size_t k = a; k <= b; ++k) {
+            if (s[k].type == Tok::String || s[k].valueType == TypeHint::Text) return Operand::Other;
+            if (k > a && (s[k].isOp("+") || s[k].isOp("-") || s[k].isOp("*") || s[k].isOp("/"))) arith = true;
+        }
+        return arith ? Operand::Number : Operand::Other;
+    }
+    if (sign) return operandKind(s, a + 1, b) == Operand::Number ? Operand::Number : Operand::Other;
+    if (a == b) {
+        const Node& x = s[a];
+        if (x.type == Tok::String) return Operand::Text;
+        if (x.type == Tok::Number) return Operand::Number;
+        if (x.type == Tok::Raw && x.text.startsWith('?')) return Operand::Text; // a bound value
+        if (x.type == Tok::Raw) return fromType(x.valueType);
+        if ((x.type == Tok::Ident || x.type == Tok::QIdent) && !isKeyword(x) &&
+            scopedType(Seq{x}) == TypeHint::Number)
+            return Operand::Number; // a text column is never converted here: only literals and expressions
+        return Operand::Other;
+    }
+    if (b == a + 1 && s[a].type == Tok::Raw && s[b].type == Tok::Group) return fromType(s[a].valueType);
+    if (b == a + 2 && s[a + 1].type == Tok::Dot && scopedType(Seq{s[a], s[a + 1], s[b]}) == TypeHint::Number)
+        return Operand::Number;
+    return Operand::Other;
+}
+
+void Translator::convertComparedExpressions(Seq& s) {
+    // A text literal, bound value or text expression compared with a number (literal, NUMBER column
+    // or numeric expression) is read as a number, as Oracle does: 10 = '10' holds, 'x' = 1 is ORA-01722.
+    auto stop = [](const Node& x) {
+        return isComparison(x) || x.type == Tok::Comma || x.type == Tok::Semicolon || isKeyword(x) ||
+               (x.type == Tok::Raw && (x.text == "AND" || x.text == "OR" || x.text == "NOT"));
+    };
+    for (size_t k = 1; k + 1 < s.size(); ++k) {
+        if (!isComparison(s[k])) continue;
+        size_t la = k - 1, rb = k + 1;
+        if (stop(s[la]) || stop(s[rb])) continue;
+        while (la > 0 && !stop(s[la - 1]))
+            --la;
+        while (rb + 1 < s.size() && !stop(s[rb + 1]))
+            ++rb;
+        const Operand left = operandKind(s, la, k - 1), right = operandKind(s, k + 1, rb);
+        size_t from = 0, to = 0;
+        if (left == Operand::Number && right == Operand::Text) {
+            from = k + 1;
+            to = rb;
+        } else if (left == Operand::Text && right == Operand::Number) {
+            from = la;
+            to = k - 1;
+        } else
+            continue;
+        Node wrapped =
+            typed(raw("ora_to_number_implicit(" + render(Seq(s.begin() + from, s.begin() + to + 1)) + ")"),
+                  TypeHint::Number);
+        s.erase(s.begin() + from, s.begin() + to + 1);
+        s.insert(s.begin() + from, wrapped);
+        if (from == la) k = la + 1;
     }
 }
 

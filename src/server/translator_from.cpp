@@ -178,7 +178,7 @@ QString rownumLimit(const Seq& c) {
 
 } // namespace
 
-void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names) {
+void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names, const Targets* targets) {
     std::vector<Seq> cl = splitClauses(s);
 
     // FROM items first: their columns type the expressions of the other clauses.
@@ -190,7 +190,7 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names)
     ScopePush push(scopes_, scope);
 
     Seq out{raw("SELECT")};
-    Seq list = rewriteSelectList(cl[Select], items, hints, names);
+    Seq list = rewriteSelectList(cl[Select], items, hints, names, targets);
     out.insert(out.end(), list.begin(), list.end());
 
     WhereParts w = rewriteWhere(cl[Where], items);
@@ -236,7 +236,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names)
 }
 
 // The select list with DISTINCT/ALL, each item named (as Oracle names it) and typed.
-Seq Translator::rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>* hints, QStringList* names) {
+Seq Translator::rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>* hints, QStringList* names,
+                                  const Targets* targets) {
     Seq out;
     size_t start = 0;
     if (!sel.empty() && (sel[0].isWord("DISTINCT") || sel[0].isWord("UNIQUE") || sel[0].isWord("ALL"))) {
@@ -247,8 +248,20 @@ Seq Translator::rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>*
     if (list.empty()) throw Error(936, QStringLiteral("missing expression"));
     QList<TypeHint> hs;
     QStringList ns;
-    for (Seq& it : list)
+    // Items of an INSERT ... SELECT are held to their columns; after a '*' the positions are unknown.
+    bool star = false;
+    for (Seq& it : list) {
+        star = star ||
+               (!it.empty() && it.back().isOp("*") && (it.size() == 1 || it[it.size() - 2].type == Tok::Dot));
         rewriteSelectItem(it, items, hs, ns);
+        const int pos = hs.size() - 1;
+        if (targets && !star && pos < targets->size() && it.size() >= 2) {
+            Seq value(it.begin(), it.end() - 2); // without AS "alias"
+            limitToColumn(value, (*targets)[pos].first, (*targets)[pos].second);
+            value.insert(value.end(), it.end() - 2, it.end());
+            it = std::move(value);
+        }
+    }
     if (hints) *hints = hs;
     if (names) *names = ns;
     Seq joined = joinCommas(list);

@@ -220,6 +220,41 @@ TEST_F(Dialect, TextComparedWithANumberColumnIsReadAsANumber) {
     }
 }
 
+// The same conversion when neither side is a column: literals, bound values and expressions.
+TEST_F(Dialect, TextComparedWithANumberLiteralOrExpressionIsReadAsANumber) {
+    struct Case {
+        const char* sql;
+        const char* value;
+        int result; // -1: ORA-01722
+    } cases[] = {
+        {"select case when 10 = '10' then 1 else 0 end from dual", nullptr, 1},
+        {"select case when '10' = 10 then 1 else 0 end from dual", nullptr, 1},
+        {"select count(*) from dual where 'x' = 1", nullptr, -1},
+        {"select count(*) from dual where 1 = 'x'", nullptr, -1},
+        // As numbers 2 < 10; as texts '2' > '10'.
+        {"select count(*) from dual where 2 > '10'", nullptr, 0},
+        {"select count(*) from dual where '2' < 10", nullptr, 1},
+        {"select count(*) from dual where '10' = '10.0'", nullptr, 0},
+        {"select count(*) from dual where :v = 1", "01", 1},
+        {"select count(*) from dual where :v = 1", "um", -1},
+        {"select count(*) from dual where length('abc') = '3'", nullptr, 1},
+        {"select count(*) from dual where to_char(5) = 5.0", nullptr, 1},
+        {"select count(*) from dual where 'a' || '1' = 1", nullptr, -1},
+        {"select count(*) from dual where 'x' = 'x' and 10 = ' 10 '", nullptr, 1},
+        {"select count(*) from vorta.t_mov where valor + 0 > '2.5'", nullptr, 2},
+        {"select count(*) from dual where -1 = '-1'", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        Params p;
+        if (c.value) p.set("v", Value(QString::fromUtf8(c.value)));
+        if (c.result < 0) {
+            EXPECT_TRUE(oraError([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
+        } else {
+            EXPECT_EQ(one(*db, c.sql, p).toInt(), c.result) << c.sql;
+        }
+    }
+}
+
 TEST_F(Dialect, AliasesDifferingOnlyInCaseResolveByColumn) {
     // E and e are one alias to Oracle; each column names the table that has it.
     Result r = db->execute(

@@ -191,12 +191,22 @@ TEST_F(Routines, RolePasswordIsCheckedAgainstItsHash) {
                 }).startsWith("ORA-01031"));
     auto admin = memoryDb();
     admin->execute("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE(:r, :s); END;",
-                   {{"r", "VORTA_USER"}, {"s", "A1B2C3"}});
-    EXPECT_FALSE(one(*admin, "select senha_hash from vorta.seguranca_role").toString().contains("A1B2C3"));
-    admin->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "A1B2C3"}});
+                   {{"r", "VORTA_USER"}, {"s", "A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q"}});
+    EXPECT_FALSE(one(*admin, "select senha_hash from vorta.seguranca_role")
+                     .toString()
+                     .contains("A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q"));
+    admin->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q"}});
     EXPECT_TRUE(oraError([&] {
                     admin->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "errada"}});
                 }).startsWith("ORA-01979"));
+    // Only the passwords the module can use: 29 capital letters and digits.
+    for (const char* bad :
+         {"segredo", "A1B2C3", "a1b2c3d4e5f6g7h8j9k0l1m2n3p4q", "A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q5"})
+        EXPECT_TRUE(oraError([&] {
+                        admin->execute("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE(:r, :s); END;",
+                                       {{"r", "VORTA_USER"}, {"s", bad}});
+                    }).startsWith("ORA-20001"))
+            << bad;
 }
 
 } // namespace

@@ -154,6 +154,24 @@ TEST_F(FileDb, LockedDatabaseGivesResourceBusy) {
     EXPECT_TRUE(oraError([&] { b->execute("insert into vorta.t_x values (2)"); }).startsWith("ORA-00054"));
 }
 
+// A writer takes the lock when it begins; a block of session calls needs none and does not wait.
+TEST_F(FileDb, WritersQueueButSessionBlocksDoNotWait) {
+    auto a = open();
+    a->startTransaction();
+    auto b = open();
+    sqlite3_busy_timeout(b->handle(), 50);
+    b->execute("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); VORTA.SET_NLS_PARAMETERS; END;", {{"e", Value(2)}});
+    EXPECT_EQ(b->session().company, 2);
+    EXPECT_TRUE(oraError([&] { b->startTransaction(); }).startsWith("ORA-00054"));
+    EXPECT_TRUE(
+        oraError([&] { b->execute("BEGIN delete vorta.clausula_in; END;"); }).startsWith("ORA-00054"));
+    EXPECT_TRUE(oraError([&] {
+                    b->execute("select vorta_fin.sq_extrato_bancario.nextval from dual");
+                }).startsWith("ORA-00054"));
+    a->rollback();
+    b->execute("BEGIN delete vorta.clausula_in; END;");
+}
+
 TEST(Session, ClockOffsetMovesSysdate) {
     auto c = memoryDb();
     QDateTime before = one(*c, "select sysdate from dual").toDateTime();

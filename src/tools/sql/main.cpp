@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 using namespace vorta::server;
@@ -15,16 +16,19 @@ const char* kUsage =
     "uso: vorta-sql --db ARQUIVO [--init] [--demo] [--user NOME] [-p TIPO:NOME=VALOR]... "
     "[--format tsv|json]\n"
     "               [--describe] [-e COMANDO]... [-f SCRIPT]...\n"
+    "       vorta-sql --db ARQUIVO --check\n"
     "  --init        cria o banco (o arquivo não pode existir) e mapeia a conta do sistema "
     "a um administrador\n"
     "  --demo        carrega os dados de demonstração\n"
     "  --user NOME   age como o usuário NOME (somente administradores)\n"
     "  -p T:N=V      parâmetro: T = s texto, n número, d data (dd/mm/aaaa ou aaaa-mm-dd "
     "[hh:mm:ss]), b blob (arquivo);\n"
-    "                -p NOME= associa nulo\n"
+    "                -p NOME= associa nulo; V = @ARQUIVO lê o valor da primeira linha do arquivo\n"
+    "                (@- da entrada padrão; @@ no início para um valor que começa com @)\n"
     "  --format      tsv (padrão) ou json (um objeto por linha)\n"
     "  --describe    antes das linhas, uma linha NOME<TAB>TIPO por coluna\n"
-    "  --translate   mostra o texto traduzido para o SQLite em vez de executar (diagnóstico)\n";
+    "  --translate   mostra o texto traduzido para o SQLite em vez de executar (diagnóstico)\n"
+    "  --check       verifica a integridade do arquivo e diz o que está errado\n";
 
 QString jsonString(const QString& s) {
     QString o = "\"";
@@ -60,8 +64,11 @@ QString cellText(const Value& v, bool json) {
     case ValueKind::Null:
         return json ? "null" : "";
     case ValueKind::Integer:
+        return v.toString();
     case ValueKind::Double:
-        return json ? v.toString() : v.toString();
+        // JSON has no infinity or NaN: such a value (stored before the server refused them) is a string.
+        if (!std::isfinite(v.toDouble())) return json ? jsonString(v.toString()) : v.toString();
+        return v.toString();
     case ValueKind::Date: {
         QString d = v.toDateTime().toString("yyyy-MM-ddTHH:mm:ss");
         return json ? jsonString(d) : d;
@@ -83,136 +90,192 @@ struct Step {
     QString text;
 };
 
+struct Options {
+    QString db, user, format = "tsv";
+    bool init = false, demo = false, describe = false, translate = false, check = false;
+    Params params;
+    QList<Step> steps;
+};
+
 [[noreturn]] void usage(const QString& msg) {
     fprintf(stderr, "vorta-sql: %s\n%s", msg.toLocal8Bit().constData(), kUsage);
     exit(1);
+}
+
+// A value given as @FILE: the first line of the file (@- standard input), so that a secret never
+// stands on a command line; @@ escapes a value that starts with @.
+QString valueText(const QString& v, const QString& option) {
+    if (!v.startsWith('@')) return v;
+    if (v.startsWith(QLatin1String("@@"))) return v.mid(1);
+    QFile f;
+    const QString name = v.mid(1);
+    const bool ok =
+        name == "-" ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(name), f.open(QIODevice::ReadOnly));
+    if (!ok) usage(QStringLiteral("não foi possível ler %1 em %2").arg(name, option));
+    QByteArray line = f.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+void addParam(Params& params, const QString& p) {
+    int eq = p.indexOf('=');
+    if (eq < 0) usage(QStringLiteral("parâmetro sem '=': %1").arg(p));
+    QString lhs = p.left(eq), raw = p.mid(eq + 1);
+    QString type, name = lhs;
+    if (lhs.size() > 2 && lhs[1] == ':') {
+        type = lhs.left(1);
+        name = lhs.mid(2);
+    }
+    if (name.isEmpty()) usage(QStringLiteral("parâmetro sem nome: %1").arg(p));
+    if (type == "b") {
+        QFile f(raw);
+        if (!f.open(QIODevice::ReadOnly)) usage(QStringLiteral("não foi possível ler %1").arg(raw));
+        params.set(name, Value::blob(f.readAll()));
+        return;
+    }
+    const QString val = valueText(raw, lhs);
+    if (val.isEmpty())
+        params.set(name, Value());
+    else if (type == "s" || type.isEmpty())
+        params.set(name, Value(val));
+    else if (type == "n") {
+        bool ok = false;
+        double d = val.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) usage(QStringLiteral("número inválido em %1").arg(p));
+        params.set(name, d == static_cast<qint64>(d) ? Value(static_cast<qint64>(d)) : Value(d));
+    } else if (type == "d") {
+        QDateTime d = parseUserDate(val);
+        if (!d.isValid()) usage(QStringLiteral("data inválida em %1").arg(p));
+        params.set(name, Value(d));
+    } else
+        usage(QStringLiteral("tipo de parâmetro desconhecido em %1").arg(p));
+}
+
+Options parseArgs(const QStringList& a) {
+    Options o;
+    for (int i = 0; i < a.size(); ++i) {
+        const QString& opt = a[i];
+        auto next = [&]() -> QString {
+            if (i + 1 >= a.size()) usage(QStringLiteral("falta o valor de %1").arg(opt));
+            return a[++i];
+        };
+        if (opt == "--db")
+            o.db = next();
+        else if (opt == "--init")
+            o.init = true;
+        else if (opt == "--demo")
+            o.demo = true;
+        else if (opt == "--user")
+            o.user = next();
+        else if (opt == "--format") {
+            o.format = next();
+            if (o.format != "tsv" && o.format != "json") usage("formato deve ser tsv ou json");
+        } else if (opt == "--describe")
+            o.describe = true;
+        else if (opt == "--translate")
+            o.translate = true;
+        else if (opt == "--check")
+            o.check = true;
+        else if (opt == "-e")
+            o.steps << Step{false, next()};
+        else if (opt == "-f")
+            o.steps << Step{true, next()};
+        else if (opt == "-p")
+            addParam(o.params, next());
+        else if (opt == "-h" || opt == "--help") {
+            fputs(kUsage, stdout);
+            exit(0);
+        } else
+            usage(QStringLiteral("opção desconhecida: %1").arg(opt));
+    }
+    if (o.db.isEmpty()) usage("informe --db ARQUIVO");
+    if (o.check && (o.init || o.demo || !o.steps.isEmpty()))
+        usage("--check não se combina com --init, --demo, -e ou -f");
+    return o;
+}
+
+void printResult(QTextStream& out, const Result& r, const Options& o) {
+    if (o.describe)
+        for (const Column& c : r.columns)
+            out << c.name << '\t' << columnTypeName(c.type) << '\n';
+    if (o.format == "tsv") {
+        QStringList h;
+        for (const Column& c : r.columns)
+            h << c.name;
+        out << h.join('\t') << '\n';
+        for (const auto& row : r.rows) {
+            QStringList cells;
+            for (const Value& v : row)
+                cells << cellText(v, false);
+            out << cells.join('\t') << '\n';
+        }
+    } else {
+        for (const auto& row : r.rows) {
+            QStringList kv;
+            for (int k = 0; k < row.size(); ++k)
+                kv << jsonString(r.columns[k].name) + ":" + cellText(row[k], true);
+            out << '{' << kv.join(',') << "}\n";
+        }
+    }
+    out.flush();
+}
+
+void runSteps(Connection& conn, QTextStream& out, const Options& o) {
+    for (const Step& s : o.steps) {
+        QStringList stmts;
+        if (s.file) {
+            QFile f(s.text);
+            if (!f.open(QIODevice::ReadOnly))
+                throw Error(1034, QStringLiteral("não foi possível ler %1").arg(s.text));
+            stmts = splitScript(QString::fromUtf8(f.readAll()));
+        } else
+            stmts << s.text;
+        for (const QString& st : stmts) {
+            if (o.translate) {
+                out << conn.translate(st) << '\n';
+                continue;
+            }
+            // Only the parameters a statement uses are bound to it.
+            Params used;
+            for (const QString& n : parameterNames(st))
+                if (o.params.contains(n)) used.set(n, o.params.value(n));
+            Result r = conn.execute(st, used);
+            if (r.isQuery) printResult(out, r, o);
+        }
+    }
+}
+
+// The engine's full check: "ok" and status 0, or what is wrong and status 1.
+int check(Connection& conn, QTextStream& out) {
+    const QStringList problems = conn.checkIntegrity();
+    if (problems.isEmpty()) {
+        out << "ok\n";
+        return 0;
+    }
+    out.flush();
+    fprintf(stderr, "ORA-01578: o arquivo %s está danificado:\n", conn.path().toLocal8Bit().constData());
+    for (const QString& p : problems)
+        fprintf(stderr, "  %s\n", p.toLocal8Bit().constData());
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList a = app.arguments().mid(1);
-    QString db, user, format = "tsv";
-    bool init = false, demo = false, describe = false, translate = false;
-    Params params;
-    QList<Step> steps;
-    for (int i = 0; i < a.size(); ++i) {
-        const QString& o = a[i];
-        auto next = [&]() -> QString {
-            if (i + 1 >= a.size()) usage(QStringLiteral("falta o valor de %1").arg(o));
-            return a[++i];
-        };
-        if (o == "--db")
-            db = next();
-        else if (o == "--init")
-            init = true;
-        else if (o == "--demo")
-            demo = true;
-        else if (o == "--user")
-            user = next();
-        else if (o == "--format") {
-            format = next();
-            if (format != "tsv" && format != "json") usage("formato deve ser tsv ou json");
-        } else if (o == "--describe")
-            describe = true;
-        else if (o == "--translate")
-            translate = true;
-        else if (o == "-e")
-            steps << Step{false, next()};
-        else if (o == "-f")
-            steps << Step{true, next()};
-        else if (o == "-p") {
-            QString p = next();
-            int eq = p.indexOf('=');
-            if (eq < 0) usage(QStringLiteral("parâmetro sem '=': %1").arg(p));
-            QString lhs = p.left(eq), val = p.mid(eq + 1);
-            QString type, name = lhs;
-            if (lhs.size() > 2 && lhs[1] == ':') {
-                type = lhs.left(1);
-                name = lhs.mid(2);
-            }
-            if (name.isEmpty()) usage(QStringLiteral("parâmetro sem nome: %1").arg(p));
-            if (val.isEmpty() && type != "b")
-                params.set(name, Value());
-            else if (type == "s" || type.isEmpty())
-                params.set(name, Value(val));
-            else if (type == "n") {
-                bool ok = false;
-                double d = val.toDouble(&ok);
-                if (!ok) usage(QStringLiteral("número inválido em %1").arg(p));
-                params.set(name, d == static_cast<qint64>(d) ? Value(static_cast<qint64>(d)) : Value(d));
-            } else if (type == "d") {
-                QDateTime d = parseUserDate(val);
-                if (!d.isValid()) usage(QStringLiteral("data inválida em %1").arg(p));
-                params.set(name, Value(d));
-            } else if (type == "b") {
-                QFile f(val);
-                if (!f.open(QIODevice::ReadOnly)) usage(QStringLiteral("não foi possível ler %1").arg(val));
-                params.set(name, Value::blob(f.readAll()));
-            } else
-                usage(QStringLiteral("tipo de parâmetro desconhecido em %1").arg(p));
-        } else if (o == "-h" || o == "--help") {
-            fputs(kUsage, stdout);
-            return 0;
-        } else
-            usage(QStringLiteral("opção desconhecida: %1").arg(o));
-    }
-    if (db.isEmpty()) usage("informe --db ARQUIVO");
+    const Options o = parseArgs(app.arguments().mid(1));
     QTextStream out(stdout);
     try {
-        if (init && db != ":memory:" && QFile::exists(db))
-            throw Error(1034, QStringLiteral("o arquivo %1 já existe; --init cria um banco novo").arg(db));
+        if (o.init && o.db != ":memory:" && QFile::exists(o.db))
+            throw Error(1034, QStringLiteral("o arquivo %1 já existe; --init cria um banco novo").arg(o.db));
         OpenOptions oo;
-        oo.create = init || db == ":memory:";
-        auto conn = Connection::open(db, oo);
-        if (demo) conn->loadDemo();
-        if (!user.isEmpty()) conn->switchUser(user);
-        for (const Step& s : steps) {
-            QStringList stmts;
-            if (s.file) {
-                QFile f(s.text);
-                if (!f.open(QIODevice::ReadOnly))
-                    throw Error(1034, QStringLiteral("não foi possível ler %1").arg(s.text));
-                stmts = splitScript(QString::fromUtf8(f.readAll()));
-            } else
-                stmts << s.text;
-            for (const QString& st : stmts) {
-                if (translate) {
-                    out << conn->translate(st) << '\n';
-                    continue;
-                }
-                // Only the parameters a statement uses are bound to it.
-                Params used;
-                for (const QString& n : parameterNames(st))
-                    if (params.contains(n)) used.set(n, params.value(n));
-                Result r = conn->execute(st, used);
-                if (!r.isQuery) continue;
-                if (describe)
-                    for (const Column& c : r.columns)
-                        out << c.name << '\t' << columnTypeName(c.type) << '\n';
-                if (format == "tsv") {
-                    QStringList h;
-                    for (const Column& c : r.columns)
-                        h << c.name;
-                    out << h.join('\t') << '\n';
-                    for (const auto& row : r.rows) {
-                        QStringList cells;
-                        for (const Value& v : row)
-                            cells << cellText(v, false);
-                        out << cells.join('\t') << '\n';
-                    }
-                } else {
-                    for (const auto& row : r.rows) {
-                        QStringList kv;
-                        for (int k = 0; k < row.size(); ++k)
-                            kv << jsonString(r.columns[k].name) + ":" + cellText(row[k], true);
-                        out << '{' << kv.join(',') << "}\n";
-                    }
-                }
-                out.flush();
-            }
-        }
+        oo.create = o.init || o.db == ":memory:";
+        auto conn = Connection::open(o.db, oo);
+        if (o.check) return check(*conn, out);
+        if (o.demo) conn->loadDemo();
+        if (!o.user.isEmpty()) conn->switchUser(o.user);
+        runSteps(*conn, out, o);
     } catch (const Error& e) {
         out.flush();
         fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
