@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstdio>
+
 namespace vorta::extrato::tool {
 
 namespace {
@@ -50,30 +52,102 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// An object written on one line, keys in the order given.
-class Object {
-public:
-    Object& add(const char* key, const QString& jsonValue) {
-        if (!text_.isEmpty()) text_ += QLatin1String(", ");
-        text_ += jsonString(QLatin1String(key)) + QLatin1String(": ") + jsonValue;
-        return *this;
+// The JSON text of a string, appended as UTF-8 bytes (the same escapes as jsonString).
+void appendJsonString(QByteArray& out, const QString& s) {
+    const QByteArray u = s.toUtf8();
+    out += '"';
+    for (const char c : u) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (b) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (b < 0x20 || b == 0x7F) {
+                static const char hex[] = "0123456789abcdef";
+                const char e[6] = {'\\', 'u', '0', '0', hex[b >> 4], hex[b & 15]};
+                out.append(e, 6);
+            } else {
+                out += c;
+            }
+        }
     }
-    QString line() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
+    out += '"';
+}
 
-private:
-    QString text_;
-};
+// An amount as toText gives it, without building a QString for the common exact case.
+void appendAmount(QByteArray& out, const Amount& a) {
+    if (!a.exact) {
+        out += a.toText().toLatin1();
+        return;
+    }
+    const bool negative = a.cents < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(a.cents) : static_cast<quint64>(a.cents);
+    char buf[32];
+    int n = 0;
+    quint64 units = magnitude / 100;
+    const auto cents = static_cast<unsigned>(magnitude % 100);
+    buf[n++] = static_cast<char>('0' + cents % 10);
+    buf[n++] = static_cast<char>('0' + cents / 10);
+    buf[n++] = '.';
+    do {
+        buf[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units);
+    if (negative) buf[n++] = '-';
+    for (int k = n - 1; k >= 0; --k)
+        out += buf[k];
+}
 
-// The top object spreads one key per line, its array one element per line.
-QByteArray document(const QStringList& members, const char* arrayKey, const QStringList& elements) {
-    QString out = QStringLiteral("{\n");
+void appendDate(QByteArray& out, const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) {
+        out += jsonDate(d).toUtf8();
+        return;
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
+    out += buf;
+}
+
+// Keys of a one-line object, in the order given.
+void appendKey(QByteArray& out, const char* key, bool first) {
+    if (!first) out += ", ";
+    out += '"';
+    out += key;
+    out += "\": ";
+}
+
+// The top object: one member per line, then its array one element per line, each element handed
+// to flush (when given) once a megabyte has gathered.
+template <typename Each>
+void appendDocument(QByteArray& out, const QStringList& members, const char* arrayKey, qsizetype count,
+                    const Each& element, const Escoamento& flush) {
+    out += "{\n";
     for (const QString& m : members)
-        out += QLatin1String("  ") + m + QLatin1String(",\n");
-    out += QLatin1String("  ") + jsonString(QLatin1String(arrayKey)) + QLatin1String(": [");
-    if (!elements.isEmpty())
-        out += QLatin1String("\n    ") + elements.join(QLatin1String(",\n    ")) + QLatin1String("\n  ");
-    out += QLatin1String("]\n}\n");
-    return out.toUtf8();
+        out += "  " + m.toUtf8() + ",\n";
+    out += "  \"";
+    out += arrayKey;
+    out += "\": [";
+    for (qsizetype i = 0; i < count; ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        element(i);
+        if (flush && out.size() >= (1 << 20)) flush(out);
+    }
+    if (count > 0) out += "\n  ";
+    out += "]\n}\n";
+    if (flush) flush(out);
 }
 
 QString member(const char* key, const QString& jsonValue) {
@@ -91,7 +165,7 @@ QString cell(const QString& s, int width) {
 
 } // namespace
 
-QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
+void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
     const QStringList members = {
         member("bankId", QString::number(reader.BankID)),
         member("accountId", jsonString(reader.AccountID)),
@@ -105,22 +179,29 @@ QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
                Amount{reader.FinalBalance, reader.FinalBalanceCents, reader.FinalBalanceExact}.toText()),
         member("ok", ok ? QStringLiteral("true") : QStringLiteral("false")),
     };
-    QStringList items;
-    for (qsizetype i = 0; i < reader.Count(); ++i) {
-        const TOFXItem& it = *reader.Get(i);
-        items << Object()
-                     .add("movType", jsonString(it.MovType))
-                     .add("movDate", jsonDate(it.MovDate))
-                     .add("value", Amount{it.Value, it.ValueCents, it.ValueExact}.toText())
-                     .add("id", jsonString(it.ID))
-                     .add("document", jsonString(it.Document))
-                     .add("desc", jsonString(it.Desc))
-                     .line();
-    }
-    return document(members, "items", items);
+    appendDocument(
+        out, members, "items", reader.Count(),
+        [&](qsizetype i) {
+            const TOFXItem& it = *reader.Get(i);
+            out += '{';
+            appendKey(out, "movType", true);
+            appendJsonString(out, it.MovType);
+            appendKey(out, "movDate", false);
+            appendDate(out, it.MovDate);
+            appendKey(out, "value", false);
+            appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
+            appendKey(out, "id", false);
+            appendJsonString(out, it.ID);
+            appendKey(out, "document", false);
+            appendJsonString(out, it.Document);
+            appendKey(out, "desc", false);
+            appendJsonString(out, it.Desc);
+            out += '}';
+        },
+        flush);
 }
 
-QByteArray arquivoJson(const ExtratoArquivo& extrato) {
+void arquivoJson(const ExtratoArquivo& extrato, QByteArray& out, const Escoamento& flush) {
     const QStringList members = {
         member("layout", jsonString(extrato.layout)),
         member("charset", jsonString(extrato.charset)),
@@ -128,24 +209,40 @@ QByteArray arquivoJson(const ExtratoArquivo& extrato) {
         member("totalDebits", extrato.totalDebitos.toText()),
         member("totalCredits", extrato.totalCreditos.toText()),
     };
-    QStringList records;
-    for (const MovimentoArquivo& m : extrato.movimentos) {
-        Object o;
-        o.add("line", QString::number(m.linha))
-            .add("bank", number(m.banco))
-            .add("agency", number(m.agencia))
-            .add("agencyDigit", jsonString(m.digitoAgencia))
-            .add("account", number(m.conta))
-            .add("accountDigit", jsonString(m.digitoConta));
-        if (m.categoria) o.add("category", number(*m.categoria));
-        o.add("date", jsonDate(m.data))
-            .add("amount", m.valor.toText())
-            .add("direction", jsonString(m.tipo))
-            .add("history", jsonString(m.historico))
-            .add("document", jsonString(m.documento));
-        records << o.line();
-    }
-    return document(members, "records", records);
+    appendDocument(
+        out, members, "records", static_cast<qsizetype>(extrato.movimentos.size()),
+        [&](qsizetype i) {
+            const MovimentoArquivo& m = extrato.movimentos[static_cast<size_t>(i)];
+            out += '{';
+            appendKey(out, "line", true);
+            out += QByteArray::number(m.linha);
+            appendKey(out, "bank", false);
+            out += number(m.banco).toLatin1();
+            appendKey(out, "agency", false);
+            out += number(m.agencia).toLatin1();
+            appendKey(out, "agencyDigit", false);
+            appendJsonString(out, m.digitoAgencia);
+            appendKey(out, "account", false);
+            out += number(m.conta).toLatin1();
+            appendKey(out, "accountDigit", false);
+            appendJsonString(out, m.digitoConta);
+            if (m.categoria) {
+                appendKey(out, "category", false);
+                out += number(*m.categoria).toLatin1();
+            }
+            appendKey(out, "date", false);
+            appendDate(out, m.data);
+            appendKey(out, "amount", false);
+            appendAmount(out, m.valor);
+            appendKey(out, "direction", false);
+            appendJsonString(out, m.tipo);
+            appendKey(out, "history", false);
+            appendJsonString(out, m.historico);
+            appendKey(out, "document", false);
+            appendJsonString(out, m.documento);
+            out += '}';
+        },
+        flush);
 }
 
 QByteArray ofxText(const TKZOFXReader& reader, bool ok) {
