@@ -92,19 +92,24 @@ void readOfx(const Options& o, QByteArray& out, const Escoamento& flush) {
 }
 
 void readLayout(const Options& o, QByteArray& out, const Escoamento& flush) {
-    ExtratoArquivo extrato;
-    if (o.layout == QLatin1String("txt"))
-        extrato = leArquivoTxt(o.file);
-    else if (o.layout == QLatin1String("febraban237"))
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Bradesco237);
-    else if (o.layout == QLatin1String("febraban637"))
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Sofisa637);
-    else
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Generico);
-    if (o.text)
-        out += arquivoText(extrato);
-    else
-        arquivoJson(extrato, out, flush);
+    const auto le = [&](const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
+        if (o.layout == QLatin1String("txt")) return leArquivoTxt(o.file, cada);
+        if (o.layout == QLatin1String("febraban237"))
+            return leArquivoFebraban(o.file, VarianteFebraban::Bradesco237, cada);
+        if (o.layout == QLatin1String("febraban637"))
+            return leArquivoFebraban(o.file, VarianteFebraban::Sofisa637, cada);
+        return leArquivoFebraban(o.file, VarianteFebraban::Generico, cada);
+    };
+    if (o.text) {
+        out += arquivoText(le({}));
+        return;
+    }
+    // Each record is written as the reader hands it on; a reader given cada converts everything
+    // before it hands anything on, so nothing is printed for a file that fails.
+    ArquivoJson json(out, flush);
+    const ExtratoArquivo extrato =
+        le([&](const ExtratoArquivo& e, const MovimentoArquivo& m) { json.registro(e, m); });
+    json.fim(extrato);
 }
 
 } // namespace

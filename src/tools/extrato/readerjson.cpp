@@ -201,48 +201,70 @@ void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoame
         flush);
 }
 
+void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m) {
+    if (registros_ == 0) {
+        out_ += "{\n";
+        for (const QString& mb :
+             {member("layout", jsonString(extrato.layout)), member("charset", jsonString(extrato.charset)),
+              member("openingBalance", extrato.saldoInicial.toText()),
+              member("totalDebits", extrato.totalDebitos.toText()),
+              member("totalCredits", extrato.totalCreditos.toText())})
+            out_ += "  " + mb.toUtf8() + ",\n";
+        out_ += "  \"records\": [";
+    }
+    out_ += registros_ == 0 ? "\n    " : ",\n    ";
+    ++registros_;
+    out_ += '{';
+    appendKey(out_, "line", true);
+    out_ += QByteArray::number(m.linha);
+    appendKey(out_, "bank", false);
+    out_ += number(m.banco).toLatin1();
+    appendKey(out_, "agency", false);
+    out_ += number(m.agencia).toLatin1();
+    appendKey(out_, "agencyDigit", false);
+    appendJsonString(out_, m.digitoAgencia);
+    appendKey(out_, "account", false);
+    out_ += number(m.conta).toLatin1();
+    appendKey(out_, "accountDigit", false);
+    appendJsonString(out_, m.digitoConta);
+    if (m.categoria) {
+        appendKey(out_, "category", false);
+        out_ += number(*m.categoria).toLatin1();
+    }
+    appendKey(out_, "date", false);
+    appendDate(out_, m.data);
+    appendKey(out_, "amount", false);
+    appendAmount(out_, m.valor);
+    appendKey(out_, "direction", false);
+    appendJsonString(out_, m.tipo);
+    appendKey(out_, "history", false);
+    appendJsonString(out_, m.historico);
+    appendKey(out_, "document", false);
+    appendJsonString(out_, m.documento);
+    out_ += '}';
+    if (flush_ && out_.size() >= (1 << 20)) flush_(out_);
+}
+
+void ArquivoJson::fim(const ExtratoArquivo& extrato) {
+    if (registros_ == 0) {
+        QStringList members = {member("layout", jsonString(extrato.layout)),
+                               member("charset", jsonString(extrato.charset)),
+                               member("openingBalance", extrato.saldoInicial.toText()),
+                               member("totalDebits", extrato.totalDebitos.toText()),
+                               member("totalCredits", extrato.totalCreditos.toText())};
+        appendDocument(
+            out_, members, "records", 0, [](qsizetype) {}, flush_);
+        return;
+    }
+    out_ += "\n  ]\n}\n";
+    if (flush_) flush_(out_);
+}
+
 void arquivoJson(const ExtratoArquivo& extrato, QByteArray& out, const Escoamento& flush) {
-    const QStringList members = {
-        member("layout", jsonString(extrato.layout)),
-        member("charset", jsonString(extrato.charset)),
-        member("openingBalance", extrato.saldoInicial.toText()),
-        member("totalDebits", extrato.totalDebitos.toText()),
-        member("totalCredits", extrato.totalCreditos.toText()),
-    };
-    appendDocument(
-        out, members, "records", static_cast<qsizetype>(extrato.movimentos.size()),
-        [&](qsizetype i) {
-            const MovimentoArquivo& m = extrato.movimentos[static_cast<size_t>(i)];
-            out += '{';
-            appendKey(out, "line", true);
-            out += QByteArray::number(m.linha);
-            appendKey(out, "bank", false);
-            out += number(m.banco).toLatin1();
-            appendKey(out, "agency", false);
-            out += number(m.agencia).toLatin1();
-            appendKey(out, "agencyDigit", false);
-            appendJsonString(out, m.digitoAgencia);
-            appendKey(out, "account", false);
-            out += number(m.conta).toLatin1();
-            appendKey(out, "accountDigit", false);
-            appendJsonString(out, m.digitoConta);
-            if (m.categoria) {
-                appendKey(out, "category", false);
-                out += number(*m.categoria).toLatin1();
-            }
-            appendKey(out, "date", false);
-            appendDate(out, m.data);
-            appendKey(out, "amount", false);
-            appendAmount(out, m.valor);
-            appendKey(out, "direction", false);
-            appendJsonString(out, m.tipo);
-            appendKey(out, "history", false);
-            appendJsonString(out, m.historico);
-            appendKey(out, "document", false);
-            appendJsonString(out, m.documento);
-            out += '}';
-        },
-        flush);
+    ArquivoJson json(out, flush);
+    for (const MovimentoArquivo& m : extrato.movimentos)
+        json.registro(extrato, m);
+    json.fim(extrato);
 }
 
 QByteArray ofxText(const TKZOFXReader& reader, bool ok) {

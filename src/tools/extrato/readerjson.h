@@ -18,6 +18,18 @@ using Escoamento = std::function<void(QByteArray&)>;
 void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush = {});
 QByteArray ofxText(const TKZOFXReader& reader, bool ok);
 void arquivoJson(const ExtratoArquivo& extrato, QByteArray& out, const Escoamento& flush = {});
+// The same, record by record as a reader hands them on (the balance and totals are known by then).
+class ArquivoJson {
+public:
+    ArquivoJson(QByteArray& out, Escoamento flush) : out_(out), flush_(std::move(flush)) {}
+    void registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m);
+    void fim(const ExtratoArquivo& extrato);
+
+private:
+    QByteArray& out_;
+    Escoamento flush_;
+    qsizetype registros_ = 0;
+};
 QByteArray arquivoText(const ExtratoArquivo& extrato);
 
 } // namespace vorta::extrato::tool
