@@ -395,6 +395,20 @@ int main(int argc, char** argv) {
                     "peak %7.1f MB = %.2f times the file (target under 2)\n",
                     what, tool.cost.cpu / reader.best.cpu, tool.cost.wall / reader.best.wall, tool.peak / 1e6,
                     tool.peak / size(path));
+    // A hostile file: one memo line of 100 MB.
+    const QString hostil = dir.filePath(QStringLiteral("memo100.ofx"));
+    {
+        QByteArray f = ofxFile(3);
+        const qsizetype at = f.indexOf("<MEMO>") + 6;
+        f.insert(at, QByteArray(100 << 20, 'X'));
+        writeFile(hostil, f);
+    }
+    const ReaderRuns hostilReader = readerRuns(self, "ofx", hostil);
+    const ToolRun hostilTool = toolRuns("ofx", hostil);
+    std::printf("one 100 MB memo line: reader peak %7.1f MB = %.2f times the file; read --format json peak "
+                "%7.1f MB = %.2f times (target a few times)\n",
+                hostilReader.peak / 1e6, hostilReader.peak / size(hostil), hostilTool.peak / 1e6,
+                hostilTool.peak / size(hostil));
     std::printf("OFX reader / grep:     cpu %6.2f   wall %6.2f   (target at most 10)\n",
                 large.best.cpu / grep.best.cpu, large.best.wall / grep.best.wall);
     std::printf("OFX 200,000 / 20,000:  cpu %6.2f   wall %6.2f   (target at most 12)\n",

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorta::extrato::tool {
@@ -52,10 +53,8 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// The JSON text of a string, appended as UTF-8 bytes (the same escapes as jsonString).
-void appendJsonString(QByteArray& out, const QString& s) {
-    const QByteArray u = s.toUtf8();
-    out += '"';
+// The JSON escapes of jsonString, over UTF-8 bytes.
+void appendEscaped(QByteArray& out, QByteArrayView u) {
     for (const char c : u) {
         const auto b = static_cast<unsigned char>(c);
         switch (b) {
@@ -83,6 +82,22 @@ void appendJsonString(QByteArray& out, const QString& s) {
                 out += c;
             }
         }
+    }
+}
+
+// A long text is converted a piece at a time and handed to flush as it goes, so that a huge memo
+// is never held twice over.
+void appendJsonString(QByteArray& out, const QString& s, const Escoamento* flush = nullptr) {
+    out += '"';
+    constexpr qsizetype kPedaco = 1 << 16;
+    for (qsizetype inicio = 0; inicio < s.size();) {
+        qsizetype n = std::min(kPedaco, s.size() - inicio);
+        // A surrogate pair stays in one piece.
+        if (inicio + n < s.size() && s.at(inicio + n - 1).isHighSurrogate()) --n;
+        const QByteArray u = QStringView(s).sliced(inicio, n).toUtf8();
+        inicio += n;
+        appendEscaped(out, u);
+        if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
     }
     out += '"';
 }
@@ -195,7 +210,7 @@ void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoame
             appendKey(out, "document", false);
             appendJsonString(out, it.Document);
             appendKey(out, "desc", false);
-            appendJsonString(out, it.Desc);
+            appendJsonString(out, it.Desc, &flush);
             out += '}';
         },
         flush);
