@@ -284,3 +284,36 @@ TEST(TxtReader, ConversionFailuresNameLineAndColumns) {
         EXPECT_TRUE(message.contains(QLatin1String(c.columns))) << c.name << ": " << message.toStdString();
     }
 }
+
+// The fixed-width layouts find their character set from the bytes as the OFX reader does: an
+// accented name in UTF-8 or in Windows-1252 is read right, cut by byte position; bytes that are no
+// text are refused naming their line.
+TEST(FixedWidthCharsets, AccentedNamesAndBytesThatAreNoText) {
+    const auto arquivo = [](const QByteArray& historico) {
+        QByteArray d = febDetail("05012026", "000000000000000100", "D");
+        d.replace(180, historico.size(), historico);
+        return febFile({d});
+    };
+    const QByteArray utf8 = "PIX JOÃO";
+    const ExtratoArquivo u = leExtratoFebraban(arquivo(utf8), VarianteFebraban::Generico);
+    EXPECT_EQ(u.charset, QLatin1String("utf-8"));
+    EXPECT_EQ(u.movimentos[0].historico, QString::fromUtf8("PIX JOÃO") + QString(12, QLatin1Char(' ')));
+    const ExtratoArquivo w = leExtratoFebraban(arquivo("PIX JO\xC3"
+                                                       "O"),
+                                               VarianteFebraban::Generico);
+    EXPECT_EQ(w.charset, QLatin1String("windows-1252"));
+    EXPECT_EQ(w.movimentos[0].historico, QString::fromUtf8("PIX JOÃO") + QString(13, QLatin1Char(' ')));
+    for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D', '\0'}) {
+        const auto [line, message] =
+            failure([&] { leExtratoFebraban(arquivo(QByteArray("PIX ") + b), VarianteFebraban::Generico); });
+        EXPECT_EQ(line, 1);
+        EXPECT_TRUE(message.contains(QLatin1String("Windows-1252"))) << message.toStdString();
+    }
+    const auto [line, message] = failure([] {
+        leExtratoTxt(lines({txtMove("101", "150124", "000000000000000100", "123456", "      ",
+                                    "A\x90"
+                                    "B")}));
+    });
+    EXPECT_EQ(line, 1);
+    EXPECT_TRUE(message.contains(QString::fromUtf8("não define"))) << message.toStdString();
+}
