@@ -4,6 +4,9 @@
 #include "extrato/layouts/txtreader.h"
 #include "extrato/ofx/readererror.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -316,4 +319,37 @@ TEST(FixedWidthCharsets, AccentedNamesAndBytesThatAreNoText) {
     });
     EXPECT_EQ(line, 1);
     EXPECT_TRUE(message.contains(QString::fromUtf8("não define"))) << message.toStdString();
+}
+
+// Files of several blocks, with each kind of line break, give every record once, in order, from a
+// file as from memory.
+TEST(FixedWidthBlocks, ManyBlocksAndEveryLineBreak) {
+    const QTemporaryDir dir;
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        QByteArray file = lines({txtBalance("000000000000000000", "C")}, eol);
+        for (int k = 0; k < 6000; ++k)
+            file +=
+                txtMove("101", "150124", QByteArray::number(k + 1).rightJustified(18, '0').constData()) + eol;
+        const QString path = dir.filePath(QStringLiteral("big.txt"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        for (const ExtratoArquivo& e : {leExtratoTxt(file), leArquivoTxt(path)}) {
+            ASSERT_EQ(e.movimentos.size(), 6000u);
+            for (size_t k = 0; k < e.movimentos.size(); ++k) {
+                ASSERT_EQ(e.movimentos[k].linha, qint64(k) + 2);
+                ASSERT_EQ(e.movimentos[k].valor.cents, qint64(k) + 1);
+            }
+            EXPECT_EQ(e.totalDebitos.cents, qint64(6000) * 6001 / 2);
+        }
+        // A callback gets the same records, the totals already known.
+        qsizetype vistos = 0;
+        leArquivoTxt(path, [&](const ExtratoArquivo& cabecalho, const MovimentoArquivo& m) {
+            EXPECT_EQ(cabecalho.totalDebitos.cents, qint64(6000) * 6001 / 2);
+            EXPECT_EQ(m.linha, vistos + 2);
+            ++vistos;
+        });
+        EXPECT_EQ(vistos, 6000);
+    }
 }
