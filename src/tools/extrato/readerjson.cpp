@@ -126,6 +126,20 @@ void appendAmount(QByteArray& out, const Amount& a) {
         out += buf[k];
 }
 
+void appendInteger(QByteArray& out, qint64 v) {
+    char buf[24];
+    const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    out.append(buf, n);
+}
+
+// A number field as number() gives it.
+void appendNumber(QByteArray& out, const Decimal& d) {
+    if (const auto whole = d.scaled(0))
+        appendInteger(out, *whole);
+    else
+        out += shortestText(d.value).toLatin1();
+}
+
 void appendDate(QByteArray& out, const QDate& d) {
     if (!d.isValid() || d.year() < 1000 || d.year() > 9999) {
         out += jsonDate(d).toUtf8();
@@ -231,20 +245,20 @@ void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo
     ++registros_;
     out_ += '{';
     appendKey(out_, "line", true);
-    out_ += QByteArray::number(m.linha);
+    appendInteger(out_, m.linha);
     appendKey(out_, "bank", false);
-    out_ += number(m.banco).toLatin1();
+    appendNumber(out_, m.banco);
     appendKey(out_, "agency", false);
-    out_ += number(m.agencia).toLatin1();
+    appendNumber(out_, m.agencia);
     appendKey(out_, "agencyDigit", false);
     appendJsonString(out_, m.digitoAgencia);
     appendKey(out_, "account", false);
-    out_ += number(m.conta).toLatin1();
+    appendNumber(out_, m.conta);
     appendKey(out_, "accountDigit", false);
     appendJsonString(out_, m.digitoConta);
     if (m.categoria) {
         appendKey(out_, "category", false);
-        out_ += number(*m.categoria).toLatin1();
+        appendNumber(out_, *m.categoria);
     }
     appendKey(out_, "date", false);
     appendDate(out_, m.data);
