@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -78,8 +79,12 @@ struct Tempos {
     double correcao = 0;
     double gravacao = 0;
     int itens = 0;
+    qint64 arquivo = 0;     // bytes of the statement file
+    qint64 crescimento = 0; // bytes the database (file and its log) grew by in the write
     double total() const { return importacao + correcao + gravacao; }
 };
+
+Tempos rodada(const QString& arquivo, const QString& banco);
 
 Tempos mede(const QString& pasta, int movimentos) {
     const QString arquivo = pasta + QStringLiteral("/bench_%1.ofx").arg(movimentos);
@@ -89,10 +94,24 @@ Tempos mede(const QString& pasta, int movimentos) {
         f.write(geraOfx(movimentos));
     }
     const QString banco = pasta + QStringLiteral("/bench_%1.db").arg(movimentos);
-    server::OpenOptions o;
-    o.create = true;
-    auto conexao = server::Connection::open(banco, o);
-    conexao->loadDemo();
+    {
+        server::OpenOptions o;
+        o.create = true;
+        server::Connection::open(banco, o)->loadDemo();
+    }
+    // Measured with every connection closed, so that the log is folded into the file.
+    const auto tamanhoBanco = [&] {
+        return QFileInfo(banco).size() + QFileInfo(banco + QStringLiteral("-wal")).size();
+    };
+    const qint64 antes = tamanhoBanco();
+    Tempos t = rodada(arquivo, banco);
+    t.crescimento = tamanhoBanco() - antes;
+    t.arquivo = QFileInfo(arquivo).size();
+    return t;
+}
+
+Tempos rodada(const QString& arquivo, const QString& banco) {
+    auto conexao = server::Connection::open(banco);
     dataset::Database db(QStringLiteral("Data_Base"));
     db.attach(conexao.get());
 
@@ -154,8 +173,8 @@ int main(int argc, char** argv) {
             tamanhos << QByteArray(argv[i]).toInt();
     }
     QList<double> custo;
-    std::printf("%10s %10s %10s %10s %10s %12s\n", "movimentos", "importa s", "corrige s", "grava s",
-                "total s", "mov/s");
+    std::printf("%10s %10s %10s %10s %10s %12s %11s %11s %9s\n", "movimentos", "importa s", "corrige s",
+                "grava s", "total s", "mov/s", "arquivo MB", "banco +MB", "banco/arq");
     try {
         for (const int n : tamanhos) {
             if (n < kDias * 10) throw std::runtime_error("use pelo menos 200 movimentos");
@@ -164,8 +183,9 @@ int main(int argc, char** argv) {
                 throw std::runtime_error(
                     QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(n).toStdString());
             custo << t.total() / n;
-            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f\n", n, t.importacao, t.correcao, t.gravacao,
-                        t.total(), n / t.total());
+            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %11.2f %11.2f %9.1f\n", n, t.importacao,
+                        t.correcao, t.gravacao, t.total(), n / t.total(), t.arquivo / 1e6,
+                        t.crescimento / 1e6, double(t.crescimento) / double(t.arquivo));
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

@@ -121,7 +121,10 @@ QByteArray febrabanFile(int records) {
     }
     out += fixedLine(
         240, {{1, "341"}, {4, "0001"}, {8, "5"}, {177, "000000000000000001"}, {195, "000000000000000002"}});
-    out += fixedLine(240, {{1, "341"}, {4, "9999"}, {8, "9"}});
+    // The file trailer counts every record.
+    out += fixedLine(
+        240,
+        {{1, "341"}, {4, "9999"}, {8, "9"}, {24, QByteArray::number(records + 4).rightJustified(6, '0')}});
     return out;
 }
 
@@ -220,6 +223,51 @@ double spawn(std::vector<QByteArray> args, QByteArray* output = nullptr) {
     wait4(pid, &status, 0, &u);
     if (output) *output = text;
     return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+// A run of vorta-extrato read with its JSON thrown away: CPU and wall time, and its peak memory.
+struct ToolRun {
+    Cost cost;
+    double peak = 0;
+};
+
+ToolRun spawnTool(std::vector<QByteArray> args) {
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ToolRun r;
+    if (rc != 0) return r;
+    int status = 0;
+    rusage u{};
+    wait4(pid, &status, 0, &u);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - t0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args[0].constData());
+        std::exit(1);
+    }
+    r.cost = {wall.count(), seconds(u.ru_utime) + seconds(u.ru_stime)};
+    r.peak = static_cast<double>(u.ru_maxrss) * 1024;
+    return r;
+}
+
+ToolRun toolRuns(const char* layout, const QString& path) {
+    ToolRun best;
+    best.cost = {1e9, 1e9};
+    for (int k = 0; k < kRuns; ++k) {
+        const ToolRun r = spawnTool({VORTA_EXTRATO, "read", path.toLocal8Bit(), "--layout", layout});
+        best.cost.wall = std::min(best.cost.wall, r.cost.wall);
+        best.cost.cpu = std::min(best.cost.cpu, r.cost.cpu);
+        best.peak = std::max(best.peak, r.peak);
+    }
+    return best;
 }
 
 long statusKb(const char* key) {
@@ -334,6 +382,33 @@ int main(int argc, char** argv) {
     row("Febraban 240, 200,000 records", size(feb), febRuns.items, febRuns.best);
     row("TXT 200, 200,000 records", size(txt), txtRuns.items, txtRuns.best);
     row("OFX, 200,000, repeated in-process", size(ofxLarge), large.items, warm.best);
+    const ToolRun ofxTool = toolRuns("ofx", ofxLarge);
+    const ToolRun febTool = toolRuns("febraban", feb);
+    const ToolRun txtTool = toolRuns("txt", txt);
+    row("read --format json, OFX 200,000", size(ofxLarge), large.items, ofxTool.cost);
+    row("read --format json, Febraban 200,000", size(feb), febRuns.items, febTool.cost);
+    row("read --format json, TXT 200,000", size(txt), txtRuns.items, txtTool.cost);
+    for (const auto& [what, reader, tool, path] :
+         {std::tuple{"OFX", large, ofxTool, ofxLarge}, std::tuple{"Febraban 240", febRuns, febTool, feb},
+          std::tuple{"TXT 200", txtRuns, txtTool, txt}})
+        std::printf("read --format json / reader, %-13s cpu %6.2f   wall %6.2f   (target at most 2); "
+                    "peak %7.1f MB = %.2f times the file (target under 2)\n",
+                    what, tool.cost.cpu / reader.best.cpu, tool.cost.wall / reader.best.wall, tool.peak / 1e6,
+                    tool.peak / size(path));
+    // A hostile file: one memo line of 100 MB.
+    const QString hostil = dir.filePath(QStringLiteral("memo100.ofx"));
+    {
+        QByteArray f = ofxFile(3);
+        const qsizetype at = f.indexOf("<MEMO>") + 6;
+        f.insert(at, QByteArray(100 << 20, 'X'));
+        writeFile(hostil, f);
+    }
+    const ReaderRuns hostilReader = readerRuns(self, "ofx", hostil);
+    const ToolRun hostilTool = toolRuns("ofx", hostil);
+    std::printf("one 100 MB memo line: reader peak %7.1f MB = %.2f times the file; read --format json peak "
+                "%7.1f MB = %.2f times (target a few times)\n",
+                hostilReader.peak / 1e6, hostilReader.peak / size(hostil), hostilTool.peak / 1e6,
+                hostilTool.peak / size(hostil));
     std::printf("OFX reader / grep:     cpu %6.2f   wall %6.2f   (target at most 10)\n",
                 large.best.cpu / grep.best.cpu, large.best.wall / grep.best.wall);
     std::printf("OFX 200,000 / 20,000:  cpu %6.2f   wall %6.2f   (target at most 12)\n",

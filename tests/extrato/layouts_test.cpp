@@ -4,6 +4,9 @@
 #include "extrato/layouts/txtreader.h"
 #include "extrato/ofx/readererror.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -282,5 +285,71 @@ TEST(TxtReader, ConversionFailuresNameLineAndColumns) {
         const auto [line, message] = failure([&] { leExtratoTxt(lines({ok, c.bad})); });
         EXPECT_EQ(line, 2) << c.name;
         EXPECT_TRUE(message.contains(QLatin1String(c.columns))) << c.name << ": " << message.toStdString();
+    }
+}
+
+// The fixed-width layouts find their character set from the bytes as the OFX reader does: an
+// accented name in UTF-8 or in Windows-1252 is read right, cut by byte position; bytes that are no
+// text are refused naming their line.
+TEST(FixedWidthCharsets, AccentedNamesAndBytesThatAreNoText) {
+    const auto arquivo = [](const QByteArray& historico) {
+        QByteArray d = febDetail("05012026", "000000000000000100", "D");
+        d.replace(180, historico.size(), historico);
+        return febFile({d});
+    };
+    const QByteArray utf8 = "PIX JOÃO";
+    const ExtratoArquivo u = leExtratoFebraban(arquivo(utf8), VarianteFebraban::Generico);
+    EXPECT_EQ(u.charset, QLatin1String("utf-8"));
+    EXPECT_EQ(u.movimentos[0].historico, QString::fromUtf8("PIX JOÃO") + QString(12, QLatin1Char(' ')));
+    const ExtratoArquivo w = leExtratoFebraban(arquivo("PIX JO\xC3"
+                                                       "O"),
+                                               VarianteFebraban::Generico);
+    EXPECT_EQ(w.charset, QLatin1String("windows-1252"));
+    EXPECT_EQ(w.movimentos[0].historico, QString::fromUtf8("PIX JOÃO") + QString(13, QLatin1Char(' ')));
+    for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D', '\0'}) {
+        const auto [line, message] =
+            failure([&] { leExtratoFebraban(arquivo(QByteArray("PIX ") + b), VarianteFebraban::Generico); });
+        EXPECT_EQ(line, 1);
+        EXPECT_TRUE(message.contains(QLatin1String("Windows-1252"))) << message.toStdString();
+    }
+    const auto [line, message] = failure([] {
+        leExtratoTxt(lines({txtMove("101", "150124", "000000000000000100", "123456", "      ",
+                                    "A\x90"
+                                    "B")}));
+    });
+    EXPECT_EQ(line, 1);
+    EXPECT_TRUE(message.contains(QString::fromUtf8("não define"))) << message.toStdString();
+}
+
+// Files of several blocks, with each kind of line break, give every record once, in order, from a
+// file as from memory.
+TEST(FixedWidthBlocks, ManyBlocksAndEveryLineBreak) {
+    const QTemporaryDir dir;
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        QByteArray file = lines({txtBalance("000000000000000000", "C")}, eol);
+        for (int k = 0; k < 6000; ++k)
+            file +=
+                txtMove("101", "150124", QByteArray::number(k + 1).rightJustified(18, '0').constData()) + eol;
+        const QString path = dir.filePath(QStringLiteral("big.txt"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        for (const ExtratoArquivo& e : {leExtratoTxt(file), leArquivoTxt(path)}) {
+            ASSERT_EQ(e.movimentos.size(), 6000u);
+            for (size_t k = 0; k < e.movimentos.size(); ++k) {
+                ASSERT_EQ(e.movimentos[k].linha, qint64(k) + 2);
+                ASSERT_EQ(e.movimentos[k].valor.cents, qint64(k) + 1);
+            }
+            EXPECT_EQ(e.totalDebitos.cents, qint64(6000) * 6001 / 2);
+        }
+        // A callback gets the same records, the totals already known.
+        qsizetype vistos = 0;
+        leArquivoTxt(path, [&](const ExtratoArquivo& cabecalho, const MovimentoArquivo& m) {
+            EXPECT_EQ(cabecalho.totalDebitos.cents, qint64(6000) * 6001 / 2);
+            EXPECT_EQ(m.linha, vistos + 2);
+            ++vistos;
+        });
+        EXPECT_EQ(vistos, 6000);
     }
 }

@@ -531,7 +531,11 @@ TEST(OfxEncodings, FilesThatAreNoTextAreRefusedNamingTheLine) {
                         9) +
              "\n</OFX>\n",
          6, "caractere de controle"},
-        {"a byte Windows-1252 leaves undefined", head + "<MEMO>A\x81Z\n</OFX>\n", 6, "não define"},
+        {"0x81, which Windows-1252 leaves undefined", head + "<MEMO>A\x81Z\n</OFX>\n", 6, "não define"},
+        {"0x8D", head + "<MEMO>A\x8DZ\n</OFX>\n", 6, "não define"},
+        {"0x8F", head + "<MEMO>A\x8FZ\n</OFX>\n", 6, "não define"},
+        {"0x90", head + "<MEMO>A\x90Z\n</OFX>\n", 6, "não define"},
+        {"0x9D", head + "<MEMO>A\x9DZ\n</OFX>\n", 6, "não define"},
     };
     const QTemporaryDir dir;
     for (const Case& c : cases) {

@@ -121,6 +121,13 @@ const CasoArquivo kRecusados[] = {
      "linha 2: o lote aberto nesta linha não tem registro trailer de lote."},
     {"febraban_trailer_com_outra_contagem", LayoutImportacao::Febraban, 2, troca(febraban(), 6, 24, "000007"),
      "linha 6: o trailer do arquivo informa 000007 registros (colunas 24 a 29), mas o arquivo tem 6."},
+    // The staged columns hold 4000 characters of history and 255 of document: nothing is cut.
+    {"ofx_historico_alem_da_coluna", LayoutImportacao::OFX, 1,
+     ofxCom("10.00").replace("PIX RECEBIDO JOAO", "PIX " + QByteArray(3997, 'J')),
+     "linha 25: O histórico (MEMO) da transação tem 4001 caracteres; o limite é 4000."},
+    {"ofx_documento_alem_da_coluna", LayoutImportacao::OFX, 1,
+     ofxCom("10.00").replace("<FITID>A2", "<FITID>" + QByteArray(256, '7')),
+     "linha 25: O documento da transação tem 256 caracteres; o limite é 255."},
     // Bytes that are no text in the character sets the files use.
     {"ofx_utf8_quebrado_depois_da_marca", LayoutImportacao::OFX, 1,
      "\xEF\xBB\xBF" + troca(ofxCom("10.00"), 30, 7, "JO\xC3O"), "linha 30: Esta linha não é UTF-8 válido"},
@@ -149,6 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, ArquivoRecusado, ::testing::ValuesIn(kRecusados)
                          });
 
 using ArquivosTest = ImportacaoTest;
+
+// A history of exactly what the column holds is staged whole.
+TEST_F(ArquivosTest, HistoricoDoTamanhoDaColunaEncenadoInteiro) {
+    const QByteArray historico = "PIX " + QByteArray(3996, 'J');
+    ASSERT_TRUE(importa(1, grava("a.ofx", ofxCom("10.00").replace("PIX RECEBIDO JOAO", historico)),
+                        LayoutImportacao::OFX)
+                    .revisou);
+    EXPECT_EQ(valor("select length(historico) from vorta_fin.temp_extrato_bancario where tipo = 'C'").toInt(),
+              4000);
+}
 
 // The largest amount an item holds goes through to the item, to the cent.
 TEST_F(ArquivosTest, ValorNoLimiteDoItemGravadoExato) {

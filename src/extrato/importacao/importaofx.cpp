@@ -18,6 +18,9 @@ using dataset::Query;
 
 namespace {
 
+constexpr qsizetype kMaxHistorico = 4000;
+constexpr qsizetype kMaxDocumento = 255;
+
 // The direction of a movement type, or nothing when the type is not registered.
 std::optional<QString> tipoEspecie(Query& q, const QString& codigo) {
     q.close();
@@ -110,6 +113,19 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
                               item->Line);
         if (!item->HasValue)
             throw ReaderError(QStringLiteral("A transação não tem valor (TRNAMT)."), item->Line);
+        // The staged columns hold 4000 and 255 characters: nothing is cut on the way.
+        if (item->Desc.trimmed().size() > kMaxHistorico)
+            throw ReaderError(
+                QStringLiteral("O histórico (MEMO) da transação tem %1 caracteres; o limite é %2.")
+                    .arg(item->Desc.trimmed().size())
+                    .arg(kMaxHistorico),
+                item->Line);
+        const QString documento = item->Document.trimmed().isEmpty() ? item->ID : item->Document;
+        if (documento.trimmed().size() > kMaxDocumento)
+            throw ReaderError(QStringLiteral("O documento da transação tem %1 caracteres; o limite é %2.")
+                                  .arg(documento.trimmed().size())
+                                  .arg(kMaxDocumento),
+                              item->Line);
     }
 
     const QDate primeiro = dialogo.primeiroDia();

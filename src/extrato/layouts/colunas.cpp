@@ -31,19 +31,6 @@ QString Linha::textoDe(int first, int last) const {
     return utf8 ? QString::fromUtf8(campo(first, last)) : decodeWindows1252(campo(first, last));
 }
 
-Charset charsetDe(QByteArrayView& conteudo) {
-    CharsetScan scan;
-    scan.feed(conteudo);
-    const Charset c = scan.finish();
-    if (c == Charset::Utf16)
-        throw ReaderError(
-            QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
-                           "em Windows-1252 ou UTF-8."),
-            1);
-    if (conteudo.startsWith("\xEF\xBB\xBF")) conteudo = conteudo.sliced(3);
-    return c;
-}
-
 Decimal Linha::numeroDe(int first, int last) const {
     const auto d = parseDecimal(campo(first, last), ",");
     if (!d)

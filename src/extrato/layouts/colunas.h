@@ -2,7 +2,6 @@
 // line and the columns. Internal to the layout readers.
 #pragma once
 
-#include "extrato/ofx/charset.h"
 #include "extrato/ofx/decimaltext.h"
 
 #include <QByteArrayView>
@@ -33,10 +32,6 @@ struct Linha {
     // the columns in the error.
     QDate dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, int first, int last) const;
 };
-
-// The file's character set (refusing a file that is no text, see charset.h), with a UTF-8 mark
-// taken off the content.
-Charset charsetDe(QByteArrayView& conteudo);
 
 // "Estrutura do arquivo inválida!" naming the line when its length is not the layout's.
 void exigeComprimento(const Linha& linha, qsizetype comprimento);

@@ -2,8 +2,14 @@
 #include "extrato/layouts/febrabanreader.h"
 
 #include "extrato/layouts/colunas.h"
+#include "extrato/layouts/linhasarquivo.h"
 #include "extrato/ofx/readererror.h"
 #include "extrato/ofx/textutil.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <optional>
 
 namespace vorta::extrato {
 
@@ -27,43 +33,57 @@ Colunas colunasDe(VarianteFebraban v) {
     return {181, 201, 202, 240};
 }
 
-} // namespace
-
-QString nomeLayout(VarianteFebraban variante) {
-    switch (variante) {
-    case VarianteFebraban::Bradesco237:
-        return QStringLiteral("febraban237");
-    case VarianteFebraban::Sofisa637:
-        return QStringLiteral("febraban637");
-    case VarianteFebraban::Generico:
-        break;
-    }
-    return QStringLiteral("febraban");
+MovimentoArquivo detalhe(const colunas::Linha& linha, const Colunas& c) {
+    MovimentoArquivo m;
+    m.linha = linha.numero;
+    m.data = linha.dataDe(linha.campo(143, 144), linha.campo(145, 146), linha.campo(147, 150), 143, 150);
+    m.banco = linha.numeroDe(1, 3);
+    m.agencia = linha.numeroDe(53, 57);
+    m.digitoAgencia = linha.textoDe(58, 58);
+    m.conta = linha.numeroDe(59, 70);
+    m.digitoConta = linha.textoDe(71, 71);
+    m.valor = linha.valorDe(151, 168);
+    m.tipo = linha.textoDe(169, 169);
+    m.historico = colunas::maiusculas(linha.textoDe(c.historicoDe, c.historicoAte));
+    m.documento = linha.textoDe(c.documentoDe, c.documentoAte);
+    return m;
 }
 
-ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban variante) {
+ExtratoArquivo le(QIODevice& arquivo, const QString& nome, VarianteFebraban variante,
+                  const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = nomeLayout(variante);
-    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
-    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
-    for (const char c : conteudo)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            extrato.naoAscii = true;
-            break;
-        }
+    const Colunas c = colunasDe(variante);
 
-    // First the whole file's shape and its balance and totals; with several batches the last
-    // header and trailer count.
+    // First the whole file's shape, character set, balance and totals, before any detail converts;
+    // with several batches the last header and trailer count.
     qsizetype detalhes = 0;
+    // With cada, the details are handed on as they convert: they are converted once here too, so
+    // that the second pass cannot fail after handing some on. The first such error is raised after
+    // the file's shape is known to be right, as it would be in the second pass.
+    std::optional<ReaderError> erroDeConversao;
+    const auto validaAntes = [&cada, &erroDeConversao](const Linha& linha) {
+        if (!cada || erroDeConversao) return;
+        try {
+            // Only the fields that can fail; the texts always decode.
+            linha.dataDe(linha.campo(143, 144), linha.campo(145, 146), linha.campo(147, 150), 143, 150);
+            linha.numeroDe(1, 3);
+            linha.numeroDe(53, 57);
+            linha.numeroDe(59, 70);
+            linha.valorDe(151, 168);
+        } catch (const ReaderError& e) {
+            erroDeConversao = e;
+        }
+    };
     {
-        LineCursor cursor(conteudo);
+        CharsetScan scan;
+        LinhasArquivo linhas(arquivo, nome, 4 * kComprimento, &scan);
         QByteArrayView texto;
         qint64 loteAberto = 0; // line of the batch header whose trailer is still to come
         char ultimo = 0;
-        qint64 registrosTrailer = -1;
-        while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber(), utf8};
+        while (linhas.next(texto)) {
+            const Linha linha{texto, linhas.numero()};
             colunas::exigeComprimento(linha, kComprimento);
             ultimo = linha.em(8);
             if (loteAberto > 0 && (ultimo == '1' || ultimo == '9'))
@@ -86,10 +106,10 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
                 break;
             case '3':
                 ++detalhes;
+                validaAntes(linha);
                 break;
             case '9':
-                registrosTrailer = parseInteger(linha.campo(24, 29)).value_or(-1);
-                if (registrosTrailer != linha.numero)
+                if (parseInteger(linha.campo(24, 29)).value_or(-1) != linha.numero)
                     throw ReaderError(
                         QStringLiteral("o trailer do arquivo informa %1 registros (colunas 24 a 29), "
                                        "mas o arquivo tem %2.")
@@ -104,35 +124,63 @@ ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban varia
         if (ultimo != '9')
             throw ReaderError(
                 QStringLiteral("o arquivo termina sem o registro trailer do arquivo: está incompleto."),
-                cursor.lineNumber());
+                linhas.numero());
+        const Charset charset = scan.finish();
+        if (charset == Charset::Utf16)
+            throw ReaderError(
+                QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
+                               "em Windows-1252 ou UTF-8."),
+                1);
+        extrato.charset = charsetName(charset);
+        extrato.naoAscii = scan.nonAscii();
     }
+    if (erroDeConversao) throw *erroDeConversao;
 
-    const Colunas c = colunasDe(variante);
-    extrato.movimentos.reserve(static_cast<size_t>(detalhes));
-    LineCursor cursor(conteudo);
+    const bool utf8 = extrato.charset == charsetName(Charset::Utf8);
+    if (!arquivo.seek(0))
+        throw ReaderError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nome, arquivo.errorString()));
+    if (!cada) extrato.movimentos.reserve(static_cast<size_t>(detalhes));
+    LinhasArquivo linhas(arquivo, nome, 4 * kComprimento);
     QByteArrayView texto;
-    while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber(), utf8};
+    while (linhas.next(texto)) {
+        const Linha linha{texto, linhas.numero(), utf8};
         if (linha.em(8) != '3') continue;
-        MovimentoArquivo& m = extrato.movimentos.emplace_back();
-        m.linha = linha.numero;
-        m.data = linha.dataDe(linha.campo(143, 144), linha.campo(145, 146), linha.campo(147, 150), 143, 150);
-        m.banco = linha.numeroDe(1, 3);
-        m.agencia = linha.numeroDe(53, 57);
-        m.digitoAgencia = linha.textoDe(58, 58);
-        m.conta = linha.numeroDe(59, 70);
-        m.digitoConta = linha.textoDe(71, 71);
-        m.valor = linha.valorDe(151, 168);
-        m.tipo = linha.textoDe(169, 169);
-        m.historico = colunas::maiusculas(linha.textoDe(c.historicoDe, c.historicoAte));
-        m.documento = linha.textoDe(c.documentoDe, c.documentoAte);
+        if (cada)
+            cada(extrato, detalhe(linha, c));
+        else
+            extrato.movimentos.push_back(detalhe(linha, c));
     }
     return extrato;
 }
 
-ExtratoArquivo leArquivoFebraban(const QString& arquivo, VarianteFebraban variante) {
-    const QByteArray conteudo = readWholeFile(arquivo);
-    return leExtratoFebraban(conteudo, variante);
+} // namespace
+
+QString nomeLayout(VarianteFebraban variante) {
+    switch (variante) {
+    case VarianteFebraban::Bradesco237:
+        return QStringLiteral("febraban237");
+    case VarianteFebraban::Sofisa637:
+        return QStringLiteral("febraban637");
+    case VarianteFebraban::Generico:
+        break;
+    }
+    return QStringLiteral("febraban");
+}
+
+ExtratoArquivo leExtratoFebraban(QByteArrayView conteudo, VarianteFebraban variante) {
+    QByteArray bytes = QByteArray::fromRawData(conteudo.data(), conteudo.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return le(buffer, QStringLiteral("conteúdo"), variante, {});
+}
+
+ExtratoArquivo
+leArquivoFebraban(const QString& arquivo, VarianteFebraban variante,
+                  const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
+    QFile f;
+    abreArquivoComum(arquivo, f);
+    return le(f, arquivo, variante, cada);
 }
 
 } // namespace vorta::extrato

@@ -2,7 +2,14 @@
 #include "extrato/layouts/txtreader.h"
 
 #include "extrato/layouts/colunas.h"
+#include "extrato/layouts/linhasarquivo.h"
+#include "extrato/ofx/readererror.h"
 #include "extrato/ofx/textutil.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <optional>
 
 namespace vorta::extrato {
 
@@ -15,27 +22,57 @@ bool credito(const Decimal& categoria) {
     return categoria.value >= 200;
 }
 
-} // namespace
+MovimentoArquivo movimento(const colunas::Linha& linha) {
+    MovimentoArquivo m;
+    m.linha = linha.numero;
+    const char ano[4] = {'2', '0', linha.em(85), linha.em(86)};
+    m.data = linha.dataDe(linha.campo(81, 82), linha.campo(83, 84), QByteArrayView(ano, 4), 81, 86);
+    m.agencia = linha.numeroDe(18, 20);
+    m.digitoAgencia = linha.textoDe(21, 21);
+    m.conta = linha.numeroDe(22, 40);
+    m.digitoConta = linha.textoDe(41, 41);
+    m.categoria = linha.numeroDe(43, 45);
+    m.tipo = credito(*m.categoria) ? QStringLiteral("C") : QStringLiteral("D");
+    m.historico = linha.textoDe(50, 74);
+    // A document of zeros means the bank wrote it in the last columns.
+    m.documento =
+        linha.campo(75, 80) == QByteArrayView("000000") ? linha.textoDe(195, 200) : linha.textoDe(75, 80);
+    m.valor = linha.valorDe(87, 104);
+    m.banco = linha.numeroDe(192, 194);
+    return m;
+}
 
-ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
+ExtratoArquivo le(QIODevice& arquivo, const QString& nome,
+                  const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
     using colunas::Linha;
     ExtratoArquivo extrato;
     extrato.layout = QStringLiteral("txt");
-    const bool utf8 = colunas::charsetDe(conteudo) == Charset::Utf8;
-    extrato.charset = charsetName(utf8 ? Charset::Utf8 : Charset::Windows1252);
-    for (const char c : conteudo)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            extrato.naoAscii = true;
-            break;
-        }
 
     // The layout has no totals record: they are summed over every movement, whatever its date.
     qsizetype movimentos = 0;
+    // With cada, the details are handed on as they convert: they are converted once here too, so
+    // that the second pass cannot fail after handing some on. The first such error is raised after
+    // the file's shape is known to be right, as it would be in the second pass.
+    std::optional<ReaderError> erroDeConversao;
+    const auto validaAntes = [&](const Linha& linha) {
+        if (!cada || erroDeConversao) return;
+        try {
+            // Only the fields that can fail; the texts always decode.
+            const char ano[4] = {'2', '0', linha.em(85), linha.em(86)};
+            linha.dataDe(linha.campo(81, 82), linha.campo(83, 84), QByteArrayView(ano, 4), 81, 86);
+            linha.numeroDe(18, 20);
+            linha.numeroDe(22, 40);
+            linha.numeroDe(192, 194);
+        } catch (const ReaderError& e) {
+            erroDeConversao = e;
+        }
+    };
     {
-        LineCursor cursor(conteudo);
+        CharsetScan scan;
+        LinhasArquivo linhas(arquivo, nome, 4 * kComprimento, &scan);
         QByteArrayView texto;
-        while (cursor.next(texto)) {
-            const Linha linha{texto, cursor.lineNumber(), utf8};
+        while (linhas.next(texto)) {
+            const Linha linha{texto, linhas.numero()};
             colunas::exigeComprimento(linha, kComprimento);
             switch (linha.em(1)) {
             case '1':
@@ -44,6 +81,7 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
                 break;
             case '2': {
                 ++movimentos;
+                validaAntes(linha);
                 const Decimal categoria = linha.numeroDe(43, 45);
                 const Amount valor = linha.valorDe(87, 104);
                 Amount& total = credito(categoria) ? extrato.totalCreditos : extrato.totalDebitos;
@@ -54,37 +92,49 @@ ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
                 break;
             }
         }
+        const Charset charset = scan.finish();
+        if (charset == Charset::Utf16)
+            throw ReaderError(
+                QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
+                               "em Windows-1252 ou UTF-8."),
+                1);
+        extrato.charset = charsetName(charset);
+        extrato.naoAscii = scan.nonAscii();
     }
+    if (erroDeConversao) throw *erroDeConversao;
 
-    extrato.movimentos.reserve(static_cast<size_t>(movimentos));
-    LineCursor cursor(conteudo);
+    const bool utf8 = extrato.charset == charsetName(Charset::Utf8);
+    if (!arquivo.seek(0))
+        throw ReaderError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nome, arquivo.errorString()));
+    if (!cada) extrato.movimentos.reserve(static_cast<size_t>(movimentos));
+    LinhasArquivo linhas(arquivo, nome, 4 * kComprimento);
     QByteArrayView texto;
-    while (cursor.next(texto)) {
-        const Linha linha{texto, cursor.lineNumber(), utf8};
+    while (linhas.next(texto)) {
+        const Linha linha{texto, linhas.numero(), utf8};
         if (linha.em(1) != '2') continue;
-        MovimentoArquivo& m = extrato.movimentos.emplace_back();
-        m.linha = linha.numero;
-        const char ano[4] = {'2', '0', linha.em(85), linha.em(86)};
-        m.data = linha.dataDe(linha.campo(81, 82), linha.campo(83, 84), QByteArrayView(ano, 4), 81, 86);
-        m.agencia = linha.numeroDe(18, 20);
-        m.digitoAgencia = linha.textoDe(21, 21);
-        m.conta = linha.numeroDe(22, 40);
-        m.digitoConta = linha.textoDe(41, 41);
-        m.categoria = linha.numeroDe(43, 45);
-        m.tipo = credito(*m.categoria) ? QStringLiteral("C") : QStringLiteral("D");
-        m.historico = linha.textoDe(50, 74);
-        // A document of zeros means the bank wrote it in the last columns.
-        m.documento =
-            linha.campo(75, 80) == QByteArrayView("000000") ? linha.textoDe(195, 200) : linha.textoDe(75, 80);
-        m.valor = linha.valorDe(87, 104);
-        m.banco = linha.numeroDe(192, 194);
+        if (cada)
+            cada(extrato, movimento(linha));
+        else
+            extrato.movimentos.push_back(movimento(linha));
     }
     return extrato;
 }
 
-ExtratoArquivo leArquivoTxt(const QString& arquivo) {
-    const QByteArray conteudo = readWholeFile(arquivo);
-    return leExtratoTxt(conteudo);
+} // namespace
+
+ExtratoArquivo leExtratoTxt(QByteArrayView conteudo) {
+    QByteArray bytes = QByteArray::fromRawData(conteudo.data(), conteudo.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return le(buffer, QStringLiteral("conteúdo"), {});
+}
+
+ExtratoArquivo leArquivoTxt(const QString& arquivo,
+                            const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
+    QFile f;
+    abreArquivoComum(arquivo, f);
+    return le(f, arquivo, cada);
 }
 
 } // namespace vorta::extrato

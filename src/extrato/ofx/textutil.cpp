@@ -28,6 +28,17 @@ bool LineCursor::next(QByteArrayView& line) {
     return true;
 }
 
+void abreArquivoComum(const QString& path, QFile& f) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw ReaderError(QStringLiteral("O arquivo \"%1\" não existe.").arg(path));
+    // Devices and pipes could feed without end.
+    if (!info.isFile()) throw ReaderError(QStringLiteral("\"%1\" não é um arquivo comum.").arg(path));
+    f.setFileName(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ReaderError(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(path, f.errorString()));
+}
+
 QByteArray readWholeFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) throw ReaderError(QStringLiteral("O arquivo \"%1\" não existe.").arg(path));

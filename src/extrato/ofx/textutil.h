@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 namespace vorta::extrato {
@@ -24,6 +25,10 @@ private:
     const char* end_;
     qint64 number_ = 0;
 };
+
+// Opens a regular file for reading into f; ReaderError when it is missing, not a regular file or
+// cannot be opened.
+void abreArquivoComum(const QString& path, QFile& f);
 
 // The whole content of a regular file; ReaderError when it is missing or cannot be read.
 QByteArray readWholeFile(const QString& path);

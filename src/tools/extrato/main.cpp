@@ -39,7 +39,14 @@ int main(int argc, char** argv) {
                 args << QString::fromLocal8Bit(argv[i]);
             QByteArray out;
             QByteArray err;
-            const int status = c.run(args, out, err);
+            // read writes its JSON as it renders it: a large statement is never held whole.
+            const int status = c.run == kCommands[0].run
+                                   ? vorta::extrato::tool::runRead(args, out, err,
+                                                                   [](QByteArray& piece) {
+                                                                       write(stdout, piece);
+                                                                       piece.clear();
+                                                                   })
+                                   : c.run(args, out, err);
             write(stdout, out);
             write(stderr, err);
             return status;

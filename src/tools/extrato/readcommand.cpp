@@ -77,7 +77,7 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
     return std::nullopt;
 }
 
-QByteArray readOfx(const Options& o) {
+void readOfx(const Options& o, QByteArray& out, const Escoamento& flush) {
     // A missing file is a failure here, though the reader itself only answers false.
     const QFileInfo info(o.file);
     if (!info.exists()) throw ReaderError(QStringLiteral("O arquivo \"%1\" não existe.").arg(o.file));
@@ -85,32 +85,50 @@ QByteArray readOfx(const Options& o) {
     TKZOFXReader reader;
     reader.setOFXFile(o.file);
     const bool ok = reader.Process(o.mask, o.memoEnd);
-    return o.text ? ofxText(reader, ok) : ofxJson(reader, ok);
+    if (o.text)
+        out += ofxText(reader, ok);
+    else
+        ofxJson(reader, ok, out, flush);
 }
 
-QByteArray readLayout(const Options& o) {
-    ExtratoArquivo extrato;
-    if (o.layout == QLatin1String("txt"))
-        extrato = leArquivoTxt(o.file);
-    else if (o.layout == QLatin1String("febraban237"))
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Bradesco237);
-    else if (o.layout == QLatin1String("febraban637"))
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Sofisa637);
-    else
-        extrato = leArquivoFebraban(o.file, VarianteFebraban::Generico);
-    return o.text ? arquivoText(extrato) : arquivoJson(extrato);
+void readLayout(const Options& o, QByteArray& out, const Escoamento& flush) {
+    const auto le = [&](const std::function<void(const ExtratoArquivo&, const MovimentoArquivo&)>& cada) {
+        if (o.layout == QLatin1String("txt")) return leArquivoTxt(o.file, cada);
+        if (o.layout == QLatin1String("febraban237"))
+            return leArquivoFebraban(o.file, VarianteFebraban::Bradesco237, cada);
+        if (o.layout == QLatin1String("febraban637"))
+            return leArquivoFebraban(o.file, VarianteFebraban::Sofisa637, cada);
+        return leArquivoFebraban(o.file, VarianteFebraban::Generico, cada);
+    };
+    if (o.text) {
+        out += arquivoText(le({}));
+        return;
+    }
+    // Each record is written as the reader hands it on; a reader given cada converts everything
+    // before it hands anything on, so nothing is printed for a file that fails.
+    ArquivoJson json(out, flush);
+    const ExtratoArquivo extrato =
+        le([&](const ExtratoArquivo& e, const MovimentoArquivo& m) { json.registro(e, m); });
+    json.fim(extrato);
 }
 
 } // namespace
 
 int runRead(const QStringList& args, QByteArray& out, QByteArray& err) {
+    return runRead(args, out, err, {});
+}
+
+int runRead(const QStringList& args, QByteArray& out, QByteArray& err, const Escoamento& flush) {
     Options o;
     if (const auto complaint = parse(args, o)) {
         err += "vorta-extrato read: " + complaint->toUtf8() + "\nuso: " + usageRead;
         return 2;
     }
     try {
-        out += o.layout == QLatin1String("ofx") ? readOfx(o) : readLayout(o);
+        if (o.layout == QLatin1String("ofx"))
+            readOfx(o, out, flush);
+        else
+            readLayout(o, out, flush);
         return 0;
     } catch (const ReaderError& e) {
         err += "erro: " + e.fullMessage().toUtf8() + '\n';

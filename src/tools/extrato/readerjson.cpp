@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace vorta::extrato::tool {
 
 namespace {
@@ -50,30 +53,130 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// An object written on one line, keys in the order given.
-class Object {
-public:
-    Object& add(const char* key, const QString& jsonValue) {
-        if (!text_.isEmpty()) text_ += QLatin1String(", ");
-        text_ += jsonString(QLatin1String(key)) + QLatin1String(": ") + jsonValue;
-        return *this;
+// The JSON escapes of jsonString, over UTF-8 bytes.
+void appendEscaped(QByteArray& out, QByteArrayView u) {
+    for (const char c : u) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (b) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (b < 0x20 || b == 0x7F) {
+                static const char hex[] = "0123456789abcdef";
+                const char e[6] = {'\\', 'u', '0', '0', hex[b >> 4], hex[b & 15]};
+                out.append(e, 6);
+            } else {
+                out += c;
+            }
+        }
     }
-    QString line() const { return QLatin1Char('{') + text_ + QLatin1Char('}'); }
+}
 
-private:
-    QString text_;
-};
+// A long text is converted a piece at a time and handed to flush as it goes, so that a huge memo
+// is never held twice over.
+void appendJsonString(QByteArray& out, const QString& s, const Escoamento* flush = nullptr) {
+    out += '"';
+    constexpr qsizetype kPedaco = 1 << 16;
+    for (qsizetype inicio = 0; inicio < s.size();) {
+        qsizetype n = std::min(kPedaco, s.size() - inicio);
+        // A surrogate pair stays in one piece.
+        if (inicio + n < s.size() && s.at(inicio + n - 1).isHighSurrogate()) --n;
+        const QByteArray u = QStringView(s).sliced(inicio, n).toUtf8();
+        inicio += n;
+        appendEscaped(out, u);
+        if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
+    }
+    out += '"';
+}
 
-// The top object spreads one key per line, its array one element per line.
-QByteArray document(const QStringList& members, const char* arrayKey, const QStringList& elements) {
-    QString out = QStringLiteral("{\n");
+// An amount as toText gives it, without building a QString for the common exact case.
+void appendAmount(QByteArray& out, const Amount& a) {
+    if (!a.exact) {
+        out += a.toText().toLatin1();
+        return;
+    }
+    const bool negative = a.cents < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(a.cents) : static_cast<quint64>(a.cents);
+    char buf[32];
+    int n = 0;
+    quint64 units = magnitude / 100;
+    const auto cents = static_cast<unsigned>(magnitude % 100);
+    buf[n++] = static_cast<char>('0' + cents % 10);
+    buf[n++] = static_cast<char>('0' + cents / 10);
+    buf[n++] = '.';
+    do {
+        buf[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units);
+    if (negative) buf[n++] = '-';
+    for (int k = n - 1; k >= 0; --k)
+        out += buf[k];
+}
+
+void appendInteger(QByteArray& out, qint64 v) {
+    char buf[24];
+    const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    out.append(buf, n);
+}
+
+// A number field as number() gives it.
+void appendNumber(QByteArray& out, const Decimal& d) {
+    if (const auto whole = d.scaled(0))
+        appendInteger(out, *whole);
+    else
+        out += shortestText(d.value).toLatin1();
+}
+
+void appendDate(QByteArray& out, const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) {
+        out += jsonDate(d).toUtf8();
+        return;
+    }
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
+    out += buf;
+}
+
+// Keys of a one-line object, in the order given.
+void appendKey(QByteArray& out, const char* key, bool first) {
+    if (!first) out += ", ";
+    out += '"';
+    out += key;
+    out += "\": ";
+}
+
+// The top object: one member per line, then its array one element per line, each element handed
+// to flush (when given) once a megabyte has gathered.
+template <typename Each>
+void appendDocument(QByteArray& out, const QStringList& members, const char* arrayKey, qsizetype count,
+                    const Each& element, const Escoamento& flush) {
+    out += "{\n";
     for (const QString& m : members)
-        out += QLatin1String("  ") + m + QLatin1String(",\n");
-    out += QLatin1String("  ") + jsonString(QLatin1String(arrayKey)) + QLatin1String(": [");
-    if (!elements.isEmpty())
-        out += QLatin1String("\n    ") + elements.join(QLatin1String(",\n    ")) + QLatin1String("\n  ");
-    out += QLatin1String("]\n}\n");
-    return out.toUtf8();
+        out += "  " + m.toUtf8() + ",\n";
+    out += "  \"";
+    out += arrayKey;
+    out += "\": [";
+    for (qsizetype i = 0; i < count; ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        element(i);
+        if (flush && out.size() >= (1 << 20)) flush(out);
+    }
+    if (count > 0) out += "\n  ";
+    out += "]\n}\n";
+    if (flush) flush(out);
 }
 
 QString member(const char* key, const QString& jsonValue) {
@@ -91,7 +194,7 @@ QString cell(const QString& s, int width) {
 
 } // namespace
 
-QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
+void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
     const QStringList members = {
         member("bankId", QString::number(reader.BankID)),
         member("accountId", jsonString(reader.AccountID)),
@@ -105,47 +208,92 @@ QByteArray ofxJson(const TKZOFXReader& reader, bool ok) {
                Amount{reader.FinalBalance, reader.FinalBalanceCents, reader.FinalBalanceExact}.toText()),
         member("ok", ok ? QStringLiteral("true") : QStringLiteral("false")),
     };
-    QStringList items;
-    for (qsizetype i = 0; i < reader.Count(); ++i) {
-        const TOFXItem& it = *reader.Get(i);
-        items << Object()
-                     .add("movType", jsonString(it.MovType))
-                     .add("movDate", jsonDate(it.MovDate))
-                     .add("value", Amount{it.Value, it.ValueCents, it.ValueExact}.toText())
-                     .add("id", jsonString(it.ID))
-                     .add("document", jsonString(it.Document))
-                     .add("desc", jsonString(it.Desc))
-                     .line();
-    }
-    return document(members, "items", items);
+    appendDocument(
+        out, members, "items", reader.Count(),
+        [&](qsizetype i) {
+            const TOFXItem& it = *reader.Get(i);
+            out += '{';
+            appendKey(out, "movType", true);
+            appendJsonString(out, it.MovType);
+            appendKey(out, "movDate", false);
+            appendDate(out, it.MovDate);
+            appendKey(out, "value", false);
+            appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
+            appendKey(out, "id", false);
+            appendJsonString(out, it.ID);
+            appendKey(out, "document", false);
+            appendJsonString(out, it.Document);
+            appendKey(out, "desc", false);
+            appendJsonString(out, it.Desc, &flush);
+            out += '}';
+        },
+        flush);
 }
 
-QByteArray arquivoJson(const ExtratoArquivo& extrato) {
-    const QStringList members = {
-        member("layout", jsonString(extrato.layout)),
-        member("charset", jsonString(extrato.charset)),
-        member("openingBalance", extrato.saldoInicial.toText()),
-        member("totalDebits", extrato.totalDebitos.toText()),
-        member("totalCredits", extrato.totalCreditos.toText()),
-    };
-    QStringList records;
-    for (const MovimentoArquivo& m : extrato.movimentos) {
-        Object o;
-        o.add("line", QString::number(m.linha))
-            .add("bank", number(m.banco))
-            .add("agency", number(m.agencia))
-            .add("agencyDigit", jsonString(m.digitoAgencia))
-            .add("account", number(m.conta))
-            .add("accountDigit", jsonString(m.digitoConta));
-        if (m.categoria) o.add("category", number(*m.categoria));
-        o.add("date", jsonDate(m.data))
-            .add("amount", m.valor.toText())
-            .add("direction", jsonString(m.tipo))
-            .add("history", jsonString(m.historico))
-            .add("document", jsonString(m.documento));
-        records << o.line();
+void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m) {
+    if (registros_ == 0) {
+        out_ += "{\n";
+        for (const QString& mb :
+             {member("layout", jsonString(extrato.layout)), member("charset", jsonString(extrato.charset)),
+              member("openingBalance", extrato.saldoInicial.toText()),
+              member("totalDebits", extrato.totalDebitos.toText()),
+              member("totalCredits", extrato.totalCreditos.toText())})
+            out_ += "  " + mb.toUtf8() + ",\n";
+        out_ += "  \"records\": [";
     }
-    return document(members, "records", records);
+    out_ += registros_ == 0 ? "\n    " : ",\n    ";
+    ++registros_;
+    out_ += '{';
+    appendKey(out_, "line", true);
+    appendInteger(out_, m.linha);
+    appendKey(out_, "bank", false);
+    appendNumber(out_, m.banco);
+    appendKey(out_, "agency", false);
+    appendNumber(out_, m.agencia);
+    appendKey(out_, "agencyDigit", false);
+    appendJsonString(out_, m.digitoAgencia);
+    appendKey(out_, "account", false);
+    appendNumber(out_, m.conta);
+    appendKey(out_, "accountDigit", false);
+    appendJsonString(out_, m.digitoConta);
+    if (m.categoria) {
+        appendKey(out_, "category", false);
+        appendNumber(out_, *m.categoria);
+    }
+    appendKey(out_, "date", false);
+    appendDate(out_, m.data);
+    appendKey(out_, "amount", false);
+    appendAmount(out_, m.valor);
+    appendKey(out_, "direction", false);
+    appendJsonString(out_, m.tipo);
+    appendKey(out_, "history", false);
+    appendJsonString(out_, m.historico);
+    appendKey(out_, "document", false);
+    appendJsonString(out_, m.documento);
+    out_ += '}';
+    if (flush_ && out_.size() >= (1 << 20)) flush_(out_);
+}
+
+void ArquivoJson::fim(const ExtratoArquivo& extrato) {
+    if (registros_ == 0) {
+        QStringList members = {member("layout", jsonString(extrato.layout)),
+                               member("charset", jsonString(extrato.charset)),
+                               member("openingBalance", extrato.saldoInicial.toText()),
+                               member("totalDebits", extrato.totalDebitos.toText()),
+                               member("totalCredits", extrato.totalCreditos.toText())};
+        appendDocument(
+            out_, members, "records", 0, [](qsizetype) {}, flush_);
+        return;
+    }
+    out_ += "\n  ]\n}\n";
+    if (flush_) flush_(out_);
+}
+
+void arquivoJson(const ExtratoArquivo& extrato, QByteArray& out, const Escoamento& flush) {
+    ArquivoJson json(out, flush);
+    for (const MovimentoArquivo& m : extrato.movimentos)
+        json.registro(extrato, m);
+    json.fim(extrato);
 }
 
 QByteArray ofxText(const TKZOFXReader& reader, bool ok) {

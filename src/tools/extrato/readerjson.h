@@ -7,11 +7,29 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace vorta::extrato::tool {
 
-QByteArray ofxJson(const TKZOFXReader& reader, bool ok);
+// Hands the output gathered so far on and empties it; the JSON renderings call it every megabyte,
+// so that a large statement is written as it is rendered rather than held whole.
+using Escoamento = std::function<void(QByteArray&)>;
+
+void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush = {});
 QByteArray ofxText(const TKZOFXReader& reader, bool ok);
-QByteArray arquivoJson(const ExtratoArquivo& extrato);
+void arquivoJson(const ExtratoArquivo& extrato, QByteArray& out, const Escoamento& flush = {});
+// The same, record by record as a reader hands them on (the balance and totals are known by then).
+class ArquivoJson {
+public:
+    ArquivoJson(QByteArray& out, Escoamento flush) : out_(out), flush_(std::move(flush)) {}
+    void registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m);
+    void fim(const ExtratoArquivo& extrato);
+
+private:
+    QByteArray& out_;
+    Escoamento flush_;
+    qsizetype registros_ = 0;
+};
 QByteArray arquivoText(const ExtratoArquivo& extrato);
 
 } // namespace vorta::extrato::tool
