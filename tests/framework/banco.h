@@ -34,15 +34,29 @@ protected:
 
     // The user's rights on the demo screen (1 denies).
     void direitos(int noInsert, int noUpdate, int noDelete) {
-        exec(QStringLiteral("DELETE FROM VORTA.PERMISSAO_PROGRAMA WHERE USUARIO = 'FINANCEIRO' AND "
-                            "PROGRAMA = 'F_DEMOBANCO'"));
-        exec(QStringLiteral("INSERT INTO VORTA.PERMISSAO_PROGRAMA (USUARIO, PROGRAMA, NO_INSERT, NO_UPDATE, "
-                            "NO_DELETE) VALUES ('FINANCEIRO', 'F_DEMOBANCO', :I, :U, :D)"),
-             {{QStringLiteral("I"), noInsert},
-              {QStringLiteral("U"), noUpdate},
-              {QStringLiteral("D"), noDelete}});
+        admin(QStringLiteral("DELETE FROM VORTA.PERMISSAO_PROGRAMA WHERE USUARIO = 'FINANCEIRO' AND "
+                             "PROGRAMA = 'F_DEMOBANCO'"));
+        admin(QStringLiteral("INSERT INTO VORTA.PERMISSAO_PROGRAMA (USUARIO, PROGRAMA, NO_INSERT, NO_UPDATE, "
+                             "NO_DELETE) VALUES ('FINANCEIRO', 'F_DEMOBANCO', :I, :U, :D)"),
+              {{QStringLiteral("I"), noInsert},
+               {QStringLiteral("U"), noUpdate},
+               {QStringLiteral("D"), noDelete}});
     }
     server::Result exec(const QString& sql, const server::Params& p = {}) { return conn->execute(sql, p); }
+    // What only an administrator may run (rights, tables made and dropped for a case), run on the
+    // test's connection as the administrator and then back as the finance user.
+    server::Result admin(const QString& sql, const server::Params& p = {}) {
+        const QString usuario = conn->session().user;
+        conn->session().user = QStringLiteral("VORTA_ADMIN");
+        try {
+            server::Result r = conn->execute(sql, p);
+            conn->session().user = usuario;
+            return r;
+        } catch (...) {
+            conn->session().user = usuario;
+            throw;
+        }
+    }
     // "codigo:nome" of every stored bank, by code.
     QStringList bancos() {
         QStringList out;

@@ -119,7 +119,7 @@ TEST_F(Browse, RightsAndRowsDecideTheToolbar) {
 }
 
 TEST_F(Browse, ARightsFailureStopsTheShowBeforeTheList) {
-    exec("DROP TABLE VORTA.PERMISSAO_PROGRAMA");
+    admin("DROP TABLE VORTA.PERMISSAO_PROGRAMA");
     mostra();
     EXPECT_FALSE(tela->MainTable.active());
     ASSERT_EQ(dialogs.records.size(), 1);
@@ -142,13 +142,13 @@ TEST_F(Browse, TitleClicksSortThroughTheServer) {
 }
 
 TEST_F(Browse, ASortTheServerRefusesKeepsTheStatementAsItWas) {
-    exec("CREATE TABLE VORTA.T_ORDEM (CODIGO_BANCO NUMBER, NOME VARCHAR2(60))");
+    admin("CREATE TABLE VORTA.T_ORDEM (CODIGO_BANCO NUMBER, NOME VARCHAR2(60))");
     exec("INSERT INTO VORTA.T_ORDEM VALUES (1, 'um')");
     tela->MainTable.sql().set(0, "SELECT CODIGO_BANCO, NOME FROM VORTA.T_ORDEM");
     mostra();
     ASSERT_EQ(codigos(), QStringList({"1"}));
     const QStringList antes = tela->MainTable.sql().lines();
-    exec("DROP TABLE VORTA.T_ORDEM"); // the server refuses the re-sort
+    admin("DROP TABLE VORTA.T_ORDEM"); // the server refuses the re-sort
     clicaTitulo(1);
     EXPECT_EQ(tela->MainTable.sql().lines(), antes);
     ASSERT_EQ(dialogs.records.size(), 1);

@@ -273,7 +273,7 @@ TEST_F(Pesquisa, FirstGenerationDialogSearchesThroughItsParameter) {
 }
 
 TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
-    exec("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
+    admin("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
     exec("INSERT INTO VORTA.T_PESQUISA VALUES (1, 'UM')");
     TF_PesquisaGlobal p;
     p.Query.sql().setLines({"SELECT CODIGO, NOME FROM VORTA.T_PESQUISA WHERE NOME LIKE :WordSearch"});
@@ -282,7 +282,7 @@ TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
         auto& d = static_cast<TF_PesquisaGlobal&>(f);
         const QStringList antes = d.Query.sql().lines();
         EXPECT_EQ(d.Query.recordCount(), 1);
-        exec("DROP TABLE VORTA.T_PESQUISA"); // the server refuses the new order
+        admin("DROP TABLE VORTA.T_PESQUISA"); // the server refuses the new order
         emit d.DBGrid1->titleClicked(1);
         EXPECT_EQ(d.Query.sql().lines(), antes);
         return int(mrCancel);

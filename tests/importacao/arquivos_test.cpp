@@ -160,11 +160,13 @@ using ArquivosTest = ImportacaoTest;
 // A history of exactly what the column holds is staged whole.
 TEST_F(ArquivosTest, HistoricoDoTamanhoDaColunaEncenadoInteiro) {
     const QByteArray historico = "PIX " + QByteArray(3996, 'J');
-    ASSERT_TRUE(importa(1, grava("a.ofx", ofxCom("10.00").replace("PIX RECEBIDO JOAO", historico)),
-                        LayoutImportacao::OFX)
-                    .revisou);
+    const Importacao r = importa(1, grava("a.ofx", ofxCom("10.00").replace("PIX RECEBIDO JOAO", historico)),
+                                 LayoutImportacao::OFX);
+    ASSERT_TRUE(r.revisou) << r.erro.toStdString();
     EXPECT_EQ(valor("select length(historico) from vorta_fin.temp_extrato_bancario where tipo = 'C'").toInt(),
               4000);
+    // Its inconsistency quotes it, shortened to what the message column holds.
+    EXPECT_EQ(valor("select max(length(solucao)) from vorta_fin.temp_erro_extrato_bancario").toInt(), 4000);
 }
 
 // The largest amount an item holds goes through to the item, to the cent.

@@ -21,6 +21,14 @@ QString textoData(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+// The error and solution texts quote the movement's history, which may itself fill its column: the
+// message is shortened to what its column holds rather than losing the whole inconsistency.
+QString cabeNaMensagem(const QString& texto) {
+    constexpr qsizetype kColunaMensagem = 4000;
+    if (texto.size() <= kColunaMensagem) return texto;
+    return texto.left(kColunaMensagem - 3) + QStringLiteral("...");
+}
+
 } // namespace
 
 void GravaInconsistencia(const QString& erro, const QString& solucao, const QString& tipo,
@@ -28,8 +36,8 @@ void GravaInconsistencia(const QString& erro, const QString& solucao, const QStr
                          const QDate& data_movimento) {
     Query q(QStringLiteral("GravaInconsistencia"));
     q.sql().setLines(sql::gravaInconsistencia());
-    q.paramByName(QStringLiteral("erro")).setAsString(erro);
-    q.paramByName(QStringLiteral("solucao")).setAsString(solucao);
+    q.paramByName(QStringLiteral("erro")).setAsString(cabeNaMensagem(erro));
+    q.paramByName(QStringLiteral("solucao")).setAsString(cabeNaMensagem(solucao));
     q.paramByName(QStringLiteral("tipo")).setAsString(tipo);
     q.paramByName(QStringLiteral("historico")).setAsString(historico);
     q.paramByName(QStringLiteral("numero_documento")).setAsString(numero_documento);
