@@ -7,6 +7,8 @@
 #include "opcoes.h"
 #include "roteiro.h"
 
+#include "base/error.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -14,6 +16,8 @@
 #include <memory>
 
 using namespace vorta::host;
+using vorta::exitCode;
+using vorta::ExitStatus;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,29 +29,30 @@ int main(int argc, char** argv) {
         o = leOpcoes(QApplication::arguments().mid(1));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vorta-host: %s\n\n%s", e.what(), textoAjuda().toLocal8Bit().constData());
-        return 2;
+        return exitCode(ExitStatus::Usage);
     }
     if (o.ajuda) {
         std::printf("%s", textoAjuda().toLocal8Bit().constData());
-        return 0;
+        return exitCode(ExitStatus::Ok);
     }
     const bool interativo = o.fotos.isEmpty();
     const bool temTela = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                          QGuiApplication::platformName() != QLatin1String("minimal");
-    auto falha = [&](const QString& texto, int codigo) {
+    auto falha = [&](const QString& texto, ExitStatus status) {
         std::fprintf(stderr, "vorta-host: %s\n", texto.toLocal8Bit().constData());
         if (interativo && temTela) QMessageBox::critical(nullptr, QStringLiteral("Vorta ERP"), texto);
-        return codigo;
+        return exitCode(status);
     };
 
     if (!interativo) {
         // A bad step or a folder that cannot hold the pictures stops the run before anything opens.
         for (const QString& passo : std::as_const(o.roteiro)) {
             const QString erro = Roteiro::validaPasso(passo);
-            if (!erro.isEmpty()) return falha(erro, 1);
+            if (!erro.isEmpty()) return falha(erro, ExitStatus::Failure);
         }
         if (!QDir().mkpath(o.fotos))
-            return falha(QStringLiteral("Não foi possível criar a pasta %1.").arg(o.fotos), 1);
+            return falha(QStringLiteral("Não foi possível criar a pasta %1.").arg(o.fotos),
+                         ExitStatus::Failure);
     }
 
     const QString banco = o.banco.isEmpty() ? bancoPadrao() : o.banco;
@@ -57,16 +62,16 @@ int main(int argc, char** argv) {
         conexao = abreBanco(banco, o.demo || o.banco.isEmpty(), &aviso);
         if (!aviso.isEmpty()) std::fprintf(stderr, "vorta-host: %s\n", aviso.toLocal8Bit().constData());
     } catch (const std::exception& e) {
-        return falha(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                         .arg(banco, QString::fromUtf8(e.what())),
-                     3);
+        return falha(
+            QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(banco, vorta::describe(e)),
+            ExitStatus::NoDatabase);
     }
 
     std::unique_ptr<ModuloHost> modulo;
     try {
         modulo = std::make_unique<ModuloHost>(ModuloHost::localiza(o.modulo));
     } catch (const std::exception& e) {
-        return falha(QString::fromUtf8(e.what()), 4);
+        return falha(vorta::describe(e), ExitStatus::NoModule);
     }
 
     int resultado = 0;
@@ -75,7 +80,9 @@ int main(int argc, char** argv) {
         janela.setSilencioso(!interativo);
         if (!janela.sincroniza()) {
             modulo.reset();
-            return interativo ? falha(QStringLiteral("O módulo financeiro não pôde ser iniciado."), 5) : 5;
+            const QString texto = QStringLiteral("O módulo financeiro não pôde ser iniciado.");
+            return interativo ? falha(texto, ExitStatus::ModuleNotStarted)
+                              : exitCode(ExitStatus::ModuleNotStarted);
         }
         janela.show();
         std::unique_ptr<Roteiro> roteiro;

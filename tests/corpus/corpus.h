@@ -2,6 +2,7 @@
 // what each statement answers (rows, key cells, rows affected, or the Oracle error it must raise).
 #pragma once
 
+#include "common/vorta_test.h"
 #include "server/connection.h"
 
 #include <QDate>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace corpus {
 

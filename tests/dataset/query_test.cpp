@@ -3,6 +3,7 @@
 // name the query and the field.
 #include "fixture.h"
 
+#include "common/vorta_test.h"
 #include "dataset/error.h"
 
 using namespace vorta::dataset;
@@ -191,14 +192,7 @@ TEST_F(QueryTest, FieldValuesTextsAndDisplayFormats) {
 TEST_F(QueryTest, ErrorsNameTheQueryAndTheField) {
     Query q(QStringLiteral("Q_Item"));
     q.sql() << QStringLiteral("SELECT ID FROM VORTA.T_TESTE");
-    const auto message = [](auto&& f) {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.text();
-        }
-        return QStringLiteral("<no error>");
-    };
+    const auto message = [](const std::function<void()>& f) { return vorta::test::errorText(f); };
     EXPECT_EQ(message([&] { q.fieldByName("VALOR"); }),
               "Q_Item: campo 'VALOR' não encontrado (a consulta está fechada)");
     q.open();

@@ -2,17 +2,13 @@
 // logged in, a Database named "Data_Base" on it, and the screen's rights set per test.
 #pragma once
 
+#include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
 #include "server/connection.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace vorta::framework::test {
 

@@ -3,6 +3,7 @@
 // record-change test, Iif, and the data module's after-connect statements.
 #include "globals/globals.h"
 
+#include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "dataset/error.h"
 #include "dataset/query.h"
@@ -21,16 +22,7 @@ namespace server = vorta::server;
 
 namespace {
 
-QString errorText(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.text();
-    } catch (const server::Error& e) {
-        return e.text();
-    }
-    return QStringLiteral("<no error>");
-}
+using vorta::test::errorText;
 
 class GlobalsTest : public ::testing::Test {
 protected:

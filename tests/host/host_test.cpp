@@ -93,10 +93,10 @@ TEST(Host, BadInputEndsInAMessageAndAnExitStatus) {
     } cases[] = {
         {"missing database",
          {QStringLiteral("--db"), tmp.filePath(QStringLiteral("nao.db"))},
-         3,
+         6,
          "não existe"},
-        {"a folder", {QStringLiteral("--db"), tmp.path()}, 3, "não é um arquivo"},
-        {"not a database", {QStringLiteral("--db"), lixo}, 3, "Não foi possível abrir o banco de dados"},
+        {"a folder", {QStringLiteral("--db"), tmp.path()}, 6, "não é um arquivo"},
+        {"not a database", {QStringLiteral("--db"), lixo}, 6, "Não foi possível abrir o banco de dados"},
         {"module missing",
          {QStringLiteral("--db"), novo, QStringLiteral("--module"), tmp.filePath(QStringLiteral("x.so"))},
          4,
@@ -105,7 +105,7 @@ TEST(Host, BadInputEndsInAMessageAndAnExitStatus) {
          {QStringLiteral("--db"), novo, QStringLiteral("--module"), lixo},
          4,
          "Não foi possível carregar o módulo financeiro"},
-        {"language", {QStringLiteral("--language"), QStringLiteral("9")}, 2, "Idioma inválido"},
+        {"language", {QStringLiteral("--language"), QStringLiteral("9")}, 64, "Idioma inválido"},
         {"script step",
          {QStringLiteral("--db"), novo, QStringLiteral("--screenshot"), tmp.path(),
           QStringLiteral("--script"), QStringLiteral("extrato;voar")},
@@ -123,9 +123,9 @@ TEST(Host, BadInputEndsInAMessageAndAnExitStatus) {
          "Não foi possível criar a pasta"},
         {"script alone",
          {QStringLiteral("--script"), QStringLiteral("extrato")},
-         2,
+         64,
          "só vale junto com --screenshot"},
-        {"unknown option", {QStringLiteral("--banco")}, 2, "Opção desconhecida"},
+        {"unknown option", {QStringLiteral("--banco")}, 64, "Opção desconhecida"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

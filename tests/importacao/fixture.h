@@ -3,6 +3,7 @@
 // driver that runs the import dialog's OK and keeps the review it opened.
 #pragma once
 
+#include "common/vorta_test.h"
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "extrato/importacao/mensagens.h"
@@ -20,11 +21,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace vorta::extrato::test {
 

@@ -59,11 +59,11 @@ TEST_F(Dialect, OuterJoinChainKeepsFiltersOnTheOptionalSide) {
 }
 
 TEST_F(Dialect, OuterJoinErrors) {
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("select 1 from vorta.t_mov a, vorta.t_regra b where a.banco (+) = b.banco "
                                 "and b.cod (+) = a.id");
                 }).startsWith("ORA-01416"));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("select 1 from vorta.t_mov a where a.id (+) = 1 or a.id = 2");
                 }).startsWith("ORA-01719"));
 }
@@ -156,10 +156,10 @@ TEST_F(Dialect, TextAssignedToADateColumnIsReadAsADate) {
               QDateTime(QDate(2024, 1, 16), QTime(8, 0)));
     EXPECT_EQ(one(*db, "select data from vorta.t_mov where id = 2").toDateTime(),
               QDateTime(QDate(2024, 1, 17), QTime(0, 0)));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("update vorta.t_mov set data = '31/02/2024' where id = 2");
                 }).startsWith("ORA-01847"));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("update vorta.t_mov set data = 'amanhã' where id = 2");
                 }).startsWith("ORA-018"));
 }
@@ -169,10 +169,10 @@ TEST_F(Dialect, TextAssignedToANumberColumnMustReadAsANumber) {
     db->execute("update vorta.t_mov set valor = :v where id = 1", {{"v", "-0.75"}});
     EXPECT_DOUBLE_EQ(one(*db, "select valor + 1 from vorta.t_mov where id = 30").toDouble(), 1235.5);
     EXPECT_DOUBLE_EQ(one(*db, "select valor from vorta.t_mov where id = 1").toDouble(), -0.75);
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("insert into vorta.t_mov (id) values ('12abc')");
                 }).startsWith("ORA-01722"));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("update vorta.t_mov set valor = :v", {{"v", "1.234,5"}});
                 }).startsWith("ORA-01722"));
 }
@@ -213,7 +213,7 @@ TEST_F(Dialect, TextComparedWithANumberColumnIsReadAsANumber) {
         Params p;
         if (c.value) p.set("v", Value(QString::fromUtf8(c.value)));
         if (c.count < 0) {
-            EXPECT_TRUE(oraError([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
+            EXPECT_TRUE(errorText([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
         } else {
             EXPECT_EQ(one(*db, c.sql, p).toInt(), c.count) << c.sql;
         }
@@ -248,7 +248,7 @@ TEST_F(Dialect, TextComparedWithANumberLiteralOrExpressionIsReadAsANumber) {
         Params p;
         if (c.value) p.set("v", Value(QString::fromUtf8(c.value)));
         if (c.result < 0) {
-            EXPECT_TRUE(oraError([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
+            EXPECT_TRUE(errorText([&] { db->execute(c.sql, p); }).startsWith("ORA-01722")) << c.sql;
         } else {
             EXPECT_EQ(one(*db, c.sql, p).toInt(), c.result) << c.sql;
         }
@@ -296,7 +296,7 @@ TEST_F(Dialect, SequencesGiveIncreasingValues) {
     db->execute("insert into vorta.t_mov (id) values (vorta.sq_teste.nextval)");
     EXPECT_EQ(one(*db, "select max(id) from vorta.t_mov").toInt(), 43);
     EXPECT_TRUE(
-        oraError([&] { db->execute("select vorta.sq_nada.nextval from dual"); }).startsWith("ORA-02289"));
+        errorText([&] { db->execute("select vorta.sq_nada.nextval from dual"); }).startsWith("ORA-02289"));
 }
 
 TEST_F(Dialect, RownumOverAnOrderedSubqueryAndAsLimit) {
@@ -373,10 +373,10 @@ TEST_F(Dialect, RefusesWhatItDoesNotUnderstand) {
         {"select 1 from dual where dummy = :naoligado", "ORA-01008"},
     };
     for (const Case& c : cases) {
-        QString err = oraError([&] { db->execute(c.sql); });
+        QString err = errorText([&] { db->execute(c.sql); });
         EXPECT_TRUE(err.startsWith(c.code)) << c.sql << " -> " << err.toStdString();
     }
-    QString pos = oraError([&] { db->execute("select 1 from dual where"); });
+    QString pos = errorText([&] { db->execute("select 1 from dual where"); });
     EXPECT_TRUE(pos.contains("position 20")) << pos.toStdString();
 }
 
@@ -384,10 +384,10 @@ TEST_F(Dialect, ConstraintErrorsCarryOracleTexts) {
     db->execute("CREATE TABLE VORTA.T_PK (ID NUMBER NOT NULL, NOME VARCHAR2(10) NOT NULL, CONSTRAINT PK_T_PK "
                 "PRIMARY KEY (ID))");
     db->execute("insert into vorta.t_pk values (1, 'a')");
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("insert into vorta.t_pk values (1, 'b')");
                 }).startsWith("ORA-00001: unique constraint (VORTA.T_PK"));
-    EXPECT_EQ(oraError([&] { db->execute("insert into vorta.t_pk values (2, '')"); }),
+    EXPECT_EQ(errorText([&] { db->execute("insert into vorta.t_pk values (2, '')"); }),
               "ORA-01400: cannot insert NULL into (\"VORTA\".\"T_PK\".\"NOME\")");
 }
 

@@ -1,6 +1,7 @@
 // Test helpers: a fresh in-memory database and one-value queries.
 #pragma once
 
+#include "common/vorta_test.h"
 #include "server/connection.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ inline Value one(Connection& c, const QString& sql, const Params& p = {}) {
     return r.rows[0][0];
 }
 
-inline QString oraError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.text();
-    }
-    return QString();
-}
+using vorta::test::errorText;
 
 } // namespace vorta::server::test

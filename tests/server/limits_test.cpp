@@ -33,7 +33,7 @@ TEST_P(ColumnLimits, WrittenOrRefused) {
     const LimitCase& c = GetParam();
     const QString col = QString::fromLatin1(c.column);
     const Value before = one(*db, "select " + col + " from vorta.t_lim where id = 1");
-    const QString err = oraError([&] { db->execute(c.sql, {{"v", c.bound}}); });
+    const QString err = errorText([&] { db->execute(c.sql, {{"v", c.bound}}); });
     const Value after = one(*db, "select " + col + " from vorta.t_lim where id = 1");
     if (*c.error) {
         EXPECT_TRUE(err.startsWith(c.error)) << err.toStdString();
@@ -85,14 +85,14 @@ TEST(ColumnLimitsOfTheSchema, MemoStateAndAmount) {
     db->loadDemo();
     const QString memo(100 * 1000, QChar('M'));
     EXPECT_TRUE(
-        oraError([&] {
+        errorText([&] {
             db->execute("insert into vorta_fin.temp_extrato_bancario (banco, historico) values (1, :h)",
                         {{"h", memo}});
         })
             .startsWith("ORA-12899: value too large for column \"VORTA_FIN\".\"TEMP_EXTRATO_BANCARIO\"."
                         "\"HISTORICO\" (actual: 100000, maximum: 4000)"));
     EXPECT_TRUE(
-        oraError([&] {
+        errorText([&] {
             db->execute(
                 "update vorta_fin.extrato_bancario set situacao = 'XYZ' where id_extrato_bancario = 2");
         }).startsWith("ORA-12899"));
@@ -100,7 +100,7 @@ TEST(ColumnLimitsOfTheSchema, MemoStateAndAmount) {
         one(*db, "select situacao from vorta_fin.extrato_bancario where id_extrato_bancario = 2").toString(),
         "A");
     EXPECT_TRUE(
-        oraError([&] {
+        errorText([&] {
             db->execute("update vorta_fin.extrato_bancario_item set valor = :v", {{"v", 12345678901234.56}});
         }).startsWith("ORA-01438"));
     db->execute("update vorta_fin.extrato_bancario_item set valor = :v where id_extrato_bancario = 2",

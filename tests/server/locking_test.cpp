@@ -142,11 +142,11 @@ TEST_F(Locking, AWriterHeldPastTheTimeoutIsReportedAsBusy) {
 TEST(ReadOnly, WritesAndSequencesSayTheFileCannotBeWritten) {
     auto c = memoryDb();
     sqlite3_exec(c->handle(), "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     c->execute("update vorta_fis.empresa set razao_social = 'X'");
                 }).startsWith("ORA-01115"));
     const QString seq =
-        oraError([&] { c->execute("select vorta_fin.sq_extrato_bancario.nextval from dual"); });
+        errorText([&] { c->execute("select vorta_fin.sq_extrato_bancario.nextval from dual"); });
     EXPECT_TRUE(seq.startsWith("ORA-01115")) << seq.toStdString();
 }
 

@@ -72,7 +72,7 @@ protected:
     void expect(const QString& account, const char* error) {
         auto c = openAs(account);
         const QString before = fingerprint(*c);
-        const QString got = oraError([&] { c->execute(GetParam().sql); });
+        const QString got = errorText([&] { c->execute(GetParam().sql); });
         if (*error) {
             EXPECT_TRUE(got.startsWith(error)) << account.toStdString() << ": " << got.toStdString();
             EXPECT_EQ(fingerprint(*c), before) << "changed by a refused statement";
@@ -117,26 +117,26 @@ TEST(PrivilegesOfTheApi, OnlyAnAdministratorMapsAccounts) {
     OpenOptions o;
     o.osUser = kFinanceAccount;
     auto c = Connection::open(copy, o);
-    EXPECT_TRUE(oraError([&] { c->mapOsUser("outro", "VORTA_ADMIN"); }).startsWith("ORA-01031"));
-    EXPECT_TRUE(oraError([&] { c->switchUser("VORTA_ADMIN"); }).startsWith("ORA-01031"));
+    EXPECT_TRUE(errorText([&] { c->mapOsUser("outro", "VORTA_ADMIN"); }).startsWith("ORA-01031"));
+    EXPECT_TRUE(errorText([&] { c->switchUser("VORTA_ADMIN"); }).startsWith("ORA-01031"));
 }
 
 TEST(CreateExisting, ChangesNothing) {
     auto c = memoryDb();
     const qint64 next = one(*c, "select vorta_fin.sq_extrato_bancario.nextval from dual").toInt();
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     c->execute("create sequence VORTA_FIN.SQ_EXTRATO_BANCARIO start with 1");
                 }).startsWith("ORA-00955"));
     EXPECT_EQ(one(*c, "select vorta_fin.sq_extrato_bancario.nextval from dual").toInt(), next + 1);
     c->execute("create view VORTA.V_UM as select 1 UM from dual");
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     c->execute("create view VORTA.V_UM as select 2 UM from dual");
                 }).startsWith("ORA-00955"));
     EXPECT_EQ(one(*c, "select um from vorta.v_um").toInt(), 1);
     c->execute("create or replace view VORTA.V_UM as select 2 UM from dual");
     EXPECT_EQ(one(*c, "select um from vorta.v_um").toInt(), 2);
     // A view cannot replace a table.
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     c->execute("create or replace view VORTA.USUARIO as select 1 X from dual");
                 }).startsWith("ORA-00955"));
 }

@@ -148,10 +148,10 @@ TEST_F(Routines, StatementRemovalAndUndoOfReconciliation) {
               0);
     EXPECT_EQ(
         one(*db, "select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario = 1").toInt(), 0);
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute(del, {{"id_extrato_bancario", Value(2)}});
                 }).startsWith("ORA-20001"));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute(del, {{"id_extrato_bancario", Value(3)}});
                 }).startsWith("ORA-20001"));
     EXPECT_EQ(
@@ -181,11 +181,11 @@ TEST_F(Routines, AccountingInconsistenciesAreRecordedAndCleared) {
 }
 
 TEST_F(Routines, RolePasswordIsCheckedAgainstItsHash) {
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "X"}});
                 }).startsWith("ORA-01979"));
     // Only an administrator sets it.
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     db->execute("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE(:r, :s); END;",
                                 {{"r", "VORTA_USER"}, {"s", "ABC"}});
                 }).startsWith("ORA-01031"));
@@ -196,13 +196,13 @@ TEST_F(Routines, RolePasswordIsCheckedAgainstItsHash) {
                      .toString()
                      .contains("A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q"));
     admin->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q"}});
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     admin->execute("SET ROLE VORTA_USER IDENTIFIED BY :senha", {{"senha", "errada"}});
                 }).startsWith("ORA-01979"));
     // Only the passwords the module can use: 29 capital letters and digits.
     for (const char* bad :
          {"segredo", "A1B2C3", "a1b2c3d4e5f6g7h8j9k0l1m2n3p4q", "A1B2C3D4E5F6G7H8J9K0L1M2N3P4Q5"})
-        EXPECT_TRUE(oraError([&] {
+        EXPECT_TRUE(errorText([&] {
                         admin->execute("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE(:r, :s); END;",
                                        {{"r", "VORTA_USER"}, {"s", bad}});
                     }).startsWith("ORA-20001"))

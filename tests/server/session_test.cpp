@@ -87,7 +87,7 @@ TEST_F(FileDb, LoginFollowsTheOsAccountMapping) {
     EXPECT_EQ(one(*c, "select user \"USER\" from dual").toString(), "VORTA_ADMIN");
     OpenOptions stranger;
     stranger.osUser = "ninguem";
-    EXPECT_TRUE(oraError([&] { Connection::open(path, stranger); }).startsWith("ORA-01017"));
+    EXPECT_TRUE(errorText([&] { Connection::open(path, stranger); }).startsWith("ORA-01017"));
     c->execute("insert into vorta.usuario (usuario, nome, codigo_empresa_padrao, administrador) values "
                "('OPERADOR', 'Op', 2, 0)");
     c->mapOsUser("operador", "OPERADOR");
@@ -97,7 +97,7 @@ TEST_F(FileDb, LoginFollowsTheOsAccountMapping) {
     EXPECT_EQ(o->session().user, "OPERADOR");
     EXPECT_EQ(one(*o, "select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual").toInt(), 2);
     // Only an administrator may act as someone else.
-    EXPECT_TRUE(oraError([&] { o->switchUser("VORTA_ADMIN"); }).startsWith("ORA-01031"));
+    EXPECT_TRUE(errorText([&] { o->switchUser("VORTA_ADMIN"); }).startsWith("ORA-01031"));
     c->switchUser("OPERADOR");
     EXPECT_EQ(c->session().user, "OPERADOR");
 }
@@ -109,14 +109,14 @@ TEST_F(FileDb, FileIsPrivateToItsOwner) {
 
 TEST(OpenErrors, MissingDamagedAndForeignFiles) {
     QTemporaryDir dir;
-    EXPECT_TRUE(oraError([&] { Connection::open(dir.filePath("nao.db")); }).startsWith("ORA-01034"));
+    EXPECT_TRUE(errorText([&] { Connection::open(dir.filePath("nao.db")); }).startsWith("ORA-01034"));
     QFile junk(dir.filePath("lixo.db"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(8192, 'x'));
     junk.close();
-    QString err = oraError([&] { Connection::open(junk.fileName()); });
+    QString err = errorText([&] { Connection::open(junk.fileName()); });
     EXPECT_TRUE(err.startsWith("ORA-01578")) << err.toStdString();
-    EXPECT_TRUE(oraError([&] { Connection::open(dir.path()); }).startsWith("ORA-01034"));
+    EXPECT_TRUE(errorText([&] { Connection::open(dir.path()); }).startsWith("ORA-01034"));
 }
 
 // Nothing but a create into a missing file makes a database: an empty file or another program's
@@ -136,8 +136,9 @@ TEST(OpenErrors, EmptyAndForeignFilesAreNeverTakenOver) {
     for (bool create : {false, true}) {
         OpenOptions o;
         o.create = create;
-        EXPECT_TRUE(oraError([&] { Connection::open(empty, o); }).startsWith("ORA-01034")) << create;
-        EXPECT_TRUE(oraError([&] { Connection::open(foreign, o); }).contains("not a database of this system"))
+        EXPECT_TRUE(errorText([&] { Connection::open(empty, o); }).startsWith("ORA-01034")) << create;
+        EXPECT_TRUE(
+            errorText([&] { Connection::open(foreign, o); }).contains("not a database of this system"))
             << create;
     }
     EXPECT_EQ(QFileInfo(empty).size(), 0);
@@ -151,7 +152,7 @@ TEST_F(FileDb, LockedDatabaseGivesResourceBusy) {
     a->execute("insert into vorta.t_x values (1)");
     auto b = open();
     sqlite3_busy_timeout(b->handle(), 50);
-    EXPECT_TRUE(oraError([&] { b->execute("insert into vorta.t_x values (2)"); }).startsWith("ORA-00054"));
+    EXPECT_TRUE(errorText([&] { b->execute("insert into vorta.t_x values (2)"); }).startsWith("ORA-00054"));
 }
 
 // A writer takes the lock when it begins; a block of session calls needs none and does not wait.
@@ -162,10 +163,10 @@ TEST_F(FileDb, WritersQueueButSessionBlocksDoNotWait) {
     sqlite3_busy_timeout(b->handle(), 50);
     b->execute("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:e); VORTA.SET_NLS_PARAMETERS; END;", {{"e", Value(2)}});
     EXPECT_EQ(b->session().company, 2);
-    EXPECT_TRUE(oraError([&] { b->startTransaction(); }).startsWith("ORA-00054"));
+    EXPECT_TRUE(errorText([&] { b->startTransaction(); }).startsWith("ORA-00054"));
     EXPECT_TRUE(
-        oraError([&] { b->execute("BEGIN delete vorta.clausula_in; END;"); }).startsWith("ORA-00054"));
-    EXPECT_TRUE(oraError([&] {
+        errorText([&] { b->execute("BEGIN delete vorta.clausula_in; END;"); }).startsWith("ORA-00054"));
+    EXPECT_TRUE(errorText([&] {
                     b->execute("select vorta_fin.sq_extrato_bancario.nextval from dual");
                 }).startsWith("ORA-00054"));
     a->rollback();

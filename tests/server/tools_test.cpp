@@ -151,7 +151,7 @@ TEST_F(Tools, NumbersJsonCannotHoldAreRefused) {
     for (const char* v : {"inf", "-inf", "nan", "1e999"}) {
         const Outcome r = run(
             kSql, {"--db", db, "--format", "json", "-p", QString("n:x=") + v, "-e", "select :x X from dual"});
-        EXPECT_EQ(r.status, 1) << v;
+        EXPECT_EQ(r.status, 64) << v; // a bad command line
         EXPECT_EQ(r.out, QString()) << v;
         EXPECT_TRUE(r.err.contains("número inválido")) << r.err.toStdString();
     }

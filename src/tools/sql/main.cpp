@@ -9,6 +9,8 @@
 #include <cstdio>
 
 using namespace vorta::server;
+using vorta::exitCode;
+using vorta::ExitStatus;
 
 namespace {
 
@@ -99,7 +101,7 @@ struct Options {
 
 [[noreturn]] void usage(const QString& msg) {
     fprintf(stderr, "vorta-sql: %s\n%s", msg.toLocal8Bit().constData(), kUsage);
-    exit(1);
+    exit(exitCode(ExitStatus::Usage));
 }
 
 // A value given as @FILE: the first line of the file (@- standard input), so that a secret never
@@ -185,7 +187,7 @@ Options parseArgs(const QStringList& a) {
             addParam(o.params, next());
         else if (opt == "-h" || opt == "--help") {
             fputs(kUsage, stdout);
-            exit(0);
+            exit(exitCode(ExitStatus::Ok));
         } else
             usage(QStringLiteral("opção desconhecida: %1").arg(opt));
     }
@@ -246,18 +248,18 @@ void runSteps(Connection& conn, QTextStream& out, const Options& o) {
     }
 }
 
-// The engine's full check: "ok" and status 0, or what is wrong and status 1.
+// The engine's full check: "ok", or what is wrong and a failure status.
 int check(Connection& conn, QTextStream& out) {
     const QStringList problems = conn.checkIntegrity();
     if (problems.isEmpty()) {
         out << "ok\n";
-        return 0;
+        return exitCode(ExitStatus::Ok);
     }
     out.flush();
     fprintf(stderr, "ORA-01578: o arquivo %s está danificado:\n", conn.path().toLocal8Bit().constData());
     for (const QString& p : problems)
         fprintf(stderr, "  %s\n", p.toLocal8Bit().constData());
-    return 1;
+    return exitCode(ExitStatus::Failure);
 }
 
 } // namespace
@@ -266,12 +268,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options o = parseArgs(app.arguments().mid(1));
     QTextStream out(stdout);
+    std::unique_ptr<Connection> conn;
     try {
         if (o.init && o.db != ":memory:" && QFile::exists(o.db))
             throw Error(1034, QStringLiteral("o arquivo %1 já existe; --init cria um banco novo").arg(o.db));
         OpenOptions oo;
         oo.create = o.init || o.db == ":memory:";
-        auto conn = Connection::open(o.db, oo);
+        conn = Connection::open(o.db, oo);
+    } catch (const Error& e) {
+        fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
+        return exitCode(ExitStatus::NoDatabase);
+    }
+    try {
         if (o.check) return check(*conn, out);
         if (o.demo) conn->loadDemo();
         if (!o.user.isEmpty()) conn->switchUser(o.user);
@@ -279,7 +287,7 @@ int main(int argc, char** argv) {
     } catch (const Error& e) {
         out.flush();
         fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
-        return 1;
+        return exitCode(ExitStatus::Failure);
     }
-    return 0;
+    return exitCode(ExitStatus::Ok);
 }
