@@ -1,6 +1,7 @@
 // vorta-sql: runs statements and blocks against the embedded server, in the manner of sqlplus:
 // creates a database, loads the demo data, binds typed parameters and prints results as TSV or JSON.
 #include "server/connection.h"
+#include "tools/json.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,32 +34,7 @@ const char* kUsage =
     "  --check       verifica a integridade do arquivo e diz o que está errado\n";
 
 QString jsonString(const QString& s) {
-    QString o = "\"";
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '"':
-            o += "\\\"";
-            break;
-        case '\\':
-            o += "\\\\";
-            break;
-        case '\n':
-            o += "\\n";
-            break;
-        case '\r':
-            o += "\\r";
-            break;
-        case '\t':
-            o += "\\t";
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                o += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-            else
-                o += c;
-        }
-    }
-    return o + "\"";
+    return QString::fromUtf8(vorta::tools::json::string(s));
 }
 
 QString cellText(const Value& v, bool json) {
