@@ -26,7 +26,7 @@ TEST_F(GravacaoTest, TresDiasTresCabecalhosComOMesmoArquivo) {
     const QByteArray conteudo = arquivoOfx(1, "56789-0", tresDias());
     const QString arquivo = grava("tres.ofx", conteudo);
     ASSERT_TRUE(importa(1, arquivo, LayoutImportacao::OFX).revisou);
-    EXPECT_EQ(revisao->abas, (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21), QDate(2026, 1, 22)}));
+    EXPECT_EQ(revisao->abas(), (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21), QDate(2026, 1, 22)}));
     ASSERT_EQ(revisao->B_GravaClick(), ResultadoGravacao::Gravado);
     EXPECT_TRUE(sessao->fechado());
     EXPECT_EQ(textos(), QStringList{"Arquivo Importado com Sucesso! "});
@@ -85,14 +85,14 @@ TEST_F(GravacaoTest, CorrecaoLimpaErrosHEE) {
                                    {"DEBIT", dia, "-7.00", "SAQUE", "3", ""}}));
     ASSERT_TRUE(importa(1, arquivo, LayoutImportacao::OFX).revisou);
     EXPECT_EQ(inconsistencias().size(), 4);
-    EXPECT_FALSE(revisao->B_Grava);
-    EXPECT_TRUE(revisao->btnAlterar);
+    EXPECT_FALSE(revisao->podeGravar());
+    EXPECT_TRUE(revisao->podeCorrigir());
 
     EXPECT_EQ(corrigeHistorico(*revisao, "TARIFA BANC", "TARIFA BANCARIA"), 2);
     EXPECT_TRUE(inconsistencias().isEmpty());
-    EXPECT_TRUE(revisao->B_Grava);
-    EXPECT_TRUE(revisao->historicoSomenteLeitura);
-    EXPECT_EQ(revisao->Lbl_Inconsistencia, "Extrato Importado com Sucesso!");
+    EXPECT_TRUE(revisao->podeGravar());
+    EXPECT_FALSE(revisao->podeCorrigir());
+    EXPECT_EQ(revisao->textoSituacao(), "Extrato Importado com Sucesso!");
     // Without inconsistencies the grid is read-only.
     EXPECT_EQ(corrigeHistorico(*revisao, "SAQUE", "IOF"), -1);
 
@@ -115,7 +115,7 @@ TEST_F(GravacaoTest, ExtratoExistenteNoUltimoDiaEInconsistencia) {
     EXPECT_EQ(r.rows[0][0].toString(), "C");
     EXPECT_EQ(r.rows[0][1].toString(), "Já Existe Extrato Bancário para essa Data e Conta!");
     EXPECT_EQ(r.rows[0][2].toString(), "Excluir o Extrato existente para a data 22/01/2026 e Conta 56789-0.");
-    EXPECT_FALSE(revisao->B_Grava);
+    EXPECT_FALSE(revisao->podeGravar());
 }
 
 // Only the last day is tested at import time; the write tests every day and names the first that
@@ -208,8 +208,8 @@ TEST_P(InterrupcaoGravacao, TudoOuNada) {
         conta.sequencialAgencia = 1;
         conta.codigoBanco = "1";
         s.setConta(conta);
-        s.arquivo = arquivo;
-        s.layout = LayoutImportacao::OFX;
+        s.setArquivo(arquivo);
+        s.setLayout(LayoutImportacao::OFX);
         int feitos = 0;
         s.Tela_ImportacaoExtrato = [&] {
             ProcessamentoExtrato p(s);
