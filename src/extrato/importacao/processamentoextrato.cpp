@@ -271,6 +271,7 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
     q.paramByName(QStringLiteral("DATA_MOVIMENTO")).setAsDate(dia);
     q.paramByName(QStringLiteral("CONTA")).setAsFloat(Sequencial_Conta_Corrente);
     q.open();
+    depoisDe(QStringLiteral("PreparaExtratoData"));
     Id_Extrato_Bancario = q.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
     Conciliado = q.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C");
     if (q.isEmpty()) {
@@ -289,6 +290,7 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
 
 void ProcessamentoExtrato::GravaExtrato() {
     Id_Extrato_Bancario = module::ProximoSequencial(QStringLiteral("VORTA_FIN.SQ_EXTRATO_BANCARIO"));
+    depoisDe(QStringLiteral("ProximoSequencial"));
     dataset::Database& db = dialogo_.database();
     {
         Query q(QStringLiteral("GravaExtrato"), &db);
@@ -347,6 +349,7 @@ ProcessamentoExtrato::PorDirecao ProcessamentoExtrato::itensGravados(double id) 
     q.sql().setLines(sql::itensGravados());
     q.paramByName(QStringLiteral("id_extrato_bancario")).setAsFloat(id);
     q.open();
+    depoisDe(QStringLiteral("ItensGravados"));
     PorDirecao r;
     for (q.first(); !q.eof(); q.next()) {
         Soma& s = r[q.fieldByName(QStringLiteral("tipo")).asString()];
@@ -367,6 +370,7 @@ void ProcessamentoExtrato::ConfereGravacao() {
         lidos.close();
         lidos.paramByName(QStringLiteral("data_lancamento")).setAsDate(g.dia);
         lidos.open();
+        depoisDe(QStringLiteral("MovimentosDoDia"));
         for (lidos.first(); !lidos.eof(); lidos.next()) {
             Soma& s = esperado[lidos.fieldByName(QStringLiteral("tipo")).asString()];
             s.itens += lidos.fieldByName(QStringLiteral("itens")).asInteger();

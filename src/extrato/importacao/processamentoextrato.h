@@ -98,7 +98,8 @@ public:
     // The statements the last write created or added to (empty after a failed write).
     const QList<ExtratoGravado>& gravados() const { return gravados_; }
 
-    // Runs after each statement of the write, before the commit (to interrupt a write in tests).
+    // Runs after each statement of the write (reads, the sequence and the checks included) and
+    // after its commit, with the statement's name: a test interrupts the write at each of them.
     std::function<void(const QString& comando)> aposComandoGravacao;
 
 private:
