@@ -30,18 +30,18 @@ QString cabeNaMensagem(const QString& texto) {
 } // namespace
 
 void GravaInconsistencia(const QString& erro, const QString& solucao, const QString& tipo,
-                         const QString& historico, const QString& numero_documento,
-                         const QDate& data_movimento) {
+                         const QString& historico, const QString& numeroDocumento,
+                         const QDate& dataMovimento) {
     Query q(QStringLiteral("GravaInconsistencia"));
     q.sql().setLines(sql::gravaInconsistencia());
     q.paramByName(QStringLiteral("erro")).setAsString(cabeNaMensagem(erro));
     q.paramByName(QStringLiteral("solucao")).setAsString(cabeNaMensagem(solucao));
     q.paramByName(QStringLiteral("tipo")).setAsString(tipo);
     q.paramByName(QStringLiteral("historico")).setAsString(historico);
-    q.paramByName(QStringLiteral("numero_documento")).setAsString(numero_documento);
+    q.paramByName(QStringLiteral("numero_documento")).setAsString(numeroDocumento);
     dataset::Param& data = q.paramByName(QStringLiteral("data_movimento"));
-    if (data_movimento.isValid())
-        data.setAsDate(data_movimento);
+    if (dataMovimento.isValid())
+        data.setAsDate(dataMovimento);
     else {
         data.setDataType(dataset::FieldType::DateTime);
         data.clear();
