@@ -124,8 +124,8 @@ Tempos rodada(const QString& arquivo, const QString& banco) {
     conta.codigoBanco = QStringLiteral("1");
     conta.codigoAgencia = QStringLiteral("1234");
     sessao.setConta(conta);
-    sessao.arquivo = arquivo;
-    sessao.layout = LayoutImportacao::OFX;
+    sessao.setArquivo(arquivo);
+    sessao.setLayout(LayoutImportacao::OFX);
 
     Tempos t;
     QElapsedTimer relogio;

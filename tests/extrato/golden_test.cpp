@@ -101,7 +101,7 @@ TEST(ReadCommand, BadUsageExitsWithTwoAndPrintsNothingOnStdout) {
     for (const QStringList& args : cases) {
         QByteArray out;
         QByteArray err;
-        EXPECT_EQ(runRead(args, out, err), 2) << args.join(' ').toStdString();
+        EXPECT_EQ(runRead(args, out, err), 64) << args.join(' ').toStdString();
         EXPECT_TRUE(out.isEmpty());
         EXPECT_TRUE(err.contains("uso:")) << err.constData();
     }

@@ -41,7 +41,7 @@ TEST_P(Classificacao, InconsistenciasMarcaEHistoricoGravado) {
     ASSERT_EQ(resumo.dias.size(), 1);
     ASSERT_EQ(resumo.dias[0].movimentos.size(), 1);
     EXPECT_EQ(resumo.dias[0].movimentos[0].inconsistencia, c.marca);
-    EXPECT_EQ(revisao->B_Grava, c.erros.isEmpty());
+    EXPECT_EQ(revisao->podeGravar(), c.erros.isEmpty());
 
     const ResultadoGravacao g = revisao->B_GravaClick();
     if (c.historicoGravado == 0) {

@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--account", "77001", "--company", "2", "--layout", "ofx", "/nao/existe.ofx"},
                    1,
                    "Arquivo Inexistente !"},
-        CasoStatus{"uso_errado", {"--account", "77001", "--layout", "csv", "@b"}, 1, "!layout desconhecido"},
+        CasoStatus{"uso_errado", {"--account", "77001", "--layout", "csv", "@b"}, 64, "!layout desconhecido"},
         CasoStatus{"periodo_incompleto",
                    {"--account", "77001", "--layout", "ofx", "@b", "--from", "01/01/2026"},
-                   1,
+                   64,
                    "!--from e --to vão juntos"}),
     [](const ::testing::TestParamInfo<CasoStatus>& i) { return std::string(i.param.nome); });
 
@@ -428,6 +428,25 @@ TEST_F(ComandoTest, DesfazerRecusadoPeloServidor) {
     const Saida s = desfaz(12345);
     EXPECT_EQ(s.status, 1);
     EXPECT_TRUE(s.erro.contains("não existe")) << s.erro.toStdString();
+}
+
+// A database file that is missing, empty or not one of this system's is told apart from a failed
+// import (status 6), by both subcommands; a bad command line is 64 for both.
+TEST_F(ComandoTest, StatusSemBancoEUsoErrado) {
+    const QString ofx =
+        grava("a.ofx", arquivoOfx(1, "77001-2", {{"DEBIT", QDate(2026, 1, 20), "-1.00", "XPTO", "1", ""}}));
+    const QString vazio = grava("vazio.db", QByteArray());
+    const QString alheio = grava("alheio.db", QByteArray("isto nao e um banco de dados\n").repeated(200));
+    for (const QString& banco : {dir.filePath("nao_existe.db"), vazio, alheio}) {
+        const Saida i = roda(&tool::runImport,
+                             {"--db", banco, "--account", "77001", "--company", "2", "--layout", "ofx", ofx});
+        EXPECT_EQ(i.status, 6) << banco.toStdString() << " " << i.erro.toStdString();
+        EXPECT_TRUE(i.erro.startsWith("erro: ")) << i.erro.toStdString();
+        const Saida u = roda(&tool::runUndo, {"--db", banco, "--id", "7"});
+        EXPECT_EQ(u.status, 6) << banco.toStdString() << " " << u.erro.toStdString();
+    }
+    EXPECT_EQ(roda(&tool::runUndo, {"--db", caminhoBanco}).status, 64);
+    EXPECT_EQ(roda(&tool::runUndo, {"--db", caminhoBanco, "--id", "7", "--bogus"}).status, 64);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Test fixture of the import pipeline (see fixture.h).
 #include "fixture.h"
 
+#include "base/error.h"
 #include "dataset/query.h"
 #include "tools/extrato/command_support.h"
 
@@ -177,13 +178,9 @@ Importacao ImportacaoTest::importa(int contaSequencial, const QString& arquivo, 
     revisao.reset();
     sessao = std::make_unique<SessaoImportacao>(*db, mensagens);
     sessao->setConta(conta(contaSequencial));
-    sessao->arquivo = arquivo;
-    sessao->layout = layout;
-    if (de.isValid()) {
-        sessao->somentePeriodo = true;
-        sessao->dataInicial = de;
-        sessao->dataFinal = ate;
-    }
+    sessao->setArquivo(arquivo);
+    sessao->setLayout(layout);
+    if (de.isValid()) sessao->setPeriodo(de, ate);
     Importacao r;
     sessao->Tela_ImportacaoExtrato = [&] {
         r.revisou = true;
@@ -195,7 +192,7 @@ Importacao ImportacaoTest::importa(int contaSequencial, const QString& arquivo, 
     } catch (const dataset::Abort&) {
         r.abortou = true;
     } catch (...) {
-        r.erro = tool::textoExcecao(std::current_exception());
+        r.erro = vorta::describe(std::current_exception());
     }
     return r;
 }

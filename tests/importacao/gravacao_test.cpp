@@ -26,7 +26,7 @@ TEST_F(GravacaoTest, TresDiasTresCabecalhosComOMesmoArquivo) {
     const QByteArray conteudo = arquivoOfx(1, "56789-0", tresDias());
     const QString arquivo = grava("tres.ofx", conteudo);
     ASSERT_TRUE(importa(1, arquivo, LayoutImportacao::OFX).revisou);
-    EXPECT_EQ(revisao->abas, (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21), QDate(2026, 1, 22)}));
+    EXPECT_EQ(revisao->abas(), (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21), QDate(2026, 1, 22)}));
     ASSERT_EQ(revisao->B_GravaClick(), ResultadoGravacao::Gravado);
     EXPECT_TRUE(sessao->fechado());
     EXPECT_EQ(textos(), QStringList{"Arquivo Importado com Sucesso! "});
@@ -85,14 +85,14 @@ TEST_F(GravacaoTest, CorrecaoLimpaErrosHEE) {
                                    {"DEBIT", dia, "-7.00", "SAQUE", "3", ""}}));
     ASSERT_TRUE(importa(1, arquivo, LayoutImportacao::OFX).revisou);
     EXPECT_EQ(inconsistencias().size(), 4);
-    EXPECT_FALSE(revisao->B_Grava);
-    EXPECT_TRUE(revisao->btnAlterar);
+    EXPECT_FALSE(revisao->podeGravar());
+    EXPECT_TRUE(revisao->podeCorrigir());
 
     EXPECT_EQ(corrigeHistorico(*revisao, "TARIFA BANC", "TARIFA BANCARIA"), 2);
     EXPECT_TRUE(inconsistencias().isEmpty());
-    EXPECT_TRUE(revisao->B_Grava);
-    EXPECT_TRUE(revisao->historicoSomenteLeitura);
-    EXPECT_EQ(revisao->Lbl_Inconsistencia, "Extrato Importado com Sucesso!");
+    EXPECT_TRUE(revisao->podeGravar());
+    EXPECT_FALSE(revisao->podeCorrigir());
+    EXPECT_EQ(revisao->textoSituacao(), "Extrato Importado com Sucesso!");
     // Without inconsistencies the grid is read-only.
     EXPECT_EQ(corrigeHistorico(*revisao, "SAQUE", "IOF"), -1);
 
@@ -115,7 +115,7 @@ TEST_F(GravacaoTest, ExtratoExistenteNoUltimoDiaEInconsistencia) {
     EXPECT_EQ(r.rows[0][0].toString(), "C");
     EXPECT_EQ(r.rows[0][1].toString(), "Já Existe Extrato Bancário para essa Data e Conta!");
     EXPECT_EQ(r.rows[0][2].toString(), "Excluir o Extrato existente para a data 22/01/2026 e Conta 56789-0.");
-    EXPECT_FALSE(revisao->B_Grava);
+    EXPECT_FALSE(revisao->podeGravar());
 }
 
 // Only the last day is tested at import time; the write tests every day and names the first that
@@ -186,71 +186,114 @@ TEST_F(GravacaoTest, SairPerguntaSoQuandoDaParaGravar) {
     EXPECT_TRUE(mensagens.mensagens().isEmpty());
 }
 
-// A process killed while writing leaves all the headers and items of the import or none of them.
-class InterrupcaoGravacao : public ImportacaoTest, public ::testing::WithParamInterface<int> {};
+// A process killed while writing leaves all the headers and items of the import or none of them,
+// wherever the kill comes: a dry run names the write's statements, then the write is killed after
+// each of them in turn, each time on a fresh copy of the database.
+using InterrupcaoGravacao = ImportacaoTest;
 
-TEST_P(InterrupcaoGravacao, TudoOuNada) {
-    const int comandos = GetParam(); // statements of the write run before the kill
-    const QString arquivo = grava("a.ofx", arquivoOfx(1, "56789-0", tresDias()));
-    // The child uses a connection of its own; the parent's is closed around the fork.
-    db.reset();
-    conexao.reset();
+// Runs the import and its write in a child process on banco. The child stops itself with SIGKILL
+// after statement number matar of the write (0: never) and appends each statement's name to
+// registro when it is given.
+pid_t gravaEmFilho(const QString& banco, const QString& arquivo, int matar, const QString& registro) {
     const pid_t filho = fork();
-    ASSERT_GE(filho, 0);
-    if (filho == 0) {
-        auto c = server::Connection::open(caminhoBanco);
-        dataset::Database base(QStringLiteral("Data_Base"));
-        base.attach(c.get());
-        MensageiroRegistro m;
-        SessaoImportacao s(base, m);
-        ContaImportacao conta;
-        conta.sequencial = 1;
-        conta.sequencialAgencia = 1;
-        conta.codigoBanco = "1";
-        s.setConta(conta);
-        s.arquivo = arquivo;
-        s.layout = LayoutImportacao::OFX;
-        int feitos = 0;
-        s.Tela_ImportacaoExtrato = [&] {
-            ProcessamentoExtrato p(s);
-            p.FormShow();
-            p.aposComandoGravacao = [&](const QString&) {
-                if (++feitos == comandos) ::kill(::getpid(), SIGKILL);
-            };
-            p.B_GravaClick();
+    if (filho != 0) return filho;
+    auto c = server::Connection::open(banco);
+    dataset::Database base(QStringLiteral("Data_Base"));
+    base.attach(c.get());
+    MensageiroRegistro m;
+    SessaoImportacao s(base, m);
+    ContaImportacao conta;
+    conta.sequencial = 1;
+    conta.sequencialAgencia = 1;
+    conta.codigoBanco = "1";
+    s.setConta(conta);
+    s.setArquivo(arquivo);
+    s.setLayout(LayoutImportacao::OFX);
+    QFile nomes(registro);
+    if (!registro.isEmpty() && !nomes.open(QIODevice::WriteOnly)) _exit(4);
+    int feitos = 0;
+    bool gravou = false;
+    s.Tela_ImportacaoExtrato = [&] {
+        ProcessamentoExtrato p(s);
+        p.FormShow();
+        p.aposComandoGravacao = [&](const QString& comando) {
+            if (nomes.isOpen()) nomes.write(comando.toUtf8() + '\n');
+            if (++feitos == matar) ::kill(::getpid(), SIGKILL);
         };
-        try {
-            ConfirmaImportacao(s);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(2); // the kill never came
+        gravou = p.B_GravaClick() == ResultadoGravacao::Gravado;
+    };
+    try {
+        ConfirmaImportacao(s);
+    } catch (...) {
+        _exit(3);
     }
-    int estado = 0;
-    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-    ASSERT_TRUE(WIFSIGNALED(estado)) << "exit " << WEXITSTATUS(estado);
-    EXPECT_EQ(WTERMSIG(estado), SIGKILL);
-
-    conexao = server::Connection::open(caminhoBanco);
-    const int cabecalhos =
-        contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000");
-    const int itens =
-        contagem("select count(*) from vorta_fin.extrato_bancario_item where id_extrato_bancario > 1000");
-    // 3 headers (insert and file each), 5 items, then the commit: 12 statements.
-    if (comandos <= 11) {
-        EXPECT_EQ(cabecalhos, 0);
-        EXPECT_EQ(itens, 0);
-    } else {
-        EXPECT_EQ(cabecalhos, 3);
-        EXPECT_EQ(itens, 5);
-        EXPECT_EQ(
-            contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000 and "
-                     "arquivo_importado is not null"),
-            3);
-    }
+    nomes.close();
+    _exit(gravou ? 0 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pontos, InterrupcaoGravacao, ::testing::Values(1, 2, 3, 7, 11, 12));
+TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
+    const QString arquivo = grava("a.ofx", arquivoOfx(1, "56789-0", tresDias()));
+    // The children use connections of their own; the parent's is closed around the forks.
+    db.reset();
+    conexao.reset();
+    const auto copia = [&](const QString& nome) {
+        const QString destino = dir.filePath(nome);
+        QFile::remove(destino);
+        EXPECT_TRUE(QFile::copy(caminhoBanco, destino)) << destino.toStdString();
+        return destino;
+    };
+
+    // The dry run: the whole write, naming its statements.
+    const QString registro = dir.filePath("comandos.txt");
+    {
+        const pid_t filho = gravaEmFilho(copia("ensaio.db"), arquivo, 0, registro);
+        ASSERT_GE(filho, 0);
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "estado " << estado;
+    }
+    QFile f(registro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList comandos = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    // 3 headers (insert and file each), 5 items, and the commit last, among the reads and checks.
+    EXPECT_EQ(comandos.count("GravaExtrato"), 3);
+    EXPECT_EQ(comandos.count("ArquivoImportado"), 3);
+    EXPECT_EQ(comandos.count("GravaItemExtrato"), 5);
+    ASSERT_FALSE(comandos.isEmpty());
+    EXPECT_EQ(comandos.last(), "commit");
+    EXPECT_EQ(comandos.count("commit"), 1);
+    RecordProperty("comandos", int(comandos.size()));
+
+    for (int matar = 1; matar <= comandos.size(); ++matar) {
+        SCOPED_TRACE(
+            QStringLiteral("morto depois de %1 (%2)").arg(matar).arg(comandos[matar - 1]).toStdString());
+        const QString banco = copia(QStringLiteral("ponto%1.db").arg(matar));
+        const pid_t filho = gravaEmFilho(banco, arquivo, matar, QString());
+        ASSERT_GE(filho, 0);
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "exit " << WEXITSTATUS(estado);
+        EXPECT_EQ(WTERMSIG(estado), SIGKILL);
+
+        conexao = server::Connection::open(banco);
+        const int cabecalhos =
+            contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000");
+        const int itens =
+            contagem("select count(*) from vorta_fin.extrato_bancario_item where id_extrato_bancario > 1000");
+        if (matar < comandos.size()) {
+            EXPECT_EQ(cabecalhos, 0);
+            EXPECT_EQ(itens, 0);
+        } else {
+            EXPECT_EQ(cabecalhos, 3);
+            EXPECT_EQ(itens, 5);
+            EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > "
+                               "1000 and arquivo_importado is not null"),
+                      3);
+        }
+        conexao.reset();
+        QFile::remove(banco);
+    }
+}
 
 } // namespace
 } // namespace vorta::extrato::test

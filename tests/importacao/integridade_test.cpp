@@ -136,7 +136,7 @@ TEST_F(IntegridadeTest, EspecieOpostaExplicaAsDuasDirecoes) {
         QStringLiteral("A Espécie de Movimento encontrada para o histórico ESTORNO PIX é Débito. Esta não "
                        "confere com a espécie Crédito configurada no Sistema para o Histórico "
                        "Correspondente 3. É necessário reconfigurar! "));
-    EXPECT_FALSE(revisao->B_Grava);
+    EXPECT_FALSE(revisao->podeGravar());
 }
 
 // A movement without document number is corrected like any other, and alike movements without

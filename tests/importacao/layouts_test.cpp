@@ -93,7 +93,7 @@ TEST_F(LayoutsTest, BradescoMarcaMovimentoDeOutroBanco) {
     ASSERT_EQ(b.rows.size(), 1);
     EXPECT_EQ(b.rows[0][0].toString(), "Verificar se o banco informado no arquivo é o 237 - Bradesco. ");
     EXPECT_EQ(b.rows[0][1].toString(), "2");
-    EXPECT_FALSE(revisao->B_Grava);
+    EXPECT_FALSE(revisao->podeGravar());
 
     ASSERT_TRUE(revisao->ReprocessaInconsistencias());
     EXPECT_EQ(contagem("select count(*) from vorta_fin.temp_erro_extrato_bancario where tipo = 'B'"), 0);
@@ -164,7 +164,7 @@ TEST_F(LayoutsTest, DiaConciliadoParaSoAGravacao) {
     ASSERT_TRUE(r.revisou);
     EXPECT_TRUE(mensagens.mensagens().isEmpty());
     EXPECT_TRUE(inconsistencias().isEmpty());
-    EXPECT_TRUE(revisao->B_Grava);
+    EXPECT_TRUE(revisao->podeGravar());
 
     EXPECT_EQ(revisao->B_GravaClick(), ResultadoGravacao::Conciliado);
     EXPECT_EQ(textos(),

@@ -157,7 +157,7 @@ TEST_F(OfxTest, SomentePeriodoLeSoOsDiasDoPeriodo) {
                                    {"DEBIT", QDate(2026, 1, 21), "-3.00", "SAQUE", "3", ""},
                                    {"DEBIT", QDate(2026, 1, 22), "-4.00", "SAQUE", "4", ""}}));
     ASSERT_TRUE(importa(1, arquivo, LayoutImportacao::OFX, QDate(2026, 1, 20), QDate(2026, 1, 21)).revisou);
-    EXPECT_EQ(revisao->abas, (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21)}));
+    EXPECT_EQ(revisao->abas(), (QList<QDate>{QDate(2026, 1, 20), QDate(2026, 1, 21)}));
     // The totals come from the movements of the period only.
     EXPECT_EQ(valor("select max(total_debito) from vorta_fin.temp_extrato_bancario").toDouble(), 5.0);
 }
@@ -178,7 +178,7 @@ TEST_F(OfxTest, DiaConciliadoParaAImportacao) {
     EXPECT_TRUE(r.abortou);
     EXPECT_FALSE(r.revisou);
     EXPECT_TRUE(sessao->fechado());
-    EXPECT_TRUE(sessao->recusadaPorConciliacao);
+    EXPECT_TRUE(sessao->recusadaPorConciliacao());
     ASSERT_EQ(mensagens.mensagens().size(), 1);
     EXPECT_EQ(mensagens.mensagens()[0].icone, IconeMensagem::Aviso);
     EXPECT_EQ(mensagens.mensagens()[0].texto,
@@ -241,7 +241,7 @@ TEST_F(OfxTest, ContaDaImportacaoVemDeLinhaCadastrada) {
         "valor, tipo, historico, numero_documento) values (1, null, 99999, '9', :d, 2, 'D', 'SAQUE', '2')",
         {{"d", dia}});
     ASSERT_TRUE(revisao->ReprocessaInconsistencias());
-    EXPECT_EQ(revisao->Sequencial_Conta_Corrente, 1);
+    EXPECT_EQ(revisao->sequencialContaCorrente(), 1);
     EXPECT_EQ(
         inconsistencias(),
         (QStringList{"A|Agência não configurada no Sistema!",

@@ -15,8 +15,6 @@ using dataset::Query;
 
 namespace {
 
-constexpr int kChaveConciliados = 7;
-
 QString textoData(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -32,18 +30,18 @@ QString cabeNaMensagem(const QString& texto) {
 } // namespace
 
 void GravaInconsistencia(const QString& erro, const QString& solucao, const QString& tipo,
-                         const QString& historico, const QString& numero_documento,
-                         const QDate& data_movimento) {
+                         const QString& historico, const QString& numeroDocumento,
+                         const QDate& dataMovimento) {
     Query q(QStringLiteral("GravaInconsistencia"));
     q.sql().setLines(sql::gravaInconsistencia());
     q.paramByName(QStringLiteral("erro")).setAsString(cabeNaMensagem(erro));
     q.paramByName(QStringLiteral("solucao")).setAsString(cabeNaMensagem(solucao));
     q.paramByName(QStringLiteral("tipo")).setAsString(tipo);
     q.paramByName(QStringLiteral("historico")).setAsString(historico);
-    q.paramByName(QStringLiteral("numero_documento")).setAsString(numero_documento);
+    q.paramByName(QStringLiteral("numero_documento")).setAsString(numeroDocumento);
     dataset::Param& data = q.paramByName(QStringLiteral("data_movimento"));
-    if (data_movimento.isValid())
-        data.setAsDate(data_movimento);
+    if (dataMovimento.isValid())
+        data.setAsDate(dataMovimento);
     else {
         data.setDataType(dataset::FieldType::DateTime);
         data.clear();
@@ -58,7 +56,7 @@ void VerificaConciliado(const QDate& dia, double conta) {
     q.paramByName(QStringLiteral("CONTA")).setAsFloat(conta);
     q.open();
     if (!q.isEmpty() && q.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C"))
-        module::GravaClausulaIn(kChaveConciliados, QVariant(textoData(dia)));
+        module::GravaClausulaIn(kChaveDatasConciliadas, QVariant(textoData(dia)));
 }
 
 bool DatasConciliadas(QString& lista) {
@@ -134,7 +132,7 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
         if (opcoes.testeBanco && fBanco.asFloat() != opcoes.testeBanco->banco)
             grava(QStringLiteral("Arquivo Inválido! Código do Banco não Confere!"),
                   opcoes.testeBanco->solucao, "B");
-        if (fSeqConta.asFloat() != dialogo.Sequencial_Conta_Corrente)
+        if (fSeqConta.asFloat() != dialogo.sequencialContaCorrente())
             grava(QStringLiteral("A Conta Corrente informada na tela é diferente da que está no arquivo (") +
                       fConta.asString() + QStringLiteral(")!"),
                   QStringLiteral("Voltar na tela principal e informar a Conta Corrente correta. "), "C");
@@ -180,7 +178,7 @@ bool ParaSeConciliado(SessaoImportacao& dialogo) {
     QString dias;
     if (!DatasConciliadas(dias)) return false;
     DesfazTransacao(dialogo.database());
-    dialogo.recusadaPorConciliacao = true;
+    dialogo.recusaPorConciliacao();
     dialogo.mensagens().aviso(textoProcessoCancelado(dias));
     return true;
 }

@@ -19,10 +19,13 @@ namespace vorta::extrato {
 
 class SessaoImportacao;
 
+// The key of VORTA.CLAUSULA_IN under which the check pass lists the reconciled days.
+constexpr int kChaveDatasConciliadas = 7;
+
 // One row of the error table; the block commits the server's transaction. historico may be null.
 void GravaInconsistencia(const QString& erro, const QString& solucao, const QString& tipo,
-                         const QString& historico, const QString& numero_documento,
-                         const QDate& data_movimento);
+                         const QString& historico, const QString& numeroDocumento,
+                         const QDate& dataMovimento);
 
 // Records the day in the reconciled-day list when the account's statement of that day is reconciled.
 void VerificaConciliado(const QDate& dia, double conta);

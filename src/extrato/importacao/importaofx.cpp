@@ -72,7 +72,7 @@ void notaDoCharset(SessaoImportacao& dialogo, const TKZOFXReader& leitor) {
     if (!leitor.NonAscii) return;
     const QString declarado = charsetDeclarado(leitor.FormatLing, leitor.HeaderCharset);
     if (declarado == leitor.FileCharset) return;
-    dialogo.notas.append(
+    dialogo.anota(
         {QStringLiteral("charset"),
          QStringLiteral("O cabeçalho do arquivo declara %1 (ENCODING:%2, CHARSET:%3), mas o "
                         "arquivo está em %4 e foi lido como %4.")
@@ -90,7 +90,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     Query& formato = dialogo.Q_FormatoConta;
     formato.close();
     formato.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .setAsFloat(dialogo.Sequencial_Conta_Corrente);
+        .setAsFloat(dialogo.sequencialContaCorrente());
     formato.open();
     const QString mascara = formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
     const int fimMemo = int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
@@ -158,26 +158,21 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         apaga.execSql();
     }
 
-    Query& contaCorrente = dialogo.Q_ContaCorrente;
     Query insere(QStringLiteral("InsereTemporaria"), &db);
     insere.sql().setLines(sql::insereTemporariaOfx());
-    for (qsizetype i = 0; i < leitor.Count(); ++i) {
-        const TOFXItem& item = *leitor.Get(i);
-        if (!noPeriodo(item)) continue;
-        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
-        // A code first met here (a positive check staged as CH) is refused like any other.
-        const auto tipo = tipoEspecie(especie, e.codigo);
-        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
-
-        const double banco = leitor.BankID != 0 ? double(leitor.BankID) : numeroBanco(Banco);
+    // The bank and account are the file's, not the movement's: the account is looked up once.
+    // It is looked up with the first movement of the period, as a file with none never reads it.
+    double banco = 0;
+    const auto preparaConta = [&] {
+        banco = leitor.BankID != 0 ? double(leitor.BankID) : numeroBanco(Banco);
         const ContaOFX parsed = interpretaContaOFX(leitor.AccountID, qint64(banco));
-
+        Query& contaCorrente = dialogo.Q_ContaCorrente;
         contaCorrente.close();
         contaCorrente.paramByName(QStringLiteral("codigo_banco")).setAsFloat(banco);
         contaCorrente.paramByName(QStringLiteral("numero_conta")).setAsFloat(parsed.numero.value);
         textoOuNulo(contaCorrente.paramByName(QStringLiteral("digito_conta")), parsed.digito);
         contaCorrente.paramByName(QStringLiteral("sequencial_agencia"))
-            .setAsFloat(dialogo.sequencial_agencia);
+            .setAsFloat(dialogo.sequencialAgencia());
         textoOuNulo(contaCorrente.paramByName(QStringLiteral("agencia_conta")), parsed.agenciaConta);
         contaCorrente.open();
 
@@ -198,6 +193,20 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
             agencia.clear();
             textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")), QString());
         }
+    };
+    bool contaPreparada = false;
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem& item = *leitor.Get(i);
+        if (!noPeriodo(item)) continue;
+        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
+        // A code first met here (a positive check staged as CH) is refused like any other.
+        const auto tipo = tipoEspecie(especie, e.codigo);
+        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
+        if (!contaPreparada) {
+            preparaConta();
+            contaPreparada = true;
+        }
+
         insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
         insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
         insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
@@ -222,7 +231,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         dialogo.para({QStringLiteral("Estrutura do Arquivo inválida! "), IconeMensagem::Erro});
     }
 
-    module::ApagaClausulaIn(7);
+    module::ApagaClausulaIn(kChaveDatasConciliadas);
     const double conta = VerificaInconsistencias(dialogo, OpcoesVerificacao::paraBanco(Banco));
     if (ParaSeConciliado(dialogo)) {
         dialogo.Fecha();

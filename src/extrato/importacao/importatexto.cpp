@@ -81,7 +81,7 @@ void notaDosTotais(SessaoImportacao& dialogo, const ExtratoArquivo& extrato) {
     if (debitos.cents == extrato.debitosDosLotes.cents && creditos.cents == extrato.creditosDosLotes.cents)
         return;
     const auto v = [](const Amount& a) { return dataset::money::format(a.cents); };
-    dialogo.notas.append(
+    dialogo.anota(
         {QStringLiteral("totais"),
          QStringLiteral("O trailer do lote informa débitos de %1 e créditos de %2, mas os lançamentos do "
                         "arquivo somam débitos de %3 e créditos de %4.")
@@ -97,7 +97,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     try {
         extrato = leArquivo(layout, FileName);
     } catch (const ReaderError& e) {
-        if (e.message() != kEstruturaInvalida) throw;
+        if (e.fault() != ReaderFault::InvalidStructure) throw;
         dialogo.mensagens().erro(kEstruturaInvalida);
         DesfazTransacao(db);
         throw dataset::Abort();

@@ -1,6 +1,7 @@
 // Review and write of an import (see processamentoextrato.h).
 #include "extrato/importacao/processamentoextrato.h"
 
+#include "base/error.h"
 #include "dataset/database.h"
 #include "dataset/money.h"
 #include "extrato/importacao/etapasimportacao.h"
@@ -26,10 +27,6 @@ QString textoData(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString textoErro(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 QString textoValor(qint64 centavos) {
     return dataset::money::format(centavos);
 }
@@ -48,10 +45,6 @@ ProcessamentoExtrato::ProcessamentoExtrato(SessaoImportacao& dialogo)
       UPD_MovimentoExtrato(QStringLiteral("UPD_MovimentoExtrato")),
       Q_Total(QStringLiteral("Q_Total"), &dialogo.database()), dialogo_(dialogo),
       regras_(dialogo.database()) {
-    Lbl_Conta = dialogo.conta.contaDigito;
-    Lbl_Banco = dialogo.conta.codigoBanco;
-    Lbl_Agencia = dialogo.conta.codigoAgencia;
-
     Q_Data_Inconsistencias.sql().setLines(sql::dataInconsistencias());
     Q_MovimentoExtrato.sql().setLines(sql::movimentoExtrato());
     Q_MovimentoExtrato.setCachedUpdates(true);
@@ -79,35 +72,28 @@ void ProcessamentoExtrato::HabilitaBotao() {
     Query& inconsistencias = dialogo_.Q_Inconsistencias;
     inconsistencias.close();
     inconsistencias.open();
-    if (!inconsistencias.isEmpty()) {
-        B_Grava = false;
-        B_Inconsistencia = true;
-        btnAlterar = true;
-        historicoSomenteLeitura = false;
-        Lbl_Inconsistencia = QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!");
-        corLblInconsistencia = 0x0000FF; // red
-    } else {
-        B_Grava = true;
-        B_Inconsistencia = false;
-        btnAlterar = false;
-        historicoSomenteLeitura = true;
-        Lbl_Inconsistencia = QStringLiteral("Extrato Importado com Sucesso!");
-        corLblInconsistencia = 3457036;
-    }
+    verificado_ = true;
+    inconsistente_ = !inconsistencias.isEmpty();
     MontaAbasDatas();
-    if (!abas.isEmpty()) {
-        abaAtual = 0;
-        AbreMovimentoData(abas.first());
+    if (!abas_.isEmpty()) {
+        abaAtual_ = 0;
+        AbreMovimentoData(abas_.first());
     }
 }
 
+QString ProcessamentoExtrato::textoSituacao() const {
+    if (!verificado_) return QString();
+    return inconsistente_ ? QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!")
+                          : QStringLiteral("Extrato Importado com Sucesso!");
+}
+
 void ProcessamentoExtrato::MontaAbasDatas() {
-    abas.clear();
-    abaAtual = -1;
+    abas_.clear();
+    abaAtual_ = -1;
     Query& q = Q_Data_Inconsistencias;
     for (q.first(); !q.eof(); q.next()) {
-        abas.append(q.fieldByName(QStringLiteral("data")).asDateTime().date());
-        abaAtual = int(q.fieldByName(QStringLiteral("TabIndex")).asInteger()) - 1;
+        abas_.append(q.fieldByName(QStringLiteral("data")).asDateTime().date());
+        abaAtual_ = int(q.fieldByName(QStringLiteral("TabIndex")).asInteger()) - 1;
     }
     q.first();
     if (q.isEmpty()) return;
@@ -122,9 +108,9 @@ void ProcessamentoExtrato::AbreMovimentoData(const QDate& dia) {
 }
 
 void ProcessamentoExtrato::TabControl_DataChange(int aba) {
-    if (aba < 0 || aba >= abas.size()) return;
-    abaAtual = aba;
-    AbreMovimentoData(abas.at(aba));
+    if (aba < 0 || aba >= abas_.size()) return;
+    abaAtual_ = aba;
+    AbreMovimentoData(abas_.at(aba));
 }
 
 std::optional<RegraMovimento> ProcessamentoExtrato::RegraDoMovimento() {
@@ -164,14 +150,9 @@ bool ProcessamentoExtrato::ReprocessaInconsistencias() {
     temp.close();
     temp.open();
     Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
-    module::ApagaClausulaIn(7);
-    VerificaInconsistencias(dialogo_, OpcoesVerificacao::paraBanco(Lbl_Banco));
-    if (DatasConciliadas(vDataConciliada)) {
-        DesfazTransacao(dialogo_.database());
-        dialogo_.recusadaPorConciliacao = true;
-        dialogo_.mensagens().aviso(textoProcessoCancelado(vDataConciliada));
-        return false;
-    }
+    module::ApagaClausulaIn(kChaveDatasConciliadas);
+    VerificaInconsistencias(dialogo_, OpcoesVerificacao::paraBanco(dialogo_.conta().codigoBanco));
+    if (ParaSeConciliado(dialogo_)) return false;
     UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
     Data_Movimento = Data_Movimento_Extrato.addDays(-1);
     VerificaExtratoUltimoDia(dialogo_, Sequencial_Conta_Corrente, Data_Movimento_Extrato);
@@ -218,7 +199,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
     temp.first();
     Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
     if (DatasConciliadas(vDataConciliada)) {
-        dialogo_.recusadaPorConciliacao = true;
+        dialogo_.recusaPorConciliacao();
         dialogo_.mensagens().aviso(textoProcessoCancelado(vDataConciliada));
         return ResultadoGravacao::Conciliado;
     }
@@ -255,7 +236,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         depoisDe(QStringLiteral("commit"));
     } catch (const std::exception& e) {
         gravados_.clear();
-        dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + textoErro(e));
+        dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
         DesfazTransacao(db);
         return ResultadoGravacao::Erro;
     }
@@ -276,8 +257,8 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
 }
 
 bool ProcessamentoExtrato::B_SairClick() {
-    if (B_Grava && !dialogo_.mensagens().confirma(
-                       QStringLiteral("Deseja realmente sair sem gravar o extrato importado?")))
+    if (podeGravar() && !dialogo_.mensagens().confirma(
+                            QStringLiteral("Deseja realmente sair sem gravar o extrato importado?")))
         return false;
     DesfazTransacao(dialogo_.database());
     fechado_ = true;
@@ -290,6 +271,7 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
     q.paramByName(QStringLiteral("DATA_MOVIMENTO")).setAsDate(dia);
     q.paramByName(QStringLiteral("CONTA")).setAsFloat(Sequencial_Conta_Corrente);
     q.open();
+    depoisDe(QStringLiteral("PreparaExtratoData"));
     Id_Extrato_Bancario = q.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
     Conciliado = q.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C");
     if (q.isEmpty()) {
@@ -308,6 +290,7 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
 
 void ProcessamentoExtrato::GravaExtrato() {
     Id_Extrato_Bancario = module::ProximoSequencial(QStringLiteral("VORTA_FIN.SQ_EXTRATO_BANCARIO"));
+    depoisDe(QStringLiteral("ProximoSequencial"));
     dataset::Database& db = dialogo_.database();
     {
         Query q(QStringLiteral("GravaExtrato"), &db);
@@ -319,10 +302,10 @@ void ProcessamentoExtrato::GravaExtrato() {
         depoisDe(QStringLiteral("GravaExtrato"));
     }
     if (!arquivoLido_) {
-        QFile f(dialogo_.arquivo);
+        QFile f(dialogo_.arquivo());
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo importado %1: %2")
-                                         .arg(dialogo_.arquivo, f.errorString())
+                                         .arg(dialogo_.arquivo(), f.errorString())
                                          .toStdString());
         arquivo_ = f.readAll();
         arquivoLido_ = true;
@@ -366,6 +349,7 @@ ProcessamentoExtrato::PorDirecao ProcessamentoExtrato::itensGravados(double id) 
     q.sql().setLines(sql::itensGravados());
     q.paramByName(QStringLiteral("id_extrato_bancario")).setAsFloat(id);
     q.open();
+    depoisDe(QStringLiteral("ItensGravados"));
     PorDirecao r;
     for (q.first(); !q.eof(); q.next()) {
         Soma& s = r[q.fieldByName(QStringLiteral("tipo")).asString()];
@@ -386,6 +370,7 @@ void ProcessamentoExtrato::ConfereGravacao() {
         lidos.close();
         lidos.paramByName(QStringLiteral("data_lancamento")).setAsDate(g.dia);
         lidos.open();
+        depoisDe(QStringLiteral("MovimentosDoDia"));
         for (lidos.first(); !lidos.eof(); lidos.next()) {
             Soma& s = esperado[lidos.fieldByName(QStringLiteral("tipo")).asString()];
             s.itens += lidos.fieldByName(QStringLiteral("itens")).asInteger();

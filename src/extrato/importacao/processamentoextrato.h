@@ -44,34 +44,22 @@ public:
 
     SessaoImportacao& dialogo() const { return dialogo_; }
 
-    // Header labels, filled from the account when the review opens.
-    QString Lbl_Conta;
-    QString Lbl_Banco;
-    QString Lbl_Agencia;
-
-    double Sequencial_Conta_Corrente = 0;
-    double Id_Extrato_Bancario = 0;
-    QDate Data_Movimento;
-    QDate Data_Movimento_Extrato;
-    QString DataConciliada;
-    QString vDataConciliada;
-    bool Conciliado = false;
-    qint32 QtdDiasExtratoBancario = 0;
+    // The account the review last read from the staging (the write walks it account by account).
+    double sequencialContaCorrente() const { return Sequencial_Conta_Corrente; }
 
     dataset::Query Q_Data_Inconsistencias;
     dataset::Query Q_MovimentoExtrato;
     dataset::UpdateSql UPD_MovimentoExtrato;
     dataset::Query Q_Total;
 
-    // What the screen shows.
-    bool B_Grava = false;
-    bool B_Inconsistencia = false;
-    bool btnAlterar = false;
-    bool historicoSomenteLeitura = false;
-    QString Lbl_Inconsistencia;
-    int corLblInconsistencia = 0; // a BGR colour value
-    QList<QDate> abas;            // one tab per staged day, in ascending order
-    int abaAtual = -1;
+    // The state the screen is drawn from, set by HabilitaBotao: writing is possible when the
+    // check left no inconsistency, correcting histories when it left some. Neither before it runs.
+    bool podeGravar() const { return verificado_ && !inconsistente_; }
+    bool podeCorrigir() const { return verificado_ && inconsistente_; }
+    // The caption over the grid for that state.
+    QString textoSituacao() const;
+    const QList<QDate>& abas() const { return abas_; } // one tab per staged day, in ascending order
+    int abaAtual() const { return abaAtual_; }
 
     void FormShow();
     // Re-derives the screen from the staging and error tables.
@@ -110,7 +98,8 @@ public:
     // The statements the last write created or added to (empty after a failed write).
     const QList<ExtratoGravado>& gravados() const { return gravados_; }
 
-    // Runs after each statement of the write, before the commit (to interrupt a write in tests).
+    // Runs after each statement of the write (reads, the sequence and the checks included) and
+    // after its commit, with the statement's name: a test interrupts the write at each of them.
     std::function<void(const QString& comando)> aposComandoGravacao;
 
 private:
@@ -127,6 +116,18 @@ private:
 
     SessaoImportacao& dialogo_;
     BuscaRegra regras_;
+    double Sequencial_Conta_Corrente = 0;
+    double Id_Extrato_Bancario = 0;
+    QDate Data_Movimento;
+    QDate Data_Movimento_Extrato;
+    QString DataConciliada;
+    QString vDataConciliada;
+    bool Conciliado = false;
+    qint32 QtdDiasExtratoBancario = 0;
+    bool verificado_ = false;
+    bool inconsistente_ = false;
+    QList<QDate> abas_;
+    int abaAtual_ = -1;
     QList<ExtratoGravado> gravados_;
     QMap<double, PorDirecao> itensAnteriores_; // items of statements that existed before the write
     QByteArray arquivo_;                       // the imported file's bytes, read once per write

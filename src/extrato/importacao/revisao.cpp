@@ -11,11 +11,11 @@ using dataset::Query;
 
 ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
     ResumoRevisao r;
-    r.notas = p.dialogo().notas;
-    for (int i = 0; i < p.abas.size(); ++i) {
+    r.notas = p.dialogo().notas();
+    for (int i = 0; i < p.abas().size(); ++i) {
         p.TabControl_DataChange(i);
         DiaRevisao dia;
-        dia.dia = p.abas.at(i);
+        dia.dia = p.abas().at(i);
         Query& m = p.Q_MovimentoExtrato;
         for (m.first(); !m.eof(); m.next()) {
             MovimentoRevisao mov;
@@ -29,7 +29,7 @@ ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
         }
         r.dias.append(dia);
     }
-    if (!p.abas.isEmpty()) p.TabControl_DataChange(0);
+    if (!p.abas().isEmpty()) p.TabControl_DataChange(0);
 
     Query& inc = p.dialogo().Q_Inconsistencias;
     inc.close();
@@ -51,10 +51,10 @@ ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
 }
 
 int corrigeHistorico(ProcessamentoExtrato& p, const QString& antigo, const QString& novo) {
-    if (!p.btnAlterar || p.historicoSomenteLeitura) return -1;
+    if (!p.podeCorrigir()) return -1;
     int alterados = 0;
-    for (int i = 0; i < p.abas.size(); ++i) {
-        if (p.historicoSomenteLeitura) break;
+    for (int i = 0; i < p.abas().size(); ++i) {
+        if (!p.podeCorrigir()) break;
         p.TabControl_DataChange(i);
         Query& m = p.Q_MovimentoExtrato;
         // Each staged row is saved by its own identity, so every one of them is changed.
@@ -73,7 +73,7 @@ int corrigeHistorico(ProcessamentoExtrato& p, const QString& antigo, const QStri
         // The button saves the row the cursor is on, as after typing in the grid.
         m.setRecNo(ultimo);
         p.btnAlterarClick();
-        if (p.dialogo().recusadaPorConciliacao) break;
+        if (p.dialogo().recusadaPorConciliacao()) break;
     }
     return alterados;
 }

@@ -23,21 +23,29 @@ SessaoImportacao::SessaoImportacao(dataset::Database& db, Mensageiro& mensageiro
     Q_TempExtratoBancario.sql().setLines(sql::tempExtratoBancario());
     Q_ExtratoBancario.sql().setLines(sql::extratoBancario());
     Q_Inconsistencias.sql().setLines(sql::inconsistencias());
-    dataInicial = dataFinal = QDate::currentDate();
+    dataInicial_ = dataFinal_ = QDate::currentDate();
 }
 
+const QDate SessaoImportacao::kSemLimiteInicial(1890, 1, 1);
+const QDate SessaoImportacao::kSemLimiteFinal(2300, 1, 1);
+
 void SessaoImportacao::setConta(const ContaImportacao& c) {
-    conta = c;
-    sequencial_agencia = c.sequencialAgencia;
-    dataInicial = dataFinal = QDate::currentDate();
+    conta_ = c;
+    dataInicial_ = dataFinal_ = QDate::currentDate();
+}
+
+void SessaoImportacao::setPeriodo(const QDate& de, const QDate& ate) {
+    somentePeriodo_ = true;
+    dataInicial_ = de;
+    dataFinal_ = ate;
 }
 
 QDate SessaoImportacao::primeiroDia() const {
-    return somentePeriodo ? dataInicial : QDate(1890, 1, 1);
+    return somentePeriodo_ ? dataInicial_ : kSemLimiteInicial;
 }
 
 QDate SessaoImportacao::ultimoDia() const {
-    return somentePeriodo ? dataFinal : QDate(2300, 1, 1);
+    return somentePeriodo_ ? dataFinal_ : kSemLimiteFinal;
 }
 
 void SessaoImportacao::Fecha() {
@@ -51,38 +59,38 @@ void SessaoImportacao::para(const Mensagem& m) {
 }
 
 void ConfirmaImportacao(SessaoImportacao& dialogo) {
-    dialogo.recusadaPorConciliacao = false;
-    dialogo.notas.clear();
+    dialogo.recusadaPorConciliacao_ = false;
+    dialogo.notas_.clear();
     dialogo.Q_Database.close();
     dialogo.Q_Database.open();
-    dialogo.Sequencial_Conta_Corrente = dialogo.conta.sequencial;
+    dialogo.Sequencial_Conta_Corrente = dialogo.conta_.sequencial;
 
-    if (!(dialogo.dataFinal >= dialogo.dataInicial))
+    if (!(dialogo.dataFinal_ >= dialogo.dataInicial_))
         dialogo.para(
             {QStringLiteral(
                  "ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique."),
              IconeMensagem::Erro});
-    if (dialogo.arquivo.trimmed().isEmpty())
+    if (dialogo.arquivo_.trimmed().isEmpty())
         dialogo.para(
             {QStringLiteral("É necessário informar um arquivo para ser importado !"), IconeMensagem::Erro});
-    if (!QFileInfo(dialogo.arquivo).isFile())
+    if (!QFileInfo(dialogo.arquivo_).isFile())
         dialogo.para({QStringLiteral("Arquivo Inexistente !"), IconeMensagem::Erro});
 
-    const QString& banco = dialogo.conta.codigoBanco;
-    switch (dialogo.layout) {
+    const QString& banco = dialogo.conta_.codigoBanco;
+    switch (dialogo.layout_) {
     case LayoutImportacao::Febraban:
         if (banco == QLatin1String("237"))
-            ImportaExtratoBradesco(dialogo, dialogo.arquivo);
+            ImportaExtratoBradesco(dialogo, dialogo.arquivo_);
         else if (banco == QLatin1String("637"))
-            ImportaExtratoSofisa(dialogo, dialogo.arquivo);
+            ImportaExtratoSofisa(dialogo, dialogo.arquivo_);
         else
-            ImportaExtratoFebraban(dialogo, dialogo.arquivo, banco);
+            ImportaExtratoFebraban(dialogo, dialogo.arquivo_, banco);
         break;
     case LayoutImportacao::OFX:
-        ImportaExtratoOFX(dialogo, dialogo.arquivo, banco);
+        ImportaExtratoOFX(dialogo, dialogo.arquivo_, banco);
         break;
     case LayoutImportacao::TXT:
-        ImportaExtratoTXT(dialogo, dialogo.arquivo, banco);
+        ImportaExtratoTXT(dialogo, dialogo.arquivo_, banco);
         break;
     }
 }

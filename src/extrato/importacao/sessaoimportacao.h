@@ -43,22 +43,32 @@ public:
     dataset::Database& database() const { return db_; }
     Mensageiro& mensagens() const { return mensageiro_; }
 
-    // The dialog's fields.
-    double Sequencial_Conta_Corrente = 0;
-    double sequencial_agencia = 0;
-    ContaImportacao conta;
-    QString arquivo; // the file box
-    LayoutImportacao layout = LayoutImportacao::Febraban;
-    bool somentePeriodo = false; // "Somente período" instead of the whole file
-    QDate dataInicial;
-    QDate dataFinal;
-
-    // Copies the account as the dialog does when it is shown; both dates become today.
+    // The account, as the statement screen hands it over; both dates become today.
     void setConta(const ContaImportacao& c);
+    const ContaImportacao& conta() const { return conta_; }
+    // The account the routines import into, taken from the chosen one by the dialog's OK.
+    double sequencialContaCorrente() const { return Sequencial_Conta_Corrente; }
+    double sequencialAgencia() const { return conta_.sequencialAgencia; }
+
+    // The file box and the layout option.
+    void setArquivo(const QString& arquivo) { arquivo_ = arquivo; }
+    const QString& arquivo() const { return arquivo_; }
+    void setLayout(LayoutImportacao layout) { layout_ = layout; }
+    LayoutImportacao layout() const { return layout_; }
+
+    // "Somente período": only the movements from de to ate instead of the whole file.
+    void setPeriodo(const QDate& de, const QDate& ate);
+    void setArquivoInteiro() { somentePeriodo_ = false; }
+    bool somentePeriodo() const { return somentePeriodo_; }
+    QDate dataInicial() const { return dataInicial_; }
+    QDate dataFinal() const { return dataFinal_; }
 
     // The period the routines stage: the chosen dates, or all dates of the file.
     QDate primeiroDia() const;
     QDate ultimoDia() const;
+    // The bounds of "all dates of the file".
+    static const QDate kSemLimiteInicial;
+    static const QDate kSemLimiteFinal;
 
     dataset::Query Q_Database;
     dataset::Query Q_FormatoConta;
@@ -77,10 +87,12 @@ public:
 
     // What the last import noticed about the file's own controls and character set; they never
     // stop it. The review shows them above its grid.
-    QList<NotaImportacao> notas;
+    const QList<NotaImportacao>& notas() const { return notas_; }
+    void anota(const NotaImportacao& nota) { notas_.append(nota); }
 
     // Set when an import, a re-check or a write was refused because a staged day is reconciled.
-    bool recusadaPorConciliacao = false;
+    bool recusadaPorConciliacao() const { return recusadaPorConciliacao_; }
+    void recusaPorConciliacao() { recusadaPorConciliacao_ = true; }
 
     // Messages that abandon the operation: shown, then dataset::Abort is thrown.
     [[noreturn]] void para(const Mensagem& m);
@@ -88,7 +100,18 @@ public:
 private:
     dataset::Database& db_;
     Mensageiro& mensageiro_;
+    double Sequencial_Conta_Corrente = 0;
+    ContaImportacao conta_;
+    QString arquivo_;
+    LayoutImportacao layout_ = LayoutImportacao::Febraban;
+    bool somentePeriodo_ = false;
+    QDate dataInicial_;
+    QDate dataFinal_;
+    QList<NotaImportacao> notas_;
+    bool recusadaPorConciliacao_ = false;
     bool fechado_ = false;
+
+    friend void ConfirmaImportacao(SessaoImportacao& dialogo);
 };
 
 // The dialog's OK: reopens Q_Database, takes the account, checks the period and the file, and runs

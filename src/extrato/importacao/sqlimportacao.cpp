@@ -2,6 +2,8 @@
 // routines have always sent them.
 #include "extrato/importacao/sqlimportacao.h"
 
+#include "extrato/importacao/etapasimportacao.h"
+
 namespace vorta::extrato::sql {
 
 namespace {
@@ -376,8 +378,12 @@ QStringList verificaConciliado() {
 }
 
 QStringList datasConciliadas() {
-    return {"SELECT E.CARACTER DADOS",       "  FROM VORTA.CLAUSULA_IN E", " WHERE E.CHAVE = 7",
-            "   AND E.CARACTER IS NOT NULL", " GROUP BY E.CARACTER",       " ORDER BY E.CARACTER"};
+    return {"SELECT E.CARACTER DADOS",
+            "  FROM VORTA.CLAUSULA_IN E",
+            QStringLiteral(" WHERE E.CHAVE = %1").arg(kChaveDatasConciliadas),
+            "   AND E.CARACTER IS NOT NULL",
+            " GROUP BY E.CARACTER",
+            " ORDER BY E.CARACTER"};
 }
 
 QStringList ultimaDataImportada(const QString& comentario) {

@@ -86,8 +86,7 @@ QDate Linha::dataDe(QByteArrayView dia, QByteArrayView mes, QByteArrayView ano, 
 }
 
 void exigeComprimento(const Linha& linha, qsizetype comprimento) {
-    if (linha.texto.size() != comprimento)
-        throw ReaderError(QStringLiteral("Estrutura do arquivo inválida!"), linha.numero);
+    if (linha.texto.size() != comprimento) throw ReaderError::invalidStructure(linha.numero);
 }
 
 QString maiusculas(const QString& s) {

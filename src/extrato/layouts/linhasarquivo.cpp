@@ -60,7 +60,7 @@ bool LinhasArquivo::next(QByteArrayView& linha) {
         }
         if (n > maxLinha_) {
             ++numero_;
-            throw ReaderError(QStringLiteral("Estrutura do arquivo inválida!"), numero_);
+            throw ReaderError::invalidStructure(numero_);
         }
         if (acabou_) {
             if (n == 0) return false;

@@ -9,11 +9,12 @@ QString withLine(const QString& message, qint64 line) {
 }
 } // namespace
 
-ReaderError::ReaderError(const QString& message, qint64 line)
-    : std::runtime_error(withLine(message, line).toStdString()), message_(message), line_(line) {}
+ReaderError::ReaderError(const QString& message, qint64 line, ReaderFault fault)
+    : vorta::Error(vorta::ErrorKind::Reader, withLine(message, line)), message_(message), line_(line),
+      fault_(fault) {}
 
-QString ReaderError::fullMessage() const {
-    return withLine(message_, line_);
+ReaderError ReaderError::invalidStructure(qint64 line) {
+    return ReaderError(QStringLiteral("Estrutura do arquivo inválida!"), line, ReaderFault::InvalidStructure);
 }
 
 } // namespace vorta::extrato

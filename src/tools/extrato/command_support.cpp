@@ -2,25 +2,27 @@
 #include "tools/extrato/command_support.h"
 
 #include "dataset/database.h"
-#include "dataset/error.h"
 #include "dataset/money.h"
 #include "dataset/query.h"
-#include "extrato/ofx/readererror.h"
 #include "server/connection.h"
 #include "server/error.h"
 
 #include <QFileInfo>
 
-#include <stdexcept>
-
 namespace vorta::extrato::tool {
 
 BancoComando abreBanco(const QString& arquivo) {
     if (!QFileInfo(arquivo).isFile())
-        throw std::runtime_error(
-            QStringLiteral("O banco de dados \"%1\" não existe.").arg(arquivo).toStdString());
+        throw BancoIndisponivel(QStringLiteral("O banco de dados \"%1\" não existe.").arg(arquivo));
     BancoComando b;
-    b.conexao = server::Connection::open(arquivo);
+    try {
+        b.conexao = server::Connection::open(arquivo);
+    } catch (const server::Error& e) {
+        // ORA-01034: an empty file, another system's database, or one that cannot be opened;
+        // ORA-01578: a file that is not a database at all (or is damaged from its first page).
+        if (e.code() == 1034 || e.code() == 1578) throw BancoIndisponivel(e.text());
+        throw;
+    }
     b.db = std::make_unique<dataset::Database>(QStringLiteral("Data_Base"));
     b.db->attach(b.conexao.get());
     return b;
@@ -45,35 +47,16 @@ QString operacaoNaoPermitida(const QString& usuario, const QString& acao) {
         .arg(usuario, acao);
 }
 
-std::optional<QString> empresaIndisponivel(dataset::Database& db, qint64 empresa) {
-    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
-    q.sql() << "select * from( select empresa.codigo_empresa, "
-               "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
-               "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
-               "from vorta_fis.empresa, vorta_fin.parametros "
-               "where parametros.codigo_empresa = empresa.codigo_empresa "
-               "and vorta.permissao_empresa(empresa.codigo_empresa) = 1 )order by razao_social";
-    q.open();
-    if (q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa)))) return std::nullopt;
-    return QStringLiteral("A empresa %1 não está disponível: não existe, não tem parâmetros financeiros ou o "
-                          "usuário não tem permissão nela.")
-        .arg(empresa);
-}
-
-QString textoExcecao(std::exception_ptr e) {
+int falha(std::exception_ptr e, QString& texto) {
+    texto = vorta::describe(e);
+    if (texto.isEmpty()) texto = QStringLiteral("erro desconhecido");
     try {
         std::rethrow_exception(e);
-    } catch (const server::Error& x) {
-        return x.text();
-    } catch (const dataset::Error& x) {
-        return x.text();
-    } catch (const ReaderError& x) {
-        return x.fullMessage();
-    } catch (const std::exception& x) {
-        return QString::fromUtf8(x.what());
+    } catch (const BancoIndisponivel&) {
+        return vorta::exitCode(vorta::ExitStatus::NoDatabase);
     } catch (...) {
     }
-    return QString();
+    return vorta::exitCode(vorta::ExitStatus::Failure);
 }
 
 QByteArray jsonTexto(const QString& s) {

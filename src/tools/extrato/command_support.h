@@ -1,7 +1,8 @@
 // What the import and undo subcommands share: opening the database as the module's "Data_Base",
-// the text of any error they meet, and JSON text pieces. Internal to vorta-extrato.
+// the exit status and text of any error they meet, and JSON text pieces. Internal to vorta-extrato.
 #pragma once
 
+#include "base/error.h"
 #include "extrato/importacao/mensagens.h"
 
 #include <QByteArray>
@@ -21,7 +22,15 @@ class Database;
 
 namespace vorta::extrato::tool {
 
+// The database file named on the command line is missing or is not one of this system's (an empty
+// or foreign file): the tools exit with ExitStatus::NoDatabase.
+class BancoIndisponivel : public vorta::Error {
+public:
+    explicit BancoIndisponivel(const QString& texto) : vorta::Error(vorta::ErrorKind::Server, texto) {}
+};
+
 // An existing database file (never created here), attached to a Database named "Data_Base".
+// Throws BancoIndisponivel when there is none to open.
 struct BancoComando {
     std::unique_ptr<server::Connection> conexao;
     std::unique_ptr<dataset::Database> db;
@@ -38,12 +47,9 @@ struct DireitosExtrato {
 DireitosExtrato direitosExtrato(BancoComando& banco);
 // "Operação não permitida! ..." for a user without the right to acao ("incluir", "excluir").
 QString operacaoNaoPermitida(const QString& usuario, const QString& acao);
-// Why the statement screen would not offer the company (no financial parameters, or not allowed to
-// the user); nothing when it would.
-std::optional<QString> empresaIndisponivel(dataset::Database& db, qint64 empresa);
 
-// The text of an exception as the error form would show it; empty for an unknown kind.
-QString textoExcecao(std::exception_ptr e);
+// The exit status of a subcommand stopped by e, and in texto what the user is told.
+int falha(std::exception_ptr e, QString& texto);
 
 QByteArray jsonTexto(const QString& s);
 // Cents as a JSON number with two decimals.

@@ -3,9 +3,11 @@
 // writes on request and prints what the review shows.
 #include "tools/extrato/import_command.h"
 
+#include "base/error.h"
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
+#include "extrato/importacao/escolhaconta.h"
 #include "extrato/importacao/processamentoextrato.h"
 #include "extrato/importacao/revisao.h"
 #include "extrato/importacao/sessaoimportacao.h"
@@ -15,6 +17,11 @@
 #include <optional>
 
 namespace vorta::extrato::tool {
+
+using vorta::Error;
+using vorta::ErrorKind;
+using vorta::exitCode;
+using vorta::ExitStatus;
 
 const char* const usageImport =
     "vorta-extrato import --db BANCO --account NUMERO [--company N] --layout ofx|febraban|txt ARQUIVO\n"
@@ -106,86 +113,8 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
     return std::nullopt;
 }
 
-// Failures of the account choice, told to the user as the statement screen would.
-struct Recusa {
-    QString texto;
-};
-
-// The company must be one the statement screen offers: with financial parameters and allowed to
-// the user.
-void confereEmpresa(dataset::Database& db, qint64 empresa) {
-    if (const auto motivo = empresaIndisponivel(db, empresa)) throw Recusa{*motivo};
-}
-
-ContaImportacao escolheConta(dataset::Database& db, const QString& numero, qint64 empresa) {
-    dataset::Query conta(QStringLiteral("Q_QtdeConta"), &db);
-    conta.sql() << "SELECT COUNT(1) QTDE FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A WHERE "
-                   "C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA IN (:CONTA) AND "
-                   "C.CODIGO_EMPRESA = :CODIGO_EMPRESA";
-    conta.paramByName(QStringLiteral("CONTA")).setAsString(numero);
-    conta.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
-    conta.open();
-    const qint64 qtde = conta.fieldByName(QStringLiteral("QTDE")).asInteger();
-    if (qtde == 0)
-        throw Recusa{
-            QStringLiteral("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!")};
-    if (qtde > 1) {
-        dataset::Query lista(QStringLiteral("Q_ContasDuplicadas"), &db);
-        lista.sql() << "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.DIGITO, C.NOME, C.ATIVA, "
-                       "A.CODIGO_BANCO, A.CODIGO_AGENCIA, A.NOME NOME_AGENCIA "
-                       "FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A "
-                       "WHERE C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA = :CONTA "
-                       "AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY C.SEQUENCIAL_CONTA_CORRENTE";
-        lista.paramByName(QStringLiteral("CONTA")).setAsString(numero);
-        lista.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
-        lista.open();
-        QString texto =
-            QStringLiteral("Há %1 contas com o número %2 nesta empresa; o comando não escolhe entre elas:")
-                .arg(qtde)
-                .arg(numero);
-        for (lista.first(); !lista.eof(); lista.next()) {
-            const auto f = [&](const char* n) {
-                return lista.fieldByName(QString::fromLatin1(n)).asString();
-            };
-            texto += QStringLiteral("\n  ID %1: conta %2%3, banco %4, agência %5 %6, %7%8")
-                         .arg(f("SEQUENCIAL_CONTA_CORRENTE"), f("NUMERO_CONTA"),
-                              f("DIGITO").isEmpty() ? QString() : QLatin1Char('-') + f("DIGITO"),
-                              f("CODIGO_BANCO"), f("CODIGO_AGENCIA"), f("NOME_AGENCIA"), f("NOME"),
-                              f("ATIVA") == QLatin1String("S") ? QString() : QStringLiteral(" (inativa)"));
-        }
-        throw Recusa{texto};
-    }
-    const dataset::Value seq = module::BuscaCampo(
-        QStringLiteral("VORTA_FIN.CONTA_CORRENTE"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("NUMERO_CONTA"), QStringLiteral("codigo_empresa = '%1'").arg(empresa), numero);
-    if (seq.isNull()) throw Recusa{QStringLiteral("Conta não encontrada! Por favor, verifique!")};
-
-    dataset::Query q(QStringLiteral("Q_Conta"), &db);
-    q.sql() << "select C.sequencial_conta_corrente, C.numero_conta, C.nome nome_conta,"
-            << "       C.numero_conta||decode(c.digito,null,'','-'||c.digito) contadigito,"
-            << "       B.codigo_banco, B.nome nome_banco, A.codigo_agencia, A.nome nome_agencia,"
-            << "       A.sequencial_agencia"
-            << "  from vorta_fin.conta_corrente C, vorta_fin.agencia A, vorta_fin.banco B"
-            << " where C.sequencial_conta_corrente = :sequencial_conta_corrente"
-            << "   and A.sequencial_agencia = C.sequencial_agencia"
-            << "   and B.codigo_banco = A.codigo_banco"
-            << "   and C.ativa = 'S'";
-    q.paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(seq.toDouble());
-    q.open();
-    if (q.isEmpty())
-        throw Recusa{QStringLiteral("A conta %1 está inativa: extratos não podem ser importados para ela.")
-                         .arg(numero)};
-    ContaImportacao c;
-    c.sequencial = q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
-    c.sequencialAgencia = q.fieldByName(QStringLiteral("sequencial_agencia")).asFloat();
-    c.contaDigito = q.fieldByName(QStringLiteral("contadigito")).asString();
-    c.codigoBanco = q.fieldByName(QStringLiteral("codigo_banco")).asString();
-    c.codigoAgencia = q.fieldByName(QStringLiteral("codigo_agencia")).asString();
-    return c;
-}
-
 struct Resultado {
-    int status = 1;
+    int status = exitCode(ExitStatus::Failure);
     ResumoRevisao revisao;
     QList<ExtratoGravado> gravados;
     QString erro;
@@ -275,38 +204,42 @@ void revisa(SessaoImportacao& sessao, const Opcoes& o, Resultado& r) {
     bool recusada = false;
     for (const Correcao& c : o.correcoes) {
         const int n = corrigeHistorico(p, c.antigo, c.novo);
-        if (sessao.recusadaPorConciliacao) {
+        if (sessao.recusadaPorConciliacao()) {
             recusada = true;
             break;
         }
         if (n < 0)
-            throw Recusa{
+            throw Error(
+                ErrorKind::Refusal,
                 QStringLiteral("Sem inconsistências o histórico não pode ser alterado (correção \"%1\").")
-                    .arg(c.antigo)};
-        if (n == 0) throw Recusa{QStringLiteral("Nenhum movimento tem o histórico \"%1\".").arg(c.antigo)};
+                    .arg(c.antigo));
+        if (n == 0)
+            throw Error(ErrorKind::Refusal,
+                        QStringLiteral("Nenhum movimento tem o histórico \"%1\".").arg(c.antigo));
     }
     if (recusada) {
-        r.status = 3;
+        r.status = exitCode(ExitStatus::Refused);
     } else if (o.grava) {
         switch (p.B_GravaClick()) {
         case ResultadoGravacao::Gravado:
-            r.status = 0;
+            r.status = exitCode(ExitStatus::Ok);
             break;
         case ResultadoGravacao::Conciliado:
         case ResultadoGravacao::ExtratoExistente:
-            r.status = 3;
+            r.status = exitCode(ExitStatus::Refused);
             break;
         case ResultadoGravacao::Inconsistente:
-            r.status = 2;
+            r.status = exitCode(ExitStatus::Inconsistent);
             break;
         case ResultadoGravacao::Erro:
-            r.status = 1;
+            r.status = exitCode(ExitStatus::Failure);
             break;
         }
         r.gravados = p.gravados();
     }
     r.revisao = coletaRevisao(p);
-    if (!recusada && !o.grava) r.status = r.revisao.inconsistencias.isEmpty() ? 0 : 2;
+    if (!recusada && !o.grava)
+        r.status = exitCode(r.revisao.inconsistencias.isEmpty() ? ExitStatus::Ok : ExitStatus::Inconsistent);
 }
 
 } // namespace
@@ -315,7 +248,7 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
     Opcoes o;
     if (const auto queixa = interpreta(args, o)) {
         err += "vorta-extrato import: " + queixa->toUtf8() + "\nuso: " + usageImport;
-        return 1;
+        return exitCode(ExitStatus::Usage);
     }
     MensageiroRegistro mensagens(RespostaMensagem::Sim);
     Resultado r;
@@ -324,22 +257,19 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
         // Writing is creating statements: the screen's insert right.
         const DireitosExtrato direitos = direitosExtrato(banco);
         if (o.grava && direitos.semInclusao)
-            throw Recusa{operacaoNaoPermitida(direitos.usuario, QStringLiteral("incluir"))};
+            throw Error(ErrorKind::Refusal,
+                        operacaoNaoPermitida(direitos.usuario, QStringLiteral("incluir")));
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(*banco.db, empresa);
         const ContaImportacao conta = escolheConta(*banco.db, o.conta, empresa);
 
         SessaoImportacao sessao(*banco.db, mensagens);
         sessao.setConta(conta);
-        sessao.arquivo = o.arquivo;
-        sessao.layout = o.layout == QLatin1String("ofx")   ? LayoutImportacao::OFX
-                        : o.layout == QLatin1String("txt") ? LayoutImportacao::TXT
-                                                           : LayoutImportacao::Febraban;
-        if (o.de.isValid()) {
-            sessao.somentePeriodo = true;
-            sessao.dataInicial = o.de;
-            sessao.dataFinal = o.ate;
-        }
+        sessao.setArquivo(o.arquivo);
+        sessao.setLayout(o.layout == QLatin1String("ofx")   ? LayoutImportacao::OFX
+                         : o.layout == QLatin1String("txt") ? LayoutImportacao::TXT
+                                                            : LayoutImportacao::Febraban);
+        if (o.de.isValid()) sessao.setPeriodo(o.de, o.ate);
         bool revisou = false;
         sessao.Tela_ImportacaoExtrato = [&] {
             revisou = true;
@@ -348,15 +278,12 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
         try {
             ConfirmaImportacao(sessao);
         } catch (const dataset::Abort&) {
-            if (!revisou) r.status = sessao.recusadaPorConciliacao ? 3 : 1;
+            if (!revisou)
+                r.status =
+                    exitCode(sessao.recusadaPorConciliacao() ? ExitStatus::Refused : ExitStatus::Failure);
         }
-    } catch (const Recusa& x) {
-        r.status = 1;
-        r.erro = x.texto;
     } catch (...) {
-        r.status = 1;
-        r.erro = textoExcecao(std::current_exception());
-        if (r.erro.isEmpty()) r.erro = QStringLiteral("erro desconhecido");
+        r.status = falha(std::current_exception(), r.erro);
     }
     if (!r.erro.isEmpty()) err += "erro: " + r.erro.toUtf8() + '\n';
     out += o.texto ? texto(mensagens, r) : json(mensagens, r);

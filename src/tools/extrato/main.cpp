@@ -1,5 +1,6 @@
 // vorta-extrato: headless statement tools. Dispatches to one subcommand per file; a new one is a
 // function in commands.h and a row in the table below.
+#include "base/error.h"
 #include "tools/extrato/commands.h"
 #include "tools/extrato/import_command.h"
 #include "tools/extrato/undo_command.h"
@@ -56,5 +57,5 @@ int main(int argc, char** argv) {
     for (const Command& c : kCommands)
         usage += QByteArray("  ") + *c.usage;
     write(stderr, usage);
-    return 2;
+    return vorta::exitCode(vorta::ExitStatus::Usage);
 }

@@ -122,17 +122,17 @@ int runRead(const QStringList& args, QByteArray& out, QByteArray& err, const Esc
     Options o;
     if (const auto complaint = parse(args, o)) {
         err += "vorta-extrato read: " + complaint->toUtf8() + "\nuso: " + usageRead;
-        return 2;
+        return vorta::exitCode(vorta::ExitStatus::Usage);
     }
     try {
         if (o.layout == QLatin1String("ofx"))
             readOfx(o, out, flush);
         else
             readLayout(o, out, flush);
-        return 0;
+        return vorta::exitCode(vorta::ExitStatus::Ok);
     } catch (const ReaderError& e) {
         err += "erro: " + e.fullMessage().toUtf8() + '\n';
-        return 1;
+        return vorta::exitCode(vorta::ExitStatus::Failure);
     }
 }
 

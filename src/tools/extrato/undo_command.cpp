@@ -4,6 +4,7 @@
 #include "dataset/database.h"
 #include "dataset/query.h"
 #include "extrato/importacao/desfazimportacao.h"
+#include "extrato/importacao/escolhaconta.h"
 #include "tools/extrato/command_support.h"
 
 #include <optional>
@@ -52,12 +53,13 @@ int runUndo(const QStringList& args, QByteArray& out, QByteArray& err) {
     Opcoes o;
     if (const auto queixa = interpreta(args, o)) {
         err += "vorta-extrato undo: " + queixa->toUtf8() + "\nuso: " + usageUndo;
-        return 1;
+        return vorta::exitCode(vorta::ExitStatus::Usage);
     }
     MensageiroRegistro mensagens(RespostaMensagem::Sim);
     QString erro;
     QString dia;
     bool removido = false;
+    int status = vorta::exitCode(vorta::ExitStatus::Failure);
     try {
         BancoComando banco = abreBanco(o.banco);
         const DireitosExtrato direitos = direitosExtrato(banco);
@@ -84,8 +86,7 @@ int runUndo(const QStringList& args, QByteArray& out, QByteArray& err) {
             removido = DesfazImportacao(*banco.db, mensagens, double(o.id), dia);
         }
     } catch (...) {
-        erro = textoExcecao(std::current_exception());
-        if (erro.isEmpty()) erro = QStringLiteral("erro desconhecido");
+        status = falha(std::current_exception(), erro);
     }
     if (!erro.isEmpty()) err += "erro: " + erro.toUtf8() + '\n';
     if (o.texto) {
@@ -103,7 +104,7 @@ int runUndo(const QStringList& args, QByteArray& out, QByteArray& err) {
                  : QByteArray("null")) +
             "}\n";
     }
-    return removido ? 0 : 1;
+    return removido ? vorta::exitCode(vorta::ExitStatus::Ok) : status;
 }
 
 } // namespace vorta::extrato::tool
