@@ -1,6 +1,8 @@
 // Shared pieces of the import and undo subcommands (see command_support.h).
 #include "tools/extrato/command_support.h"
 
+#include "tools/json.h"
+
 #include "dataset/database.h"
 #include "dataset/money.h"
 #include "dataset/query.h"
@@ -60,33 +62,7 @@ int falha(std::exception_ptr e, QString& texto) {
 }
 
 QByteArray jsonTexto(const QString& s) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '"':
-            out += QStringLiteral("\\\"");
-            break;
-        case '\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            out += QStringLiteral("\\n");
-            break;
-        case '\r':
-            out += QStringLiteral("\\r");
-            break;
-        case '\t':
-            out += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += QLatin1Char('"');
-    return out.toUtf8();
+    return tools::json::string(s);
 }
 
 QByteArray jsonValor(qint64 centavos) {
