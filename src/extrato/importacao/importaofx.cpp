@@ -79,6 +79,95 @@ void notaDoCharset(SessaoImportacao& dialogo, const TKZOFXReader& leitor) {
              .arg(declarado, leitor.FormatLing.trimmed(), leitor.HeaderCharset, leitor.FileCharset)});
 }
 
+// A transaction without a posting date cannot be placed on any statement day, and one without
+// an amount is not a movement of zero.
+void confereTransacoes(const TKZOFXReader& leitor) {
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem* item = leitor.Get(i);
+        if (!item->MovDate.isValid())
+            throw ReaderError(QStringLiteral("A transação não tem data de lançamento (DTPOSTED)."),
+                              item->Line);
+        if (!item->HasValue)
+            throw ReaderError(QStringLiteral("A transação não tem valor (TRNAMT)."), item->Line);
+        // The staged columns hold 4000 and 255 characters: nothing is cut on the way.
+        if (item->Desc.trimmed().size() > kMaxHistorico)
+            throw ReaderError(
+                QStringLiteral("O histórico (MEMO) da transação tem %1 caracteres; o limite é %2.")
+                    .arg(item->Desc.trimmed().size())
+                    .arg(kMaxHistorico),
+                item->Line);
+        const QString documento = item->Document.trimmed().isEmpty() ? item->ID : item->Document;
+        if (documento.trimmed().size() > kMaxDocumento)
+            throw ReaderError(QStringLiteral("O documento da transação tem %1 caracteres; o limite é %2.")
+                                  .arg(documento.trimmed().size())
+                                  .arg(kMaxDocumento),
+                              item->Line);
+    }
+}
+
+// The bank and account are the file's, not the movement's: they are looked up once and set on the
+// staging insert; the bank's number is returned.
+double preparaConta(SessaoImportacao& dialogo, const TKZOFXReader& leitor, const QString& Banco,
+                    Query& insere) {
+    const double banco = leitor.BankID != 0 ? double(leitor.BankID) : numeroBanco(Banco);
+    const ContaOFX parsed = interpretaContaOFX(leitor.AccountID, qint64(banco));
+    Query& contaCorrente = dialogo.Q_ContaCorrente;
+    contaCorrente.close();
+    contaCorrente.paramByName(QStringLiteral("codigo_banco")).setAsFloat(banco);
+    contaCorrente.paramByName(QStringLiteral("numero_conta")).setAsFloat(parsed.numero.value);
+    textoOuNulo(contaCorrente.paramByName(QStringLiteral("digito_conta")), parsed.digito);
+    contaCorrente.paramByName(QStringLiteral("sequencial_agencia")).setAsFloat(dialogo.sequencialAgencia());
+    textoOuNulo(contaCorrente.paramByName(QStringLiteral("agencia_conta")), parsed.agenciaConta);
+    contaCorrente.open();
+
+    dataset::Param& agencia = insere.paramByName(QStringLiteral("agencia"));
+    dataset::Param& conta = insere.paramByName(QStringLiteral("conta"));
+    if (!contaCorrente.isEmpty()) {
+        contaCorrente.first();
+        conta.setAsFloat(contaCorrente.fieldByName(QStringLiteral("numero_conta")).asFloat());
+        textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")),
+                    contaCorrente.fieldByName(QStringLiteral("digito_conta")).asString());
+        agencia.setAsFloat(contaCorrente.fieldByName(QStringLiteral("codigo_agencia")).asFloat());
+        textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")),
+                    contaCorrente.fieldByName(QStringLiteral("digito")).asString());
+    } else {
+        conta.setAsFloat(parsed.numero.value);
+        textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")), parsed.digito);
+        agencia.setDataType(dataset::FieldType::Float);
+        agencia.clear();
+        textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")), QString());
+    }
+    return banco;
+}
+
+// Once the movements are staged: the checks, the stop on a reconciled day and the review.
+void concluiImportacao(SessaoImportacao& dialogo, const QString& Banco, bool gravou) {
+    Query& temp = dialogo.Q_TempExtratoBancario;
+    temp.close();
+    temp.open();
+    if (temp.isEmpty()) {
+        if (!gravou)
+            dialogo.para({QStringLiteral("Não existe dados para o período selecionado.! "),
+                          IconeMensagem::Informacao});
+        dialogo.para({QStringLiteral("Estrutura do Arquivo inválida! "), IconeMensagem::Erro});
+    }
+
+    module::ApagaClausulaIn(kChaveDatasConciliadas);
+    const double conta = VerificaInconsistencias(dialogo, OpcoesVerificacao::paraBanco(Banco));
+    if (ParaSeConciliado(dialogo)) {
+        dialogo.Fecha();
+        throw dataset::Abort();
+    }
+
+    int dias = 0;
+    QDate ultimoDia;
+    UltimaDataImportada(dias, ultimoDia);
+    VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
+    dialogo.Q_Inconsistencias.close();
+    dialogo.Q_Inconsistencias.open();
+    if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();
+}
+
 } // namespace
 
 void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco) {
@@ -104,29 +193,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         throw ReaderError(QStringLiteral("O arquivo termina antes de </OFX>: está incompleto."),
                           leitor.LineCount);
 
-    // A transaction without a posting date cannot be placed on any statement day, and one without
-    // an amount is not a movement of zero.
-    for (qsizetype i = 0; i < leitor.Count(); ++i) {
-        const TOFXItem* item = leitor.Get(i);
-        if (!item->MovDate.isValid())
-            throw ReaderError(QStringLiteral("A transação não tem data de lançamento (DTPOSTED)."),
-                              item->Line);
-        if (!item->HasValue)
-            throw ReaderError(QStringLiteral("A transação não tem valor (TRNAMT)."), item->Line);
-        // The staged columns hold 4000 and 255 characters: nothing is cut on the way.
-        if (item->Desc.trimmed().size() > kMaxHistorico)
-            throw ReaderError(
-                QStringLiteral("O histórico (MEMO) da transação tem %1 caracteres; o limite é %2.")
-                    .arg(item->Desc.trimmed().size())
-                    .arg(kMaxHistorico),
-                item->Line);
-        const QString documento = item->Document.trimmed().isEmpty() ? item->ID : item->Document;
-        if (documento.trimmed().size() > kMaxDocumento)
-            throw ReaderError(QStringLiteral("O documento da transação tem %1 caracteres; o limite é %2.")
-                                  .arg(documento.trimmed().size())
-                                  .arg(kMaxDocumento),
-                              item->Line);
-    }
+    confereTransacoes(leitor);
 
     const QDate primeiro = dialogo.primeiroDia();
     const QDate ultimo = dialogo.ultimoDia();
@@ -160,40 +227,9 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
 
     Query insere(QStringLiteral("InsereTemporaria"), &db);
     insere.sql().setLines(sql::insereTemporariaOfx());
-    // The bank and account are the file's, not the movement's: the account is looked up once.
-    // It is looked up with the first movement of the period, as a file with none never reads it.
+    // The account is looked up with the first movement of the period, as a file with none never
+    // reads it.
     double banco = 0;
-    const auto preparaConta = [&] {
-        banco = leitor.BankID != 0 ? double(leitor.BankID) : numeroBanco(Banco);
-        const ContaOFX parsed = interpretaContaOFX(leitor.AccountID, qint64(banco));
-        Query& contaCorrente = dialogo.Q_ContaCorrente;
-        contaCorrente.close();
-        contaCorrente.paramByName(QStringLiteral("codigo_banco")).setAsFloat(banco);
-        contaCorrente.paramByName(QStringLiteral("numero_conta")).setAsFloat(parsed.numero.value);
-        textoOuNulo(contaCorrente.paramByName(QStringLiteral("digito_conta")), parsed.digito);
-        contaCorrente.paramByName(QStringLiteral("sequencial_agencia"))
-            .setAsFloat(dialogo.sequencialAgencia());
-        textoOuNulo(contaCorrente.paramByName(QStringLiteral("agencia_conta")), parsed.agenciaConta);
-        contaCorrente.open();
-
-        dataset::Param& agencia = insere.paramByName(QStringLiteral("agencia"));
-        dataset::Param& conta = insere.paramByName(QStringLiteral("conta"));
-        if (!contaCorrente.isEmpty()) {
-            contaCorrente.first();
-            conta.setAsFloat(contaCorrente.fieldByName(QStringLiteral("numero_conta")).asFloat());
-            textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")),
-                        contaCorrente.fieldByName(QStringLiteral("digito_conta")).asString());
-            agencia.setAsFloat(contaCorrente.fieldByName(QStringLiteral("codigo_agencia")).asFloat());
-            textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")),
-                        contaCorrente.fieldByName(QStringLiteral("digito")).asString());
-        } else {
-            conta.setAsFloat(parsed.numero.value);
-            textoOuNulo(insere.paramByName(QStringLiteral("digito_conta")), parsed.digito);
-            agencia.setDataType(dataset::FieldType::Float);
-            agencia.clear();
-            textoOuNulo(insere.paramByName(QStringLiteral("digito_agencia")), QString());
-        }
-    };
     bool contaPreparada = false;
     for (qsizetype i = 0; i < leitor.Count(); ++i) {
         const TOFXItem& item = *leitor.Get(i);
@@ -203,7 +239,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         const auto tipo = tipoEspecie(especie, e.codigo);
         if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
         if (!contaPreparada) {
-            preparaConta();
+            banco = preparaConta(dialogo, leitor, Banco, insere);
             contaPreparada = true;
         }
 
@@ -221,30 +257,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         gravou = true;
     }
 
-    Query& temp = dialogo.Q_TempExtratoBancario;
-    temp.close();
-    temp.open();
-    if (temp.isEmpty()) {
-        if (!gravou)
-            dialogo.para({QStringLiteral("Não existe dados para o período selecionado.! "),
-                          IconeMensagem::Informacao});
-        dialogo.para({QStringLiteral("Estrutura do Arquivo inválida! "), IconeMensagem::Erro});
-    }
-
-    module::ApagaClausulaIn(kChaveDatasConciliadas);
-    const double conta = VerificaInconsistencias(dialogo, OpcoesVerificacao::paraBanco(Banco));
-    if (ParaSeConciliado(dialogo)) {
-        dialogo.Fecha();
-        throw dataset::Abort();
-    }
-
-    int dias = 0;
-    QDate ultimoDia;
-    UltimaDataImportada(dias, ultimoDia);
-    VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
-    dialogo.Q_Inconsistencias.close();
-    dialogo.Q_Inconsistencias.open();
-    if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();
+    concluiImportacao(dialogo, Banco, gravou);
 }
 
 } // namespace vorta::extrato
