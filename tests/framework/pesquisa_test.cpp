@@ -294,6 +294,50 @@ TEST_F(Pesquisa, FirstGenerationDialogSearchesThroughItsParameter) {
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+TEST_F(Pesquisa, FirstGenerationDialogMatchesPercentUnderscoreAndQuoteLiterally) {
+    admin("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
+    const char* nomes[] = {"10% LTDA", "100 LTDA", "A_B", "AXB", "D'AVILA", "DAVILA", "C\\D"};
+    for (int i = 0; i < 7; ++i)
+        exec("INSERT INTO VORTA.T_PESQUISA VALUES (:c, :n)",
+             {{"c", i + 1}, {"n", QString::fromUtf8(nomes[i])}});
+    TF_PesquisaGlobal p;
+    p.Query.sql().setLines(
+        {"SELECT CODIGO, NOME FROM VORTA.T_PESQUISA WHERE UPPER(NOME) LIKE :WordSearch", "ORDER BY CODIGO"});
+    p.WordSearch = true;
+    struct Caso {
+        int modo;
+        QString texto;
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        {0, "0%", {"10% LTDA"}},
+        {1, "a_", {"A_B"}},
+        {2, "_b", {"A_B"}},
+        {0, "d'a", {"D'AVILA"}},
+        {0, "%", {"10% LTDA"}},
+        {0, "c\\d", {"C\\D"}}, // a backslash is a plain character too
+        {0, "", {"10% LTDA", "100 LTDA", "A_B", "AXB", "D'AVILA", "DAVILA", "C\\D"}},
+    };
+    modal([&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        for (const Caso& c : casos) {
+            d.RadioGroup1->setItemIndex(c.modo);
+            d.Word_Search->setText(c.texto);
+            d.B_Pesquisa->click();
+            QStringList achados;
+            for (d.Query.first(); !d.Query.eof(); d.Query.next())
+                achados << d.Query.fieldByName("NOME").asString();
+            EXPECT_EQ(achados, c.achados) << c.texto.toStdString();
+        }
+        // A title click keeps the escape in the statement.
+        d.DBGrid1TitleClick(1);
+        EXPECT_TRUE(d.Query.sql().lines().first().endsWith("LIKE :WordSearch ESCAPE '\\'"));
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(p.Open().isNull());
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
 TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
     admin("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
     exec("INSERT INTO VORTA.T_PESQUISA VALUES (1, 'UM')");
