@@ -371,6 +371,18 @@ TEST_F(Browse, PrintWithoutAListingSaysSoAndWithoutAGridDoesNothing) {
     EXPECT_TRUE(mensagens()[0].contains("Listagem Bancos")) << mensagens()[0].toStdString();
 }
 
+TEST_F(Browse, ToolbarButtonsShowTheirPictureAndTheirWholeCaption) {
+    mostra();
+    const auto botoes = tela->ToolBar1->findChildren<SpeedButton*>();
+    ASSERT_EQ(botoes.size(), 8);
+    for (const SpeedButton* b : botoes) {
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), 65) << b->objectName().toStdString();
+    }
+}
+
 TEST_F(Browse, MenuShortcutsAndEnterWorkInTheWholeForm) {
     mostra();
     tela->activateWindow();
