@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vorta::framework {
@@ -25,6 +28,34 @@ QHBoxLayout* linhaDe(const Barra& b) {
 void poeNaBarra(const Barra& b, QWidget* w) {
     QHBoxLayout* l = linhaDe(b);
     l->insertWidget(l->count() - 1, w); // before the stretch
+}
+
+// The picture of a toolbar button, by its name (the same names on every form); none for a name
+// not listed.
+QIcon iconeDoBotao(const QWidget* botao) {
+    static const QHash<QString, QStyle::StandardPixmap> icones{
+        {QStringLiteral("b_novo"), QStyle::SP_FileIcon},
+        {QStringLiteral("b_altera"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("b_exclui"), QStyle::SP_TrashIcon},
+        {QStringLiteral("b_localiza"), QStyle::SP_FileDialogStart},
+        {QStringLiteral("b_pesquisa"), QStyle::SP_FileDialogStart},
+        {QStringLiteral("b_pesquisa_principal"), QStyle::SP_FileDialogStart},
+        {QStringLiteral("b_filtro"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("b_print"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("b_imprime"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("b_detalhe"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("b_sair"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("b_grava"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("b_ok"), QStyle::SP_DialogOkButton},
+        {QStringLiteral("speedbutton2"), QStyle::SP_DialogOkButton},
+        {QStringLiteral("b_cancela"), QStyle::SP_DialogCancelButton},
+        {QStringLiteral("speedbutton1"), QStyle::SP_DialogCancelButton},
+        {QStringLiteral("b_selecionatodos"), QStyle::SP_DialogYesButton},
+        {QStringLiteral("b_desmarcatodos"), QStyle::SP_DialogNoButton},
+        {QStringLiteral("b_inverteselecao"), QStyle::SP_BrowserReload},
+    };
+    const auto i = icones.constFind(botao->objectName().toLower());
+    return i == icones.cend() ? QIcon() : botao->style()->standardIcon(*i, nullptr, botao);
 }
 
 } // namespace
@@ -68,9 +99,17 @@ widgets::SpeedButton* criaBotao(const Barra& barra, const QString& nome, const Q
     auto* b = new widgets::SpeedButton(caption, barra.ToolBar1);
     b->setObjectName(nome);
     b->setToolTip(hint);
-    b->setFixedSize(largura, 26);
     b->setStyleSheet(QStringLiteral("QToolButton { color: #000080; font-weight: bold; }"
                                     "QToolButton:disabled { color: #a0a0a0; }"));
+    b->ensurePolished();
+    const QIcon icone = iconeDoBotao(b);
+    if (!icone.isNull()) {
+        b->setIcon(icone);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    // A caption with its picture may need more than the usual width; it is never cut.
+    b->setFixedSize(qMax(largura, b->sizeHint().width()), 26);
     poeNaBarra(barra, b);
     return b;
 }

@@ -3,6 +3,8 @@
 
 #include "widgets/toolkit.h"
 
+#include <QRegularExpression>
+
 namespace vorta::framework {
 
 QString aspas(const QString& nome) {
@@ -125,6 +127,35 @@ PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa 
     l.insert(w, kMarcaWhere);
     l.insert(w + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + p.condicao + extra);
     return {l, p.valor};
+}
+
+LikeLiteral likeLiteral(const QStringList& sql, const QString& param) {
+    const QString nome = QRegularExpression::escape(param);
+    const auto ci = QRegularExpression::CaseInsensitiveOption;
+    const QRegularExpression semEscape(QStringLiteral("\\bLIKE\\s+:%1\\b(?!\\s*ESCAPE\\b)").arg(nome), ci);
+    const QRegularExpression uso(QStringLiteral(":%1\\b").arg(nome), ci);
+    const QRegularExpression comEscape(QStringLiteral("\\bLIKE\\s+:%1\\s+ESCAPE\\s+'\\\\'").arg(nome), ci);
+    // Worked on as one text, so that a LIKE and its parameter on two lines are seen; the lines stay.
+    const QString texto = sql.join(QLatin1Char('\n'));
+    QString novo;
+    qsizetype de = 0;
+    for (auto it = semEscape.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        novo += texto.mid(de, m.capturedEnd() - de) + QStringLiteral(" ESCAPE '\\'");
+        de = m.capturedEnd();
+    }
+    novo += texto.mid(de);
+    auto conta = [&novo](const QRegularExpression& re) {
+        int n = 0;
+        for (auto it = re.globalMatch(novo); it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    const int usos = conta(uso);
+    // All or nothing: an ESCAPE beside a use that cannot carry one would make a typed backslash
+    // an escape without its pair.
+    if (usos == 0 || conta(comEscape) != usos) return {sql, false};
+    return {novo.split(QLatin1Char('\n')), true};
 }
 
 QString nomeLivre(const QString& base, const QStringList& usados) {

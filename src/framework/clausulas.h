@@ -65,6 +65,16 @@ PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa 
                            const QString& operador, const QString& texto, const QString& param,
                            const QString& extra = QString());
 
+// The first-generation search dialog's own statement: ESCAPE '\' is added after every
+// "LIKE :<param>" that has no ESCAPE, and literal says whether the parameter's pattern may then be
+// escaped (escapaLike): only when every use of the parameter is such a LIKE (with ESCAPE '\' or
+// none). A statement that uses it otherwise is left as it is and gets the pattern unescaped.
+struct LikeLiteral {
+    QStringList sql;
+    bool literal = false;
+};
+LikeLiteral likeLiteral(const QStringList& sql, const QString& param);
+
 // A parameter name built from base that none of usados carries (case-insensitive): base itself, or
 // base followed by _2, _3, ...
 QString nomeLivre(const QString& base, const QStringList& usados);

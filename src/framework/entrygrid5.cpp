@@ -208,8 +208,9 @@ void TF_EntryGrid5::B_FiltroClick() {
 }
 
 void TF_EntryGrid5::B_PrintClick() {
-    if (!Grid) return;
-    imprimeGrade(this, Grid, siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + caption());
+    const GradeListada grade = primeiraGrade(Grid, cxGridTV, cxGridBandTV);
+    if (vazia(grade)) return;
+    imprimeGrade(this, grade, siLang_F_EntryGrid5->text(QStringLiteral("IDS_0")) + caption());
 }
 
 void TF_EntryGrid5::B_SairClick() {

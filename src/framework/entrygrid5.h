@@ -18,6 +18,8 @@ class QAction;
 namespace vorta::widgets {
 class DataSource;
 class DBGrid;
+class GridTableView;
+class GridBandedTableView;
 class LangTable;
 } // namespace vorta::widgets
 
@@ -62,8 +64,10 @@ public:
     QAction *Novo1, *Altera1, *Exclui1, *Filtro1, *Imprime1, *Sair1;
     widgets::LangTable* siLang_F_EntryGrid5;
 
-    // The grid "Imprime" lists; the screen sets it.
+    // What "Imprime" lists, the first of the three that is set; the screen sets one.
     widgets::DBGrid* Grid = nullptr;
+    widgets::GridTableView* cxGridTV = nullptr;
+    widgets::GridBandedTableView* cxGridBandTV = nullptr;
 
     // The area below the toolbar, for the screen's grid and controls.
     QWidget* Client() const { return client_; }

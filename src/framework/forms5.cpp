@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QVBoxLayout>
 
 namespace vorta::framework {
@@ -80,6 +81,8 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
     b_grafico = criaBotao(barra(), QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
                           QStringLiteral("Exibir o gráfico da consulta"));
     b_grafico->setVisible(false);
+    PrintDialog1 = new QPrintDialog(this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     widgets::connectGuarded(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
 }
 

@@ -71,6 +71,8 @@ public:
     widgets::SpeedButton* b_detalhe;
     widgets::SpeedButton* b_imprime;
     widgets::SpeedButton* b_grafico;
+    // The printer dialog for the screen's printing (shown by the screen, never by the template).
+    QPrintDialog* PrintDialog1;
 
     virtual void B_LocalizaClick();
     // Re-sorts the grid's query by the clicked column; screens connect their grids' title clicks.

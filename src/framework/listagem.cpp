@@ -16,9 +16,22 @@ void setListagem(Listagem listagem) {
     atual() = std::move(listagem);
 }
 
-void imprimeGrade(QWidget* form, widgets::DBGrid* grid, const QString& titulo) {
+GradeListada primeiraGrade(widgets::DBGrid* grid, widgets::GridTableView* tabela,
+                           widgets::GridBandedTableView* bandas) {
+    GradeListada g;
+    if (grid)
+        g.grid = grid;
+    else if (tabela)
+        g.tabela = tabela;
+    else
+        g.bandas = bandas;
+    return g;
+}
+
+void imprimeGrade(QWidget* form, const GradeListada& grade, const QString& titulo) {
+    if (vazia(grade)) return;
     if (atual()) {
-        atual()(form, grid, titulo);
+        atual()(form, grade, titulo);
         return;
     }
     widgets::MessageDlg(

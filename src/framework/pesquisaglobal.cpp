@@ -100,11 +100,15 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
     QString t = Word_Search->text().trimmed();
     for (QChar& c : t)
         if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - 32);
+    // The caller's LIKE gets ESCAPE '\' so that the text's % and _ match literally.
+    const LikeLiteral like = likeLiteral(Query.sql().lines(), QStringLiteral("WordSearch"));
+    if (like.literal) t = escapaLike(t);
     const int modo = RadioGroup1->itemIndex();
     const QString valor = modo == 1   ? t + QLatin1Char('%')
                           : modo == 2 ? QLatin1Char('%') + t
                                       : QLatin1Char('%') + t + QLatin1Char('%');
     Query.close();
+    if (like.sql != Query.sql().lines()) Query.sql().setLines(like.sql);
     if (dataset::Param* p = Query.findParam(QStringLiteral("WordSearch"))) {
         p->setDataType(dataset::FieldType::String);
         p->setAsString(valor);

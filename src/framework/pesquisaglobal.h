@@ -1,5 +1,6 @@
 // TF_PesquisaGlobal: the first-generation search dialog. The caller gives the whole statement, with
 // a text parameter named WordSearch where the search text goes, and reads the picked row's columns.
+// A "LIKE :WordSearch" of the statement gets ESCAPE '\', so % and _ of the text match literally.
 // A title click orders by that column, ascending and descending in turn.
 #pragma once
 

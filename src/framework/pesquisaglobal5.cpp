@@ -163,7 +163,7 @@ void TPesquisaBase::FormShow() {
     }
 }
 
-void TPesquisaBase::mostraColunas(bool esconderRowid) {
+QList<widgets::GridColumn> TPesquisaBase::colunas(bool esconderRowid) const {
     QList<widgets::GridColumn> cols;
     for (dataset::Field* f : Query.fields()) {
         widgets::GridColumn c;
@@ -176,7 +176,11 @@ void TPesquisaBase::mostraColunas(bool esconderRowid) {
         c.visible = !(esconderRowid && f->fieldName().toUpper() == QLatin1String("ROWID"));
         cols << c;
     }
-    DBGrid1->setColumns(cols);
+    return cols;
+}
+
+void TPesquisaBase::mostraColunas(bool esconderRowid) {
+    DBGrid1->setColumns(colunas(esconderRowid));
 }
 
 void TPesquisaBase::preparaBusca(int campoPadrao, int operadorPadrao, bool semRowid) {
@@ -412,7 +416,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     UpdSelecao.setDeleteSql({QStringLiteral("/* seleção local */")});
     Query.setCachedUpdates(true);
     Query.setUpdateObject(&UpdSelecao);
-    Query.afterOpen = [this](dataset::Query&) { mostraColunas(true); };
+    Query.afterOpen = [this](dataset::Query&) { mostraColunasSelecao(); };
     DataSource1->setDataSet(&Query);
     DBGrid1->setDataSource(DataSource1);
     using widgets::connectGuarded;
@@ -448,13 +452,32 @@ void TF_PesquisaGlobal5Report::marca(int modo) {
     DataSource1->notifyDataSetChanged();
 }
 
+void TF_PesquisaGlobal5Report::mostraColunasSelecao() {
+    QList<widgets::GridColumn> cols = colunas(true);
+    // With multi-selection SEL is a check box, the only thing the list lets the user change.
+    bool caixa = false;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        for (widgets::GridColumn& c : cols) {
+            if (c.fieldName.compare(QLatin1String("SEL"), Qt::CaseInsensitive) == 0) {
+                c.checkBox = caixa = true;
+                c.width = 40;
+                c.alignment = Qt::AlignCenter;
+            } else {
+                c.readOnly = true;
+            }
+        }
+    }
+    DBGrid1->setColumns(cols);
+    DBGrid1->setReadOnly(!caixa);
+}
+
 void TF_PesquisaGlobal5Report::alternaLinha() {
-    if (!Query.hasCurrentRecord() || !Query.findField(QStringLiteral("SEL"))) return;
-    const int atual = int(Query.fieldByName(QStringLiteral("SEL")).asInteger());
-    Query.edit();
-    Query.fieldByName(QStringLiteral("SEL")).setAsInteger(atual == 1 ? 0 : 1);
-    Query.post();
-    DataSource1->notifyDataSetChanged();
+    widgets::QueryModel* m = DBGrid1->queryModel();
+    const int c = DBGrid1->columnOfField(QStringLiteral("SEL"));
+    if (!Query.hasCurrentRecord() || c < 0 || m->currentRow() < 0) return;
+    const QModelIndex i = m->index(m->currentRow(), c);
+    const bool marcada = m->data(i, Qt::CheckStateRole).toInt() == Qt::Checked;
+    m->setData(i, marcada ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
@@ -524,8 +547,8 @@ QStringList TF_PesquisaGlobal5Report::Open() {
             DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this] {
                 widgets::guarded(this, [this] {
-                    if (Query.hasCurrentRecord() && Query.fieldByName(QStringLiteral("SEL")).asInteger() != 1)
-                        alternaLinha();
+                    const dataset::Field* sel = Query.findField(QStringLiteral("SEL"));
+                    if (Query.hasCurrentRecord() && sel && sel->asInteger() != 1) alternaLinha();
                 });
             },
             Qt::DirectConnection);

@@ -10,6 +10,7 @@
 #include "dataset/query.h"
 #include "dataset/updatesql.h"
 #include "widgets/form.h"
+#include "widgets/querymodel.h"
 
 #include <QStringList>
 
@@ -73,6 +74,8 @@ protected:
     int buscaPalavra(const QString& extra = QString());
     // Fills ComboBox1 with the columns and selects the defaults (positions from 1).
     void preparaBusca(int campoPadrao, int operadorPadrao, bool semRowid);
+    // The grid's columns, one per field of the query (ROWID hidden when asked).
+    QList<widgets::GridColumn> colunas(bool esconderRowid) const;
     void mostraColunas(bool esconderRowid);
     void FormShow() override;
     dataset::Value valorResultado(int resultField) const;
@@ -163,6 +166,7 @@ protected:
 
 private:
     void padroes();
+    void mostraColunasSelecao();
     void alternaLinha();
     QString campoAtivo_;
 };

@@ -216,4 +216,6 @@ void DBGrid::paintEvent(QPaintEvent* event) {
                toolkitText(QStringLiteral("GradeSemDados")));
 }
 
+GridTableView::GridTableView(DBGrid* grid, QObject* parent) : QObject(parent ? parent : grid), grid_(grid) {}
+
 } // namespace vorta::widgets

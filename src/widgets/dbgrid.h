@@ -8,6 +8,7 @@
 #include "dataset/types.h"
 #include "querymodel.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
@@ -98,6 +99,44 @@ private:
     bool allowAppend_ = false;
     QString sortField_;
     const QKeyEvent* enterMoved_ = nullptr;
+};
+
+// A table view of the grid toolkit, as screens built on it name it: the data grid that shows it, whose
+// columns and data source are the view's. Printing lists a view like a grid.
+class GridTableView : public QObject {
+    Q_OBJECT
+public:
+    explicit GridTableView(DBGrid* grid, QObject* parent = nullptr);
+
+    DBGrid* grid() const { return grid_; }
+    DataSource* dataSource() const { return grid_ ? grid_->dataSource() : nullptr; }
+    // The grid's columns, in order, hidden ones included (GridColumn::visible tells).
+    QList<GridColumn> columns() const { return grid_ ? grid_->columns() : QList<GridColumn>(); }
+
+private:
+    QPointer<DBGrid> grid_;
+};
+
+// A banded table view: the columns of its grid grouped under captioned bands.
+class GridBandedTableView : public GridTableView {
+    Q_OBJECT
+public:
+    struct Band {
+        QString caption;
+        bool visible = true;
+    };
+
+    using GridTableView::GridTableView;
+
+    QList<Band> bands() const { return bands_; }
+    void setBands(const QList<Band>& bands) { bands_ = bands; }
+    // Band (index into bands()) of a grid column; -1 when the column belongs to none.
+    int columnBand(int column) const { return bandOf_.value(column, -1); }
+    void setColumnBand(int column, int band) { bandOf_[column] = band; }
+
+private:
+    QList<Band> bands_;
+    QHash<int, int> bandOf_;
 };
 
 } // namespace vorta::widgets

@@ -25,6 +25,13 @@ bool isNumber(FieldType t) {
     return t == FieldType::Float || t == FieldType::Integer;
 }
 
+// A check-box cell is ticked by the value 1 (a number, or its text).
+bool marcado(const Value& v) {
+    if (v.isNull()) return false;
+    if (v.isNumber()) return v.toDouble() == 1;
+    return v.toString().trimmed() == QLatin1String("1");
+}
+
 } // namespace
 
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -239,7 +246,11 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     const GridColumn& c = columns_[index.column()];
     switch (role) {
     case Qt::DisplayRole:
+        if (c.checkBox) return {};
         return displayText(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (!c.checkBox) return {};
+        return int(marcado(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked);
     case Qt::EditRole:
         return Field::textOf(value(index.row(), index.column()));
     case Qt::TextAlignmentRole:
@@ -290,26 +301,39 @@ QVariant QueryModel::headerData(int section, Qt::Orientation o, int role) const 
     return {};
 }
 
+bool QueryModel::editable(const QModelIndex& index) const {
+    if (readOnly_ || index.column() >= columns_.size() || columns_[index.column()].readOnly) return false;
+    const Query* q = activeQuery();
+    if (!q || !q->cachedUpdates() || !fieldOf(index.column())) return false;
+    // Without auto-edit only a record already being edited takes typing.
+    return !(source_ && !source_->autoEdit() &&
+             (q->state() == DataSetState::Browse || index.row() != currentRow_));
+}
+
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (readOnly_ || index.column() >= columns_.size() || columns_[index.column()].readOnly) return f;
-    const Query* q = activeQuery();
-    if (!q || !q->cachedUpdates() || !fieldOf(index.column())) return f;
-    // Without auto-edit only a record already being edited takes typing.
-    if (source_ && !source_->autoEdit() && (q->state() == DataSetState::Browse || index.row() != currentRow_))
-        return f;
-    return f | Qt::ItemIsEditable;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!editable(index)) return f;
+    return f | (columns_[index.column()].checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const Qt::ItemFlag needed = role == Qt::CheckStateRole ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    if ((role != Qt::EditRole && role != Qt::CheckStateRole) || !(flags(index) & needed)) return false;
     Query* q = activeQuery();
     Field* f = fieldOf(index.column());
     if (!q || !f) return false;
     const int row = index.row();
     const bool ok = guarded(this, [&] {
         if (q->recNo() != row + 1) q->setRecNo(row + 1);
+        if (role == Qt::CheckStateRole) {
+            // A mark is a whole change by itself; one made inside a pending edit waits for it.
+            const bool sozinho = q->state() == DataSetState::Browse;
+            if (sozinho) q->edit();
+            f->setAsInteger(value.toInt() == Qt::Checked ? 1 : 0);
+            if (sozinho) q->post();
+            return;
+        }
         if (q->state() == DataSetState::Browse) q->edit();
         if (value.isNull() || value.typeId() == QMetaType::QString)
             f->setAsString(value.toString());

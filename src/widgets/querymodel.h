@@ -34,6 +34,9 @@ struct GridColumn {
     bool readOnly = false; // never edited, even in an editable grid
     bool visible = true;
     QString displayFormat; // numbers: replaces the field's display format when set
+    // Shown as a check box, ticked when the value is 1; in an editable grid a click on the box or
+    // Space writes 1 or 0 (a text editor never opens on it).
+    bool checkBox = false;
 };
 
 class QueryModel : public QAbstractTableModel {
@@ -82,7 +85,8 @@ public:
     // Row of the query's current record (-1 without one).
     int currentRow() const { return currentRow_; }
 
-    // The text a cell shows, for any record of the query (fetched or not).
+    // The text of a cell's value, for any record of the query (fetched or not); a check-box column
+    // gives its value's text although the view paints the box alone.
     QString displayText(int row, int column) const;
     dataset::Value value(int row, int column) const;
 
@@ -95,7 +99,9 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Moves the query to the row's record, puts it in edit state (when the data source allows)
-    // and writes the field; errors go to the handler guard and leave the cell as it was.
+    // and writes the field; errors go to the handler guard and leave the cell as it was. A check
+    // state (Qt::CheckStateRole, check-box columns) writes 1 or 0 and posts the record at once,
+    // unless it was already being edited: then the mark joins the pending change.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
@@ -109,6 +115,7 @@ private:
     void recordChanged();
     void buildColumns();
     QString textOf(const GridColumn& c, const dataset::Field* f, const dataset::Value& v) const;
+    bool editable(const QModelIndex& index) const;
 
     QPointer<DataSource> source_;
     QList<GridColumn> defined_;

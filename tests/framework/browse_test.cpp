@@ -6,6 +6,7 @@
 #include "framework/controlesfiltro.h"
 #include "framework/demobancos.h"
 #include "framework/filtroglobal2.h"
+#include "framework/listagem.h"
 
 #include "dataset/field.h"
 #include "widgets/dbcontrols.h"
@@ -315,7 +316,51 @@ TEST_F(Browse, DateCriterionReadsDayMonthYear) {
     }
 }
 
-TEST_F(Browse, PrintWithoutAGridDoesNothing) {
+TEST_F(Browse, PrintListsTheFirstOfGridTableViewAndBandedViewThatIsSet) {
+    mostra();
+    auto* tabela = new GridTableView(tela->DBGrid1);
+    auto* bandas = new GridBandedTableView(tela->DBGrid1);
+    QList<GradeListada> entregues;
+    QStringList titulos;
+    setListagem([&](QWidget* form, const GradeListada& g, const QString& titulo) {
+        EXPECT_EQ(form, tela.get());
+        entregues << g;
+        titulos << titulo;
+    });
+    struct Desfaz {
+        ~Desfaz() { setListagem({}); }
+    } desfaz;
+    struct Caso {
+        bool grid, tabela, bandas;
+        int esperado; // 0 nothing, 1 the grid, 2 the table view, 3 the banded view
+    };
+    const Caso casos[] = {{false, false, false, 0}, {true, true, true, 1},  {false, true, true, 2},
+                          {false, false, true, 3},  {true, false, true, 1}, {false, true, false, 2}};
+    for (const Caso& c : casos) {
+        tela->Grid = c.grid ? tela->DBGrid1 : nullptr;
+        tela->cxGridTV = c.tabela ? tabela : nullptr;
+        tela->cxGridBandTV = c.bandas ? bandas : nullptr;
+        entregues.clear();
+        tela->B_Print->click();
+        const int caso = int(&c - casos);
+        if (c.esperado == 0) {
+            EXPECT_TRUE(entregues.isEmpty()) << caso;
+            continue;
+        }
+        ASSERT_EQ(entregues.size(), 1) << caso;
+        const GradeListada& g = entregues[0];
+        EXPECT_EQ(g.grid, c.esperado == 1 ? tela->DBGrid1 : nullptr) << caso;
+        EXPECT_EQ(g.tabela, c.esperado == 2 ? tabela : nullptr) << caso;
+        EXPECT_EQ(g.bandas, c.esperado == 3 ? bandas : nullptr) << caso;
+    }
+    EXPECT_EQ(titulos.value(0), "Listagem Bancos");
+    // A view lists the grid that shows it.
+    EXPECT_EQ(bandas->dataSource(), tela->DBGrid1->dataSource());
+    EXPECT_EQ(tabela->columns().size(), tela->DBGrid1->columnCount());
+    EXPECT_TRUE(dialogs.records.isEmpty());
+}
+
+TEST_F(Browse, PrintWithoutAListingSaysSoAndWithoutAGridDoesNothing) {
     mostra();
     tela->Grid = nullptr;
     tela->B_Print->click();
@@ -324,6 +369,18 @@ TEST_F(Browse, PrintWithoutAGridDoesNothing) {
     tela->Imprime1->trigger();
     ASSERT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(mensagens()[0].contains("Listagem Bancos")) << mensagens()[0].toStdString();
+}
+
+TEST_F(Browse, ToolbarButtonsShowTheirPictureAndTheirWholeCaption) {
+    mostra();
+    const auto botoes = tela->ToolBar1->findChildren<SpeedButton*>();
+    ASSERT_EQ(botoes.size(), 8);
+    for (const SpeedButton* b : botoes) {
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), 65) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(Browse, MenuShortcutsAndEnterWorkInTheWholeForm) {

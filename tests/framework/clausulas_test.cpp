@@ -112,6 +112,44 @@ TEST(PesquisaTest, FreeNamesAndRowid) {
     EXPECT_EQ(colunaRowid({"Nome"}), -1);
 }
 
+TEST(PesquisaTest, FirstGenerationLikeGetsItsEscape) {
+    const QString E = QStringLiteral(" ESCAPE '\\'");
+    struct Caso {
+        QStringList sql;
+        QStringList esperado; // empty: unchanged
+        bool literal;
+    };
+    const QList<Caso> casos = {
+        {L({"SELECT * FROM T WHERE UPPER(NOME) LIKE :WordSearch", "ORDER BY NOME"}),
+         {"SELECT * FROM T WHERE UPPER(NOME) LIKE :WordSearch" + E, "ORDER BY NOME"},
+         true},
+        {L({"SELECT * FROM T WHERE NOME like  :wordsearch)"}),
+         {"SELECT * FROM T WHERE NOME like  :wordsearch" + E + ")"},
+         true},
+        {L({"SELECT * FROM T WHERE A LIKE :WordSearch OR B LIKE :WordSearch"}),
+         {"SELECT * FROM T WHERE A LIKE :WordSearch" + E + " OR B LIKE :WordSearch" + E},
+         true},
+        // A LIKE and its parameter on two lines: the lines stay two.
+        {L({"SELECT * FROM T WHERE NOME LIKE", "  :WordSearch ORDER BY 1"}),
+         {"SELECT * FROM T WHERE NOME LIKE", "  :WordSearch" + E + " ORDER BY 1"},
+         true},
+        {L({"SELECT * FROM T WHERE NOME LIKE :WordSearch ESCAPE '\\'"}), {}, true},
+        // The caller's own escape character, or a use that is no plain LIKE: left alone, unescaped.
+        {L({"SELECT * FROM T WHERE NOME LIKE :WordSearch ESCAPE '!'"}), {}, false},
+        {L({"SELECT * FROM T WHERE NOME LIKE UPPER(:WordSearch)"}), {}, false},
+        {L({"SELECT * FROM T WHERE NOME LIKE :WordSearch OR CODIGO = :WordSearch"}), {}, false},
+        {L({"SELECT * FROM T WHERE NOME LIKE :WordSearch2"}), {}, false},
+        {L({"SELECT * FROM T"}), {}, false},
+    };
+    for (const Caso& c : casos) {
+        const LikeLiteral r = likeLiteral(c.sql, "WordSearch");
+        EXPECT_EQ(r.sql, c.esperado.isEmpty() ? c.sql : c.esperado) << c.sql.join('|').toStdString();
+        EXPECT_EQ(r.literal, c.literal) << c.sql.join('|').toStdString();
+        // Applying it twice changes nothing more.
+        EXPECT_EQ(likeLiteral(r.sql, "WordSearch").sql, r.sql) << c.sql.join('|').toStdString();
+    }
+}
+
 TEST(PesquisaTest, FirstGenerationOrderAlternates) {
     const QStringList sql = L({"SELECT CODIGO, NOME FROM T WHERE UPPER(NOME) LIKE :WordSearch",
                                "ORDER BY NOME DESC /* ORDER DESC */"});

@@ -11,6 +11,7 @@
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"
 
+#include <QPrintDialog>
 #include <QVBoxLayout>
 
 using namespace vorta::framework;
@@ -124,6 +125,9 @@ TEST_F(Forms5, ConsultTemplateButtonsAndFind) {
     EXPECT_FALSE(f.b_grafico->isVisible());
     EXPECT_TRUE(f.b_detalhe->isVisible());
     EXPECT_EQ(f.b_imprime->toolTip(), "Imprimir os dados da consulta");
+    // The printer dialog is there for the screen, found by its name and not shown by the template.
+    EXPECT_EQ(f.findChild<QPrintDialog*>("PrintDialog1"), f.PrintDialog1);
+    EXPECT_FALSE(f.PrintDialog1->isVisible());
     int saidas = 0;
     setOnExit(f.E_Um, [&] { ++saidas; });
     f.E_Um->setFocus();

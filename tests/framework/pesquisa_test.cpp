@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
@@ -207,6 +209,7 @@ TEST_F(Pesquisa, MultiSelectionReturnsTheMarkedRows) {
     r.parametrosPesquisa.DefaultField = 3;
     r.parametrosPesquisa.utilizaMultiplasSelecao = true;
     int ativos = -1, todos = -1;
+    QString marcados;
     modal([&](Form& f) {
         auto& d = static_cast<TF_PesquisaGlobal5Report&>(f);
         EXPECT_TRUE(d.CheckAtivos->isChecked());
@@ -223,10 +226,28 @@ TEST_F(Pesquisa, MultiSelectionReturnsTheMarkedRows) {
         d.B_Localiza->click();
         d.B_SelecionaTodos->click();
         d.B_InverteSelecao->click();
+        // Space flips the current row whatever its column; a click on a box marks that row.
         d.DBGrid1->goToRow(0);
+        d.DBGrid1->setSelectedColumn(2);
         QTest::keyClick(d.DBGrid1, Qt::Key_Space);
         d.DBGrid1->goToRow(1);
         QTest::keyClick(d.DBGrid1, Qt::Key_Space);
+        QAbstractItemModel* m = d.DBGrid1->model();
+        QStyleOptionViewItem opt;
+        opt.initFrom(d.DBGrid1->viewport());
+        opt.rect = d.DBGrid1->visualRect(m->index(3, 0));
+        opt.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QRect caixa =
+            d.DBGrid1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, d.DBGrid1);
+        QTest::mouseClick(d.DBGrid1->viewport(), Qt::LeftButton, {}, caixa.center());
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_FALSE(m->data(m->index(row, 0), Qt::DisplayRole).isValid()) << "a box, not 1 or 0";
+            EXPECT_EQ(m->data(m->index(row, 0), Qt::CheckStateRole).toInt(),
+                      row == 2 || row == 4 ? Qt::Unchecked : Qt::Checked)
+                << row;
+        }
+        EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable) << "only the mark changes";
+        marcados = d.DBGrid1->currentText("CODIGO_OBJETO_CUSTO");
         d.B_OK->click();
         return int(mrNone);
     });
@@ -234,7 +255,8 @@ TEST_F(Pesquisa, MultiSelectionReturnsTheMarkedRows) {
     const QStringList escolhidos = r.Open();
     EXPECT_EQ(mensagens(), QStringList({"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"}));
     EXPECT_GT(todos, ativos);
-    EXPECT_EQ(escolhidos.size(), 2);
+    ASSERT_EQ(escolhidos.size(), 3);
+    EXPECT_EQ(escolhidos.last(), marcados) << "the clicked row is the fourth";
     // The record is back to its defaults for the next caller.
     EXPECT_TRUE(r.parametrosPesquisa.Sql.isEmpty());
     EXPECT_FALSE(r.parametrosPesquisa.utilizaMultiplasSelecao);
@@ -269,6 +291,50 @@ TEST_F(Pesquisa, FirstGenerationDialogSearchesThroughItsParameter) {
     EXPECT_EQ(p.Open().toString(), "1003");
     EXPECT_EQ(p.GetResults(1).toString(), "1003");
     EXPECT_TRUE(p.GetResults(3).isNull());
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(Pesquisa, FirstGenerationDialogMatchesPercentUnderscoreAndQuoteLiterally) {
+    admin("CREATE TABLE VORTA.T_PESQUISA (CODIGO NUMBER, NOME VARCHAR2(30))");
+    const char* nomes[] = {"10% LTDA", "100 LTDA", "A_B", "AXB", "D'AVILA", "DAVILA", "C\\D"};
+    for (int i = 0; i < 7; ++i)
+        exec("INSERT INTO VORTA.T_PESQUISA VALUES (:c, :n)",
+             {{"c", i + 1}, {"n", QString::fromUtf8(nomes[i])}});
+    TF_PesquisaGlobal p;
+    p.Query.sql().setLines(
+        {"SELECT CODIGO, NOME FROM VORTA.T_PESQUISA WHERE UPPER(NOME) LIKE :WordSearch", "ORDER BY CODIGO"});
+    p.WordSearch = true;
+    struct Caso {
+        int modo;
+        QString texto;
+        QStringList achados;
+    };
+    const QList<Caso> casos = {
+        {0, "0%", {"10% LTDA"}},
+        {1, "a_", {"A_B"}},
+        {2, "_b", {"A_B"}},
+        {0, "d'a", {"D'AVILA"}},
+        {0, "%", {"10% LTDA"}},
+        {0, "c\\d", {"C\\D"}}, // a backslash is a plain character too
+        {0, "", {"10% LTDA", "100 LTDA", "A_B", "AXB", "D'AVILA", "DAVILA", "C\\D"}},
+    };
+    modal([&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        for (const Caso& c : casos) {
+            d.RadioGroup1->setItemIndex(c.modo);
+            d.Word_Search->setText(c.texto);
+            d.B_Pesquisa->click();
+            QStringList achados;
+            for (d.Query.first(); !d.Query.eof(); d.Query.next())
+                achados << d.Query.fieldByName("NOME").asString();
+            EXPECT_EQ(achados, c.achados) << c.texto.toStdString();
+        }
+        // A title click keeps the escape in the statement.
+        d.DBGrid1TitleClick(1);
+        EXPECT_TRUE(d.Query.sql().lines().first().endsWith("LIKE :WordSearch ESCAPE '\\'"));
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(p.Open().isNull());
     EXPECT_TRUE(mensagens().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The data grid over a real query: rows fetched on demand as the view scrolls, the current row and
 // the query's record following each other, titles, the sort mark, shading and the colour hook read
-// from the painted record, and editing cells through the query's edit and post protocol.
+// from the painted record, and editing cells (check boxes included) through the query's edit and
+// post protocol.
 #include "qtenv.h"
 
 #include "widgets/datasource.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace vorta::widgets;
@@ -263,6 +266,73 @@ TEST_F(GridTest, AppendingByTheGridAndDeletedRowsOfTheCache) {
     EXPECT_EQ(grid.currentIndex().row(), 1);
     grid.setCurrentIndex(grid.model()->index(2, 1));
     EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Bradesco"));
+}
+
+TEST_F(GridTest, CheckBoxColumnsAreMarkedByClickAndSpaceThroughTheQuery) {
+    q->sql() << QStringLiteral("select id, nome, case when id = 2 then 1 else 0 end sel from vorta.t_conta "
+                               "order by id");
+    q->setCachedUpdates(true);
+    q->setUpdateObject(&upd);
+    q->open();
+    GridColumn sel{QStringLiteral("SEL"), QStringLiteral("Sel"), 40};
+    sel.checkBox = true;
+    grid.setColumns({sel, GridColumn{QStringLiteral("NOME"), QStringLiteral("Nome"), 150}});
+    grid.setReadOnly(false);
+    grid.show();
+    QApplication::setActiveWindow(&grid);
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    QAbstractItemModel* m = grid.model();
+    auto marcas = [&] {
+        QList<int> l;
+        for (int r = 0; r < m->rowCount(); ++r)
+            l << m->data(m->index(r, 0), Qt::CheckStateRole).toInt();
+        return l;
+    };
+    // The box alone is painted; the value's text stays readable for checks and scripts.
+    EXPECT_FALSE(m->data(m->index(1, 0), Qt::DisplayRole).isValid());
+    EXPECT_EQ(grid.cellText(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(marcas(), (QList<int>{Qt::Unchecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable) << "no text editor on a box";
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsUserCheckable);
+
+    // A click on the box of the first row marks it and posts the record into the cache.
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid.viewport());
+    opt.rect = grid.visualRect(m->index(0, 0));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = grid.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, caixa.center());
+    EXPECT_EQ(q->recNo(), 1);
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
+    EXPECT_EQ(q->fieldByName(QStringLiteral("SEL")).asInteger(), 1);
+    EXPECT_TRUE(q->updatesPending());
+
+    // Space on the second row's box clears it.
+    grid.setCurrentIndex(m->index(1, 0));
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(q->recNo(), 2);
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
+    EXPECT_EQ(marcas(), (QList<int>{Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+
+    // A mark made while the record has a typed change pending joins that change: cancelling the
+    // edit takes both back.
+    EXPECT_TRUE(m->setData(m->index(2, 1), QStringLiteral("Outro")));
+    EXPECT_TRUE(m->setData(m->index(2, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(q->state(), dataset::DataSetState::Edit);
+    q->cancel();
+    EXPECT_EQ(marcas(), (QList<int>{Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("Itaú"));
+
+    // A read-only grid shows the boxes but changes none.
+    grid.setReadOnly(true);
+    EXPECT_FALSE(m->flags(m->index(3, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(m->setData(m->index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    grid.setCurrentIndex(m->index(3, 0));
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(marcas(), (QList<int>{Qt::Checked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+    EXPECT_EQ(q->state(), dataset::DataSetState::Browse);
 }
 
 } // namespace
