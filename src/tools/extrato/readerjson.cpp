@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace vorta::extrato::tool {
 
@@ -53,53 +54,72 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// The JSON escapes of jsonString, over UTF-8 bytes.
-void appendEscaped(QByteArray& out, QByteArrayView u) {
-    for (const char c : u) {
-        const auto b = static_cast<unsigned char>(c);
-        switch (b) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (b < 0x20 || b == 0x7F) {
-                static const char hex[] = "0123456789abcdef";
-                const char e[6] = {'\\', 'u', '0', '0', hex[b >> 4], hex[b & 15]};
-                out.append(e, 6);
-            } else {
-                out += c;
+// Encoded straight from UTF-16 into a small buffer, without a UTF-8 copy of each text (a statement
+// has millions of short ones); a lone surrogate becomes U+FFFD as QString::toUtf8 makes it. A long
+// text is handed to flush as it goes, so that a huge memo is never held twice over.
+void appendJsonString(QByteArray& out, QStringView s, const Escoamento* flush = nullptr) {
+    static const char hex[] = "0123456789abcdef";
+    char buf[512];
+    int n = 0;
+    buf[n++] = '"';
+    const char16_t* p = s.utf16();
+    const qsizetype size = s.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (n > int(sizeof buf) - 8) {
+            out.append(buf, n);
+            n = 0;
+            if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
+        }
+        const char16_t u = p[i];
+        if (u < 0x80) {
+            switch (u) {
+            case '"':
+                buf[n++] = '\\';
+                buf[n++] = '"';
+                break;
+            case '\\':
+                buf[n++] = '\\';
+                buf[n++] = '\\';
+                break;
+            case '\n':
+                buf[n++] = '\\';
+                buf[n++] = 'n';
+                break;
+            case '\r':
+                buf[n++] = '\\';
+                buf[n++] = 'r';
+                break;
+            case '\t':
+                buf[n++] = '\\';
+                buf[n++] = 't';
+                break;
+            default:
+                if (u < 0x20 || u == 0x7F) {
+                    const char e[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]};
+                    std::memcpy(buf + n, e, 6);
+                    n += 6;
+                } else {
+                    buf[n++] = char(u);
+                }
             }
+        } else if (u < 0x800) {
+            buf[n++] = char(0xC0 | (u >> 6));
+            buf[n++] = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
+            const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
+            buf[n++] = char(0xF0 | (c >> 18));
+            buf[n++] = char(0x80 | ((c >> 12) & 0x3F));
+            buf[n++] = char(0x80 | ((c >> 6) & 0x3F));
+            buf[n++] = char(0x80 | (c & 0x3F));
+        } else {
+            const char16_t c = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
+            buf[n++] = char(0xE0 | (c >> 12));
+            buf[n++] = char(0x80 | ((c >> 6) & 0x3F));
+            buf[n++] = char(0x80 | (c & 0x3F));
         }
     }
-}
-
-// A long text is converted a piece at a time and handed to flush as it goes, so that a huge memo
-// is never held twice over.
-void appendJsonString(QByteArray& out, const QString& s, const Escoamento* flush = nullptr) {
-    out += '"';
-    constexpr qsizetype kPedaco = 1 << 16;
-    for (qsizetype inicio = 0; inicio < s.size();) {
-        qsizetype n = std::min(kPedaco, s.size() - inicio);
-        // A surrogate pair stays in one piece.
-        if (inicio + n < s.size() && s.at(inicio + n - 1).isHighSurrogate()) --n;
-        const QByteArray u = QStringView(s).sliced(inicio, n).toUtf8();
-        inicio += n;
-        appendEscaped(out, u);
-        if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
-    }
-    out += '"';
+    buf[n++] = '"';
+    out.append(buf, n);
 }
 
 // An amount as toText gives it, without building a QString for the common exact case.
