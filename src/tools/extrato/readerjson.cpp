@@ -5,8 +5,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace vorta::extrato::tool {
 
@@ -54,72 +52,73 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// Encoded straight from UTF-16 into a small buffer, without a UTF-8 copy of each text (a statement
-// has millions of short ones); a lone surrogate becomes U+FFFD as QString::toUtf8 makes it. A long
-// text is handed to flush as it goes, so that a huge memo is never held twice over.
+// Encoded straight from UTF-16 into the output, without a UTF-8 copy of each text (a statement has
+// millions of short ones); a lone surrogate becomes U+FFFD as QString::toUtf8 makes it. A long text
+// goes a piece at a time, handed to flush as it goes, so that a huge memo is never held twice over.
 void appendJsonString(QByteArray& out, QStringView s, const Escoamento* flush = nullptr) {
     static const char hex[] = "0123456789abcdef";
-    char buf[512];
-    int n = 0;
-    buf[n++] = '"';
+    constexpr qsizetype kPedaco = 1 << 16;
+    out += '"';
     const char16_t* p = s.utf16();
     const qsizetype size = s.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (n > int(sizeof buf) - 8) {
-            out.append(buf, n);
-            n = 0;
-            if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
-        }
-        const char16_t u = p[i];
-        if (u < 0x80) {
-            switch (u) {
-            case '"':
-                buf[n++] = '\\';
-                buf[n++] = '"';
-                break;
-            case '\\':
-                buf[n++] = '\\';
-                buf[n++] = '\\';
-                break;
-            case '\n':
-                buf[n++] = '\\';
-                buf[n++] = 'n';
-                break;
-            case '\r':
-                buf[n++] = '\\';
-                buf[n++] = 'r';
-                break;
-            case '\t':
-                buf[n++] = '\\';
-                buf[n++] = 't';
-                break;
-            default:
-                if (u < 0x20 || u == 0x7F) {
-                    const char e[6] = {'\\', 'u', '0', '0', hex[u >> 4], hex[u & 15]};
-                    std::memcpy(buf + n, e, 6);
-                    n += 6;
-                } else {
-                    buf[n++] = char(u);
+    for (qsizetype inicio = 0; inicio < size;) {
+        const qsizetype fim = std::min(size, inicio + kPedaco);
+        // At most six bytes per unit (an escape), written in place and cut to what was written.
+        const qsizetype antes = out.size();
+        out.resize(antes + (fim - inicio) * 6 + 6);
+        char* d = out.data() + antes;
+        qsizetype i = inicio;
+        for (; i < fim; ++i) {
+            const char16_t u = p[i];
+            if (u >= 0x20 && u < 0x7F && u != '"' && u != '\\') {
+                *d++ = char(u);
+            } else if (u < 0x80) {
+                *d++ = '\\';
+                switch (u) {
+                case '"':
+                    *d++ = '"';
+                    break;
+                case '\\':
+                    *d++ = '\\';
+                    break;
+                case '\n':
+                    *d++ = 'n';
+                    break;
+                case '\r':
+                    *d++ = 'r';
+                    break;
+                case '\t':
+                    *d++ = 't';
+                    break;
+                default:
+                    *d++ = 'u';
+                    *d++ = '0';
+                    *d++ = '0';
+                    *d++ = hex[u >> 4];
+                    *d++ = hex[u & 15];
                 }
+            } else if (u < 0x800) {
+                *d++ = char(0xC0 | (u >> 6));
+                *d++ = char(0x80 | (u & 0x3F));
+            } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
+                // A pair stays whole even across pieces (the extra room above holds it).
+                const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
+                *d++ = char(0xF0 | (c >> 18));
+                *d++ = char(0x80 | ((c >> 12) & 0x3F));
+                *d++ = char(0x80 | ((c >> 6) & 0x3F));
+                *d++ = char(0x80 | (c & 0x3F));
+            } else {
+                const char16_t c = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
+                *d++ = char(0xE0 | (c >> 12));
+                *d++ = char(0x80 | ((c >> 6) & 0x3F));
+                *d++ = char(0x80 | (c & 0x3F));
             }
-        } else if (u < 0x800) {
-            buf[n++] = char(0xC0 | (u >> 6));
-            buf[n++] = char(0x80 | (u & 0x3F));
-        } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
-            const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
-            buf[n++] = char(0xF0 | (c >> 18));
-            buf[n++] = char(0x80 | ((c >> 12) & 0x3F));
-            buf[n++] = char(0x80 | ((c >> 6) & 0x3F));
-            buf[n++] = char(0x80 | (c & 0x3F));
-        } else {
-            const char16_t c = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
-            buf[n++] = char(0xE0 | (c >> 12));
-            buf[n++] = char(0x80 | ((c >> 6) & 0x3F));
-            buf[n++] = char(0x80 | (c & 0x3F));
         }
+        out.truncate(d - out.constData());
+        inicio = i;
+        if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
     }
-    buf[n++] = '"';
-    out.append(buf, n);
+    out += '"';
 }
 
 // An amount as toText gives it, without building a QString for the common exact case.
@@ -148,8 +147,14 @@ void appendAmount(QByteArray& out, const Amount& a) {
 
 void appendInteger(QByteArray& out, qint64 v) {
     char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    out.append(buf, n);
+    int n = sizeof buf;
+    quint64 m = v < 0 ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v);
+    do {
+        buf[--n] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m);
+    if (v < 0) buf[--n] = '-';
+    out.append(buf + n, qsizetype(sizeof buf) - n);
 }
 
 // A number field as number() gives it.
@@ -165,9 +170,21 @@ void appendDate(QByteArray& out, const QDate& d) {
         out += jsonDate(d).toUtf8();
         return;
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
-    out += buf;
+    int y = 0, m = 0, dd = 0;
+    d.getDate(&y, &m, &dd);
+    const char buf[12] = {'"',
+                          char('0' + y / 1000),
+                          char('0' + y / 100 % 10),
+                          char('0' + y / 10 % 10),
+                          char('0' + y % 10),
+                          '-',
+                          char('0' + m / 10),
+                          char('0' + m % 10),
+                          '-',
+                          char('0' + dd / 10),
+                          char('0' + dd % 10),
+                          '"'};
+    out.append(buf, 12);
 }
 
 // Keys of a one-line object, in the order given.
