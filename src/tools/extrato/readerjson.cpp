@@ -231,8 +231,10 @@ QString cell(const QString& s, int width) {
 
 } // namespace
 
-void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
-    const QStringList members = {
+namespace {
+
+QStringList ofxMembers(const TKZOFXReader& reader, bool ok) {
+    return {
         member("bankId", QString::number(reader.BankID)),
         member("accountId", jsonString(reader.AccountID)),
         member("accountType", jsonString(reader.AccountType)),
@@ -245,26 +247,56 @@ void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoame
                Amount{reader.FinalBalance, reader.FinalBalanceCents, reader.FinalBalanceExact}.toText()),
         member("ok", ok ? QStringLiteral("true") : QStringLiteral("false")),
     };
+}
+
+void appendOfxItem(QByteArray& out, const TOFXItem& it, const Escoamento* flush) {
+    out += '{';
+    appendKey(out, "movType", true);
+    appendJsonString(out, it.MovType);
+    appendKey(out, "movDate", false);
+    appendDate(out, it.MovDate);
+    appendKey(out, "value", false);
+    appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
+    appendKey(out, "id", false);
+    appendJsonString(out, it.ID);
+    appendKey(out, "document", false);
+    appendJsonString(out, it.Document);
+    appendKey(out, "desc", false);
+    appendJsonString(out, it.Desc, flush);
+    out += '}';
+}
+
+} // namespace
+
+void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
     appendDocument(
-        out, members, "items", reader.Count(),
-        [&](qsizetype i) {
-            const TOFXItem& it = *reader.Get(i);
-            out += '{';
-            appendKey(out, "movType", true);
-            appendJsonString(out, it.MovType);
-            appendKey(out, "movDate", false);
-            appendDate(out, it.MovDate);
-            appendKey(out, "value", false);
-            appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
-            appendKey(out, "id", false);
-            appendJsonString(out, it.ID);
-            appendKey(out, "document", false);
-            appendJsonString(out, it.Document);
-            appendKey(out, "desc", false);
-            appendJsonString(out, it.Desc, &flush);
-            out += '}';
-        },
-        flush);
+        out, ofxMembers(reader, ok), "items", reader.Count(),
+        [&](qsizetype i) { appendOfxItem(out, *reader.Get(i), &flush); }, flush);
+}
+
+void OfxJson::item(const TOFXItem& it) {
+    items_ += count_ == 0 ? "\n    " : ",\n    ";
+    ++count_;
+    appendOfxItem(items_, it, nullptr);
+}
+
+void OfxJson::fim(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
+    appendDocument(out, ofxMembers(reader, ok), "items", 0, [](qsizetype) {}, {});
+    // The members close the document when there is no item; otherwise the items go in before "]".
+    if (count_ == 0) {
+        if (flush) flush(out);
+        return;
+    }
+    out.chop(qsizetype(sizeof("]\n}\n")) - 1);
+    if (flush) {
+        flush(out);
+        flush(items_);
+    } else {
+        out += items_;
+    }
+    items_ = QByteArray();
+    out += "\n  ]\n}\n";
+    if (flush) flush(out);
 }
 
 void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m) {
