@@ -1,7 +1,9 @@
 // Benchmark of the statement import: generated OFX files of 1,000, 10,000 and 100,000 movements on
 // one demo account are imported (staging, check pass, review), one history is corrected (with its
 // re-check) and the statements are written, each into a fresh demo database. Prints movements per
-// second and the ratio of the per-movement cost at the largest size to that at the smallest.
+// second and the ratio of the per-movement cost at the largest size to that at the smallest, and how
+// much the database grew against the file: in all, and in the pages of the headers with the file
+// they keep (the rest is the items and their indexes).
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "extrato/importacao/processamentoextrato.h"
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sqlite3.h>
 #include <stdexcept>
 
 using namespace vorta;
@@ -81,10 +84,26 @@ struct Tempos {
     int itens = 0;
     qint64 arquivo = 0;     // bytes of the statement file
     qint64 crescimento = 0; // bytes the database (file and its log) grew by in the write
+    qint64 cabecalhos = 0;  // of which the pages of the headers and of the file they keep (-1: unknown)
     double total() const { return importacao + correcao + gravacao; }
 };
 
 Tempos rodada(const QString& arquivo, const QString& banco);
+
+// Bytes of the pages of the headers and of the shared values (SQLite's dbstat table); -1 when the
+// SQLite in use lacks it.
+qint64 paginasCabecalhos(const QString& banco) {
+    auto conexao = server::Connection::open(banco);
+    sqlite3_stmt* st = nullptr;
+    const char* sql = "SELECT coalesce(sum(pgsize), 0) FROM dbstat WHERE name IN (SELECT name FROM "
+                      "sqlite_master WHERE tbl_name IN ('VORTA_FIN__EXTRATO_BANCARIO', 'VORTA_SYS_BLOBS'))";
+    qint64 bytes = -1;
+    if (sqlite3_prepare_v2(conexao->handle(), sql, -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        bytes = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return bytes;
+}
 
 Tempos mede(const QString& pasta, int movimentos) {
     const QString arquivo = pasta + QStringLiteral("/bench_%1.ofx").arg(movimentos);
@@ -104,8 +123,11 @@ Tempos mede(const QString& pasta, int movimentos) {
         return QFileInfo(banco).size() + QFileInfo(banco + QStringLiteral("-wal")).size();
     };
     const qint64 antes = tamanhoBanco();
+    const qint64 cabecalhosAntes = paginasCabecalhos(banco);
     Tempos t = rodada(arquivo, banco);
     t.crescimento = tamanhoBanco() - antes;
+    const qint64 cabecalhosDepois = paginasCabecalhos(banco);
+    t.cabecalhos = cabecalhosAntes < 0 || cabecalhosDepois < 0 ? -1 : cabecalhosDepois - cabecalhosAntes;
     t.arquivo = QFileInfo(arquivo).size();
     return t;
 }
@@ -173,8 +195,8 @@ int main(int argc, char** argv) {
             tamanhos << QByteArray(argv[i]).toInt();
     }
     QList<double> custo;
-    std::printf("%10s %10s %10s %10s %10s %12s %11s %11s %9s\n", "movimentos", "importa s", "corrige s",
-                "grava s", "total s", "mov/s", "arquivo MB", "banco +MB", "banco/arq");
+    std::printf("%10s %10s %10s %10s %10s %12s %11s %11s %9s %10s\n", "movimentos", "importa s", "corrige s",
+                "grava s", "total s", "mov/s", "arquivo MB", "banco +MB", "banco/arq", "cabec/arq");
     try {
         for (const int n : tamanhos) {
             if (n < kDias * 10) throw std::runtime_error("use pelo menos 200 movimentos");
@@ -183,9 +205,10 @@ int main(int argc, char** argv) {
                 throw std::runtime_error(
                     QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(n).toStdString());
             custo << t.total() / n;
-            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %11.2f %11.2f %9.1f\n", n, t.importacao,
-                        t.correcao, t.gravacao, t.total(), n / t.total(), t.arquivo / 1e6,
-                        t.crescimento / 1e6, double(t.crescimento) / double(t.arquivo));
+            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %11.2f %11.2f %9.1f %10.2f\n", n,
+                        t.importacao, t.correcao, t.gravacao, t.total(), n / t.total(), t.arquivo / 1e6,
+                        t.crescimento / 1e6, double(t.crescimento) / double(t.arquivo),
+                        t.cabecalhos < 0 ? -1.0 : double(t.cabecalhos) / double(t.arquivo));
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

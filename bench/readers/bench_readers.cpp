@@ -258,11 +258,38 @@ ToolRun spawnTool(std::vector<QByteArray> args) {
     return r;
 }
 
+// Child mode: runs the tool once and prints its CPU and wall time and its peak memory. The tool is
+// started from this small fresh process rather than from the benchmark itself: the kernel counts
+// the memory of the process a program is started from in that program's peak.
+int toolChild(int argc, char** argv) {
+    std::vector<QByteArray> args;
+    for (int i = 0; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    const ToolRun r = spawnTool(args);
+    std::printf("%.6f %.6f %.0f\n", r.cost.cpu, r.cost.wall, r.peak);
+    return 0;
+}
+
+QByteArray self; // this program, for its child modes
+
 ToolRun toolRuns(const char* layout, const QString& path) {
     ToolRun best;
     best.cost = {1e9, 1e9};
     for (int k = 0; k < kRuns; ++k) {
-        const ToolRun r = spawnTool({VORTA_EXTRATO, "read", path.toLocal8Bit(), "--layout", layout});
+        QByteArray out;
+        if (spawn({self, "--tool", VORTA_EXTRATO, "read", path.toLocal8Bit(), "--layout", layout}, &out) <
+            0) {
+            std::fprintf(stderr, "cannot run %s\n", self.constData());
+            std::exit(1);
+        }
+        const QList<QByteArray> f = out.trimmed().split(' ');
+        if (f.size() != 3) {
+            std::fprintf(stderr, "unexpected output: %s\n", out.constData());
+            std::exit(1);
+        }
+        ToolRun r;
+        r.cost = {f[1].toDouble(), f[0].toDouble()};
+        r.peak = f[2].toDouble();
         best.cost.wall = std::min(best.cost.wall, r.cost.wall);
         best.cost.cpu = std::min(best.cost.cpu, r.cost.cpu);
         best.peak = std::max(best.peak, r.peak);
@@ -346,6 +373,7 @@ ReaderRuns readerRuns(const QByteArray& self, const char* kind, const QString& p
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--read") == 0)
         return readChild(argv[2], QString::fromLocal8Bit(argv[3]));
+    if (argc > 2 && std::strcmp(argv[1], "--tool") == 0) return toolChild(argc - 2, argv + 2);
 
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
@@ -358,7 +386,7 @@ int main(int argc, char** argv) {
     writeFile(feb, febrabanFile(200000));
     writeFile(txt, txtFile(200000));
     const auto size = [](const QString& p) { return static_cast<double>(QFileInfo(p).size()); };
-    const QByteArray self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toLocal8Bit();
+    self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toLocal8Bit();
 
     const ReaderRuns small = readerRuns(self, "ofx", ofxSmall);
     const ReaderRuns large = readerRuns(self, "ofx", ofxLarge);

@@ -87,9 +87,11 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
             c->startTransaction();
             e.exec(kSystemTables);
             c->createSchema(QString());
+            e.installSharedBlobs();
             c->commit();
         } else {
             e.createSessionTables();
+            e.installSharedBlobs();
         }
         e.loadColumnTypes();
         QString os = opts.osUser.isEmpty() ? currentOsUser() : opts.osUser;

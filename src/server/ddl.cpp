@@ -142,7 +142,10 @@ void Engine::executeDdl(const Seq& s) {
                       .arg(gtt ? "TEMP " : "", name,
                            columnDefinitions(r.group(906, "missing left parenthesis")).join(", "));
     exec(ddl);
-    if (gtt) query("INSERT INTO VORTA_SYS_GTT (NAME, DDL) VALUES (?1, ?2)", {Value(name), Value(ddl)});
+    if (gtt)
+        query("INSERT INTO VORTA_SYS_GTT (NAME, DDL) VALUES (?1, ?2)", {Value(name), Value(ddl)});
+    else
+        installSharedBlobs();
     clearCache();
     loadColumnTypes();
 }
@@ -150,7 +153,20 @@ void Engine::executeDdl(const Seq& s) {
 void Engine::ddlDrop(const QString& kind, const QString& name) {
     if (kind == "SEQUENCE")
         query("DELETE FROM VORTA_SYS_SEQUENCES WHERE NAME = ?1", {Value(unmapTableName(name))});
-    else if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX") {
+    else if (kind == "TABLE") {
+        // The rows go first, so that the values they share are released with them.
+        exec("SAVEPOINT VORTA_DROP");
+        try {
+            releaseSharedBlobs(name);
+            exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
+            query("DELETE FROM VORTA_SYS_GTT WHERE NAME = ?1", {Value(name)});
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK TO VORTA_DROP; RELEASE VORTA_DROP", nullptr, nullptr, nullptr);
+            throw;
+        }
+        exec("RELEASE VORTA_DROP");
+        installSharedBlobs();
+    } else if (kind == "VIEW" || kind == "INDEX") {
         exec(QStringLiteral("DROP %1 IF EXISTS %2").arg(kind, name));
         query("DELETE FROM VORTA_SYS_GTT WHERE NAME = ?1", {Value(name)});
     } else

@@ -19,6 +19,9 @@ static TranslatorContext makeContext(Engine* e) {
     };
     c.columnType = [e](const QString& col) { return e->columnTypes.value(col.toUpper(), TypeHint::Unknown); };
     c.tableColumns = [e](const QString& table) { return e->tableColumns.value(table.toUpper()); };
+    c.sharedColumn = [e](const QString& table, const QString& column) {
+        return e->isSharedColumn(table, column);
+    };
     c.columnLimit = [e](const QString& table, const QString& column) {
         return e->columnLimits.value(table.toUpper() + '.' + column.toUpper());
     };
@@ -29,6 +32,7 @@ Engine::Engine() : translator(makeContext(this)) {}
 
 Engine::~Engine() {
     clearCache();
+    shared.lookup.reset();
     if (db) sqlite3_close_v2(db);
 }
 
@@ -176,14 +180,14 @@ std::unique_ptr<Engine::Cached> Engine::prepare(const Seq& stmt) {
     c->t = translator.translate(stmt);
     QByteArray b = c->t.sql.toUtf8();
     sqlite3_stmt* st = nullptr;
-    QSet<QString> writes;
+    WritesSeen writes;
     writesSeen = &writes;
     int rc = sqlite3_prepare_v3(db, b.constData(), b.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
     writesSeen = nullptr;
     c->stmt.reset(st);
     if (rc != SQLITE_OK) fail(rc, c->t.sql);
-    c->writesSecurity = std::any_of(writes.begin(), writes.end(), isSecurityTable);
-    c->writes = std::move(writes);
+    c->writesSecurity = writes.security;
+    c->writes = std::move(writes.tables);
     return c;
 }
 
@@ -233,12 +237,19 @@ Result Engine::step(Cached* c, const Params& params) {
         col.type = types[k];
         r.columns << col;
     }
+    // What the statement stored in the shared columns is counted by triggers within this step.
+    struct EndOfStatement {
+        Engine* e;
+        ~EndOfStatement() { e->endStatementBlobs(); }
+    } end{this};
+    QHash<QByteArray, QByteArray> sharedSeen; // one copy of a shared value however many rows hold it
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QList<Value> row;
         row.reserve(ncol);
         for (int k = 0; k < ncol; ++k) {
             Value v = columnValue(st, k, types[k], known[k]);
+            if (v.kind() == ValueKind::Blob) v = resolveShared(v, sharedSeen);
             if (!known[k] && !v.isNull()) {
                 // Type the column from its first value.
                 types[k] = v.kind() == ValueKind::Date   ? ColumnType::Date

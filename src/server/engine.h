@@ -66,7 +66,13 @@ public:
     // Privileges (privileges.cpp). trusted counts the server's own work in progress (creating the
     // schema of a new file), which runs without checks.
     int trusted = 0;
-    QSet<QString>* writesSeen = nullptr; // set while a statement is prepared
+    // Set while a statement is prepared: the tables of the main file it writes, and whether it
+    // writes a security table other than through the server's own triggers.
+    struct WritesSeen {
+        QSet<QString> tables;
+        bool security = false;
+    };
+    WritesSeen* writesSeen = nullptr;
     void installAuthorizer();
     bool sessionIsAdmin();
     void requireAdmin(); // ORA-01031 unless an administrator or trusted
@@ -105,6 +111,22 @@ public:
     // Oracle error for the last SQLite failure.
     [[noreturn]] void fail(int rc, const QString& context = QString());
 
+    // Large values of the shared columns, kept once in VORTA_SYS_BLOBS (sharedblobs.cpp).
+    struct SharedBlobs {
+        QSet<QString> columns;                 // "TABLE.COLUMN" (SQLite names) whose triggers exist
+        QHash<QByteArray, QByteArray> pending; // digest -> bytes stored by the running statement
+        QByteArray lastBytes, lastDigest;      // the last value hashed
+        StmtPtr lookup;
+    };
+    SharedBlobs shared;
+    void registerSharedBlobFunctions();
+    void installSharedBlobs();
+    void releaseSharedBlobs(const QString& table);
+    bool isSharedColumn(const QString& table, const QString& column) const;
+    void endStatementBlobs();
+    // The bytes a stored reference names (seen: what this result already read).
+    Value resolveShared(const Value& v, QHash<QByteArray, QByteArray>& seen);
+
     Translator translator;
     QHash<QString, TypeHint> columnTypes;
     QHash<QString, QList<QPair<QString, TypeHint>>> tableColumns; // by upper SQLite table name
@@ -129,6 +151,10 @@ public:
 // The tables that decide who may do what (users, OS accounts, rights, role passwords) and the
 // server's own bookkeeping: written by administrators and the server's routines only.
 bool isSecurityTable(const QString& sqliteName);
+// The server's own triggers (the counts of the shared values), which write its bookkeeping.
+bool isOwnTrigger(const char* name);
+// The side table of the shared values (a bookkeeping table of the server).
+extern const char* const kSharedBlobsTable;
 
 // SQLite value <-> Value, with dates held as "yyyy-MM-dd hh:mm:ss" text.
 void bindValue(sqlite3_stmt* st, int idx, const Value& v);

@@ -750,6 +750,7 @@ void Engine::registerFunctions() {
         {"ora_to_number_implicit", 1, f_to_number_implicit, true},
     };
     registerLimitFunctions();
+    registerSharedBlobFunctions();
     for (const F& f : fns)
         sqlite3_create_function_v2(db, f.name, f.nargs,
                                    SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), this, f.fn,

@@ -9,11 +9,14 @@ namespace vorta::server {
 namespace {
 
 // Records the tables of the main file that a statement writes (temporary tables are the session's own).
-int authorize(void* p, int action, const char* a1, const char*, const char* database, const char*) {
+int authorize(void* p, int action, const char* a1, const char*, const char* database, const char* trigger) {
     auto* e = static_cast<Engine*>(p);
     if (!e->writesSeen || !a1 || !database || qstrcmp(database, "main") != 0) return SQLITE_OK;
-    if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)
-        e->writesSeen->insert(QString::fromUtf8(a1).toUpper());
+    if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) {
+        const QString table = QString::fromUtf8(a1).toUpper();
+        e->writesSeen->tables.insert(table);
+        if (isSecurityTable(table) && !isOwnTrigger(trigger)) e->writesSeen->security = true;
+    }
     return SQLITE_OK;
 }
 
@@ -23,7 +26,7 @@ bool isSecurityTable(const QString& sqliteName) {
     static const QSet<QString> tables = {
         "VORTA__USUARIO",           "VORTA__USUARIO_SO",     "VORTA__PERMISSAO_PROGRAMA",
         "VORTA__PERMISSAO_EMPRESA", "VORTA__SEGURANCA_ROLE", "VORTA_FIN__PERMISSAO_INSTRUCAO_COBRANCA",
-        "VORTA_SYS_SEQUENCES",      "VORTA_SYS_GTT"};
+        "VORTA_SYS_SEQUENCES",      "VORTA_SYS_GTT",         "VORTA_SYS_BLOBS"};
     return tables.contains(sqliteName.toUpper());
 }
 

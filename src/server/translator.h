@@ -44,6 +44,8 @@ struct TranslatorContext {
     std::function<TypeHint(const QString& column)> columnType;
     // The columns of a table (SQLite name) in order, with their declared types.
     std::function<QList<QPair<QString, TypeHint>>(const QString& table)> tableColumns;
+    // Whether a column of a table (SQLite name) keeps its large values once, shared between rows.
+    std::function<bool(const QString& table, const QString& column)> sharedColumn;
     // What a column of a table (SQLite name) can hold.
     std::function<ColumnLimit(const QString& table, const QString& column)> columnLimit;
 };

@@ -44,8 +44,12 @@ ColumnLimit columnLimitOf(const QString& declared) {
 }
 
 // Wraps a value written to a column in the check of what the column can hold (ORA-12899, ORA-01438).
+// A shared column stores a reference to its large values (see sharedblobs.cpp).
 void Translator::limitToColumn(Seq& value, const QString& table, const QString& column) const {
-    if (!ctx_.columnLimit || value.empty()) return;
+    if (value.empty()) return;
+    if (ctx_.sharedColumn && ctx_.sharedColumn(table, column))
+        value = Seq{raw(QStringLiteral("vorta_blob_store(%1)").arg(render(value)))};
+    if (!ctx_.columnLimit) return;
     const ColumnLimit l = ctx_.columnLimit(table, column);
     if (l.kind == ColumnLimit::None) return;
     QStringList label;

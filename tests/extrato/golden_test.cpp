@@ -38,6 +38,8 @@ const Golden kGoldens[] = {
     {"samples", "txt200_341.txt", {"--layout", "txt", "--format", "text"}, "samples/txt200_341.txt"},
     {"data", "santander_033_utf8bom.ofx", {"--layout", "ofx"}, "santander_033_utf8bom.json"},
     {"data", "inter_077_utf16le.ofx", {"--layout", "ofx"}, "inter_077_utf16le.json"},
+    // Quotes, backslashes, a tab, and characters of two, three and four UTF-8 bytes in the memos.
+    {"data", "santander_033_escapes.ofx", {"--layout", "ofx"}, "santander_033_escapes.json"},
     {"data", "caixa_104_ofx2.ofx", {"--layout", "ofx", "--mask", "XXXCCCCCCCD"}, "caixa_104_ofx2.json"},
     {"data", "sicoob_756_truncated.ofx", {"--layout", "ofx"}, "sicoob_756_truncated.err"},
     {"data", "bb_001_thousands.ofx", {"--layout", "ofx"}, "bb_001_thousands.err"},

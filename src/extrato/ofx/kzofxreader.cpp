@@ -251,7 +251,7 @@ private:
     // Every bank but 21: the children of <STMTTRN> on the following lines, in this order.
     void fixedOrder() {
         const qint64 opened = lineNumber_;
-        TOFXItem& item = r_.FListItems.append();
+        TOFXItem& item = newItem();
         item.Line = opened;
         need(opened);
         if (has(TrnType)) item.MovType = movType(cutOrBracket(TrnType));
@@ -281,6 +281,16 @@ private:
             else
                 item.Desc = memoToFixedEnd();
         }
+        handOn(item);
+    }
+
+    TOFXItem& newItem() {
+        if (!r_.EachItem) return r_.FListItems.append();
+        next_ = TOFXItem();
+        return next_;
+    }
+    void handOn(const TOFXItem& item) const {
+        if (r_.EachItem) r_.EachItem(item);
     }
 
     // Text read as UTF-8 is right already: it is never repaired a second time.
@@ -292,7 +302,7 @@ private:
     void freeOrder() {
         if (has(StmtTrn)) {
             const qint64 opened = lineNumber_;
-            TOFXItem& item = r_.FListItems.append();
+            TOFXItem& item = newItem();
             item.Line = opened;
             for (int k = 0; k < kFreeOrderLines; ++k) {
                 need(opened);
@@ -324,6 +334,7 @@ private:
                     break;
                 }
             }
+            handOn(item);
         } else if (has(LedgerBal)) {
             const qint64 opened = lineNumber_;
             need(opened, Block::Balance);
@@ -346,6 +357,7 @@ private:
     Amount sum_;
     QByteArray scratch_;
     std::vector<std::pair<QByteArray, QString>> movTypes_;
+    TOFXItem next_; // the transaction being read when they are handed on
 };
 
 TOFXItem& TOFXItemList::append() {

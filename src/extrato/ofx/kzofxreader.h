@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vorta::extrato {
@@ -96,6 +97,10 @@ public:
     bool Process(const QString& Formato, int PosFinalMemo);
     // The same over a file's content already in memory.
     bool ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo);
+
+    // When set, each transaction is handed here as soon as it is read and not kept (Count() stays 0),
+    // so that a caller that only passes them on never holds them all.
+    std::function<void(const TOFXItem&)> EachItem;
 
     qsizetype Count() const { return FListItems.size(); }
     // Borrowed; valid until the next Process or the reader's end. ReaderError outside 0..Count-1.

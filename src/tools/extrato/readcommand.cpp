@@ -84,11 +84,16 @@ void readOfx(const Options& o, QByteArray& out, const Escoamento& flush) {
     if (!info.isFile()) throw ReaderError(QStringLiteral("\"%1\" não é um arquivo comum.").arg(o.file));
     TKZOFXReader reader;
     reader.setOFXFile(o.file);
-    const bool ok = reader.Process(o.mask, o.memoEnd);
-    if (o.text)
+    if (o.text) {
+        const bool ok = reader.Process(o.mask, o.memoEnd);
         out += ofxText(reader, ok);
-    else
-        ofxJson(reader, ok, out, flush);
+        return;
+    }
+    // Nothing is written before the reader is done, so a file that fails prints nothing.
+    OfxJson json;
+    reader.EachItem = [&](const TOFXItem& it) { json.item(it); };
+    const bool ok = reader.Process(o.mask, o.memoEnd);
+    json.fim(reader, ok, out, flush);
 }
 
 void readLayout(const Options& o, QByteArray& out, const Escoamento& flush) {

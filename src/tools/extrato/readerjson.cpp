@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace vorta::extrato::tool {
 
@@ -53,50 +52,70 @@ QString number(const Decimal& d) {
     return shortestText(d.value);
 }
 
-// The JSON escapes of jsonString, over UTF-8 bytes.
-void appendEscaped(QByteArray& out, QByteArrayView u) {
-    for (const char c : u) {
-        const auto b = static_cast<unsigned char>(c);
-        switch (b) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (b < 0x20 || b == 0x7F) {
-                static const char hex[] = "0123456789abcdef";
-                const char e[6] = {'\\', 'u', '0', '0', hex[b >> 4], hex[b & 15]};
-                out.append(e, 6);
+// Encoded straight from UTF-16 into the output, without a UTF-8 copy of each text (a statement has
+// millions of short ones); a lone surrogate becomes U+FFFD as QString::toUtf8 makes it. A long text
+// goes a piece at a time, handed to flush as it goes, so that a huge memo is never held twice over.
+void appendJsonString(QByteArray& out, QStringView s, const Escoamento* flush = nullptr) {
+    static const char hex[] = "0123456789abcdef";
+    constexpr qsizetype kPedaco = 1 << 16;
+    out += '"';
+    const char16_t* p = s.utf16();
+    const qsizetype size = s.size();
+    for (qsizetype inicio = 0; inicio < size;) {
+        const qsizetype fim = std::min(size, inicio + kPedaco);
+        // At most six bytes per unit (an escape), written in place and cut to what was written.
+        const qsizetype antes = out.size();
+        out.resize(antes + (fim - inicio) * 6 + 6);
+        char* d = out.data() + antes;
+        qsizetype i = inicio;
+        for (; i < fim; ++i) {
+            const char16_t u = p[i];
+            if (u >= 0x20 && u < 0x7F && u != '"' && u != '\\') {
+                *d++ = char(u);
+            } else if (u < 0x80) {
+                *d++ = '\\';
+                switch (u) {
+                case '"':
+                    *d++ = '"';
+                    break;
+                case '\\':
+                    *d++ = '\\';
+                    break;
+                case '\n':
+                    *d++ = 'n';
+                    break;
+                case '\r':
+                    *d++ = 'r';
+                    break;
+                case '\t':
+                    *d++ = 't';
+                    break;
+                default:
+                    *d++ = 'u';
+                    *d++ = '0';
+                    *d++ = '0';
+                    *d++ = hex[u >> 4];
+                    *d++ = hex[u & 15];
+                }
+            } else if (u < 0x800) {
+                *d++ = char(0xC0 | (u >> 6));
+                *d++ = char(0x80 | (u & 0x3F));
+            } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
+                // A pair stays whole even across pieces (the extra room above holds it).
+                const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
+                *d++ = char(0xF0 | (c >> 18));
+                *d++ = char(0x80 | ((c >> 12) & 0x3F));
+                *d++ = char(0x80 | ((c >> 6) & 0x3F));
+                *d++ = char(0x80 | (c & 0x3F));
             } else {
-                out += c;
+                const char16_t c = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
+                *d++ = char(0xE0 | (c >> 12));
+                *d++ = char(0x80 | ((c >> 6) & 0x3F));
+                *d++ = char(0x80 | (c & 0x3F));
             }
         }
-    }
-}
-
-// A long text is converted a piece at a time and handed to flush as it goes, so that a huge memo
-// is never held twice over.
-void appendJsonString(QByteArray& out, const QString& s, const Escoamento* flush = nullptr) {
-    out += '"';
-    constexpr qsizetype kPedaco = 1 << 16;
-    for (qsizetype inicio = 0; inicio < s.size();) {
-        qsizetype n = std::min(kPedaco, s.size() - inicio);
-        // A surrogate pair stays in one piece.
-        if (inicio + n < s.size() && s.at(inicio + n - 1).isHighSurrogate()) --n;
-        const QByteArray u = QStringView(s).sliced(inicio, n).toUtf8();
-        inicio += n;
-        appendEscaped(out, u);
+        out.truncate(d - out.constData());
+        inicio = i;
         if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
     }
     out += '"';
@@ -128,8 +147,14 @@ void appendAmount(QByteArray& out, const Amount& a) {
 
 void appendInteger(QByteArray& out, qint64 v) {
     char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    out.append(buf, n);
+    int n = sizeof buf;
+    quint64 m = v < 0 ? 0 - static_cast<quint64>(v) : static_cast<quint64>(v);
+    do {
+        buf[--n] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m);
+    if (v < 0) buf[--n] = '-';
+    out.append(buf + n, qsizetype(sizeof buf) - n);
 }
 
 // A number field as number() gives it.
@@ -145,9 +170,21 @@ void appendDate(QByteArray& out, const QDate& d) {
         out += jsonDate(d).toUtf8();
         return;
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02d\"", d.year(), d.month(), d.day());
-    out += buf;
+    int y = 0, m = 0, dd = 0;
+    d.getDate(&y, &m, &dd);
+    const char buf[12] = {'"',
+                          char('0' + y / 1000),
+                          char('0' + y / 100 % 10),
+                          char('0' + y / 10 % 10),
+                          char('0' + y % 10),
+                          '-',
+                          char('0' + m / 10),
+                          char('0' + m % 10),
+                          '-',
+                          char('0' + dd / 10),
+                          char('0' + dd % 10),
+                          '"'};
+    out.append(buf, 12);
 }
 
 // Keys of a one-line object, in the order given.
@@ -194,8 +231,10 @@ QString cell(const QString& s, int width) {
 
 } // namespace
 
-void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
-    const QStringList members = {
+namespace {
+
+QStringList ofxMembers(const TKZOFXReader& reader, bool ok) {
+    return {
         member("bankId", QString::number(reader.BankID)),
         member("accountId", jsonString(reader.AccountID)),
         member("accountType", jsonString(reader.AccountType)),
@@ -208,26 +247,56 @@ void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoame
                Amount{reader.FinalBalance, reader.FinalBalanceCents, reader.FinalBalanceExact}.toText()),
         member("ok", ok ? QStringLiteral("true") : QStringLiteral("false")),
     };
+}
+
+void appendOfxItem(QByteArray& out, const TOFXItem& it, const Escoamento* flush) {
+    out += '{';
+    appendKey(out, "movType", true);
+    appendJsonString(out, it.MovType);
+    appendKey(out, "movDate", false);
+    appendDate(out, it.MovDate);
+    appendKey(out, "value", false);
+    appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
+    appendKey(out, "id", false);
+    appendJsonString(out, it.ID);
+    appendKey(out, "document", false);
+    appendJsonString(out, it.Document);
+    appendKey(out, "desc", false);
+    appendJsonString(out, it.Desc, flush);
+    out += '}';
+}
+
+} // namespace
+
+void ofxJson(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
     appendDocument(
-        out, members, "items", reader.Count(),
-        [&](qsizetype i) {
-            const TOFXItem& it = *reader.Get(i);
-            out += '{';
-            appendKey(out, "movType", true);
-            appendJsonString(out, it.MovType);
-            appendKey(out, "movDate", false);
-            appendDate(out, it.MovDate);
-            appendKey(out, "value", false);
-            appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
-            appendKey(out, "id", false);
-            appendJsonString(out, it.ID);
-            appendKey(out, "document", false);
-            appendJsonString(out, it.Document);
-            appendKey(out, "desc", false);
-            appendJsonString(out, it.Desc, &flush);
-            out += '}';
-        },
-        flush);
+        out, ofxMembers(reader, ok), "items", reader.Count(),
+        [&](qsizetype i) { appendOfxItem(out, *reader.Get(i), &flush); }, flush);
+}
+
+void OfxJson::item(const TOFXItem& it) {
+    items_ += count_ == 0 ? "\n    " : ",\n    ";
+    ++count_;
+    appendOfxItem(items_, it, nullptr);
+}
+
+void OfxJson::fim(const TKZOFXReader& reader, bool ok, QByteArray& out, const Escoamento& flush) {
+    appendDocument(out, ofxMembers(reader, ok), "items", 0, [](qsizetype) {}, {});
+    // The members close the document when there is no item; otherwise the items go in before "]".
+    if (count_ == 0) {
+        if (flush) flush(out);
+        return;
+    }
+    out.chop(qsizetype(sizeof("]\n}\n")) - 1);
+    if (flush) {
+        flush(out);
+        flush(items_);
+    } else {
+        out += items_;
+    }
+    items_ = QByteArray();
+    out += "\n  ]\n}\n";
+    if (flush) flush(out);
 }
 
 void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo& m) {
