@@ -228,7 +228,7 @@ TEST_F(SharedFile, NothingIsLeftByARollbackOrAFailedStatement) {
     EXPECT_EQ(pagesUsed(*c), before);
     // A statement that fails after taking the file (the other column is too long) stores nothing.
     import(*c, 2000, 1, QByteArray("x"));
-    EXPECT_TRUE(oraError([&] {
+    EXPECT_TRUE(errorText([&] {
                     c->execute(
                         "update vorta_fin.extrato_bancario set arquivo_importado = :f, situacao = 'XX' "
                         "where id_extrato_bancario = 2000",
@@ -254,7 +254,7 @@ TEST_F(SharedFile, TheSideTableIsTheServersOwn) {
     import(*c, 1000, 2, fileOf(5000, 5));
     for (const char* sql : {"delete from VORTA_SYS_BLOBS", "update VORTA_SYS_BLOBS set BLOB_REFS = 0",
                             "BEGIN delete VORTA_SYS_BLOBS; END;"})
-        EXPECT_TRUE(oraError([&] { c->execute(sql); }).startsWith("ORA-01031")) << sql;
+        EXPECT_TRUE(errorText([&] { c->execute(sql); }).startsWith("ORA-01031")) << sql;
     EXPECT_EQ(one(*c, "select BLOB_REFS from VORTA_SYS_BLOBS").toInt(), 2);
 }
 

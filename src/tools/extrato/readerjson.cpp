@@ -2,6 +2,8 @@
 // keys keep their order and amounts print as exact decimals.
 #include "tools/extrato/readerjson.h"
 
+#include "tools/json.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -11,36 +13,7 @@ namespace vorta::extrato::tool {
 namespace {
 
 QString jsonString(const QString& s) {
-    QString r;
-    r.reserve(s.size() + 2);
-    r += QLatin1Char('"');
-    for (QChar ch : s) {
-        const char16_t u = ch.unicode();
-        switch (u) {
-        case '"':
-            r += QLatin1String("\\\"");
-            break;
-        case '\\':
-            r += QLatin1String("\\\\");
-            break;
-        case '\n':
-            r += QLatin1String("\\n");
-            break;
-        case '\r':
-            r += QLatin1String("\\r");
-            break;
-        case '\t':
-            r += QLatin1String("\\t");
-            break;
-        default:
-            if (u < 0x20 || u == 0x7F)
-                r += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
-            else
-                r += ch;
-        }
-    }
-    r += QLatin1Char('"');
-    return r;
+    return QString::fromUtf8(tools::json::string(s));
 }
 
 QString jsonDate(const QDate& d) {
@@ -50,75 +23,6 @@ QString jsonDate(const QDate& d) {
 QString number(const Decimal& d) {
     if (const auto whole = d.scaled(0)) return QString::number(*whole);
     return shortestText(d.value);
-}
-
-// Encoded straight from UTF-16 into the output, without a UTF-8 copy of each text (a statement has
-// millions of short ones); a lone surrogate becomes U+FFFD as QString::toUtf8 makes it. A long text
-// goes a piece at a time, handed to flush as it goes, so that a huge memo is never held twice over.
-void appendJsonString(QByteArray& out, QStringView s, const Escoamento* flush = nullptr) {
-    static const char hex[] = "0123456789abcdef";
-    constexpr qsizetype kPedaco = 1 << 16;
-    out += '"';
-    const char16_t* p = s.utf16();
-    const qsizetype size = s.size();
-    for (qsizetype inicio = 0; inicio < size;) {
-        const qsizetype fim = std::min(size, inicio + kPedaco);
-        // At most six bytes per unit (an escape), written in place and cut to what was written.
-        const qsizetype antes = out.size();
-        out.resize(antes + (fim - inicio) * 6 + 6);
-        char* d = out.data() + antes;
-        qsizetype i = inicio;
-        for (; i < fim; ++i) {
-            const char16_t u = p[i];
-            if (u >= 0x20 && u < 0x7F && u != '"' && u != '\\') {
-                *d++ = char(u);
-            } else if (u < 0x80) {
-                *d++ = '\\';
-                switch (u) {
-                case '"':
-                    *d++ = '"';
-                    break;
-                case '\\':
-                    *d++ = '\\';
-                    break;
-                case '\n':
-                    *d++ = 'n';
-                    break;
-                case '\r':
-                    *d++ = 'r';
-                    break;
-                case '\t':
-                    *d++ = 't';
-                    break;
-                default:
-                    *d++ = 'u';
-                    *d++ = '0';
-                    *d++ = '0';
-                    *d++ = hex[u >> 4];
-                    *d++ = hex[u & 15];
-                }
-            } else if (u < 0x800) {
-                *d++ = char(0xC0 | (u >> 6));
-                *d++ = char(0x80 | (u & 0x3F));
-            } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
-                // A pair stays whole even across pieces (the extra room above holds it).
-                const char32_t c = QChar::surrogateToUcs4(u, p[++i]);
-                *d++ = char(0xF0 | (c >> 18));
-                *d++ = char(0x80 | ((c >> 12) & 0x3F));
-                *d++ = char(0x80 | ((c >> 6) & 0x3F));
-                *d++ = char(0x80 | (c & 0x3F));
-            } else {
-                const char16_t c = QChar::isSurrogate(u) ? char16_t(0xFFFD) : u;
-                *d++ = char(0xE0 | (c >> 12));
-                *d++ = char(0x80 | ((c >> 6) & 0x3F));
-                *d++ = char(0x80 | (c & 0x3F));
-            }
-        }
-        out.truncate(d - out.constData());
-        inicio = i;
-        if (flush && *flush && out.size() >= (1 << 20)) (*flush)(out);
-    }
-    out += '"';
 }
 
 // An amount as toText gives it, without building a QString for the common exact case.
@@ -252,17 +156,17 @@ QStringList ofxMembers(const TKZOFXReader& reader, bool ok) {
 void appendOfxItem(QByteArray& out, const TOFXItem& it, const Escoamento* flush) {
     out += '{';
     appendKey(out, "movType", true);
-    appendJsonString(out, it.MovType);
+    tools::json::appendString(out, it.MovType);
     appendKey(out, "movDate", false);
     appendDate(out, it.MovDate);
     appendKey(out, "value", false);
     appendAmount(out, Amount{it.Value, it.ValueCents, it.ValueExact});
     appendKey(out, "id", false);
-    appendJsonString(out, it.ID);
+    tools::json::appendString(out, it.ID);
     appendKey(out, "document", false);
-    appendJsonString(out, it.Document);
+    tools::json::appendString(out, it.Document);
     appendKey(out, "desc", false);
-    appendJsonString(out, it.Desc, flush);
+    tools::json::appendString(out, it.Desc, flush);
     out += '}';
 }
 
@@ -320,11 +224,11 @@ void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo
     appendKey(out_, "agency", false);
     appendNumber(out_, m.agencia);
     appendKey(out_, "agencyDigit", false);
-    appendJsonString(out_, m.digitoAgencia);
+    tools::json::appendString(out_, m.digitoAgencia);
     appendKey(out_, "account", false);
     appendNumber(out_, m.conta);
     appendKey(out_, "accountDigit", false);
-    appendJsonString(out_, m.digitoConta);
+    tools::json::appendString(out_, m.digitoConta);
     if (m.categoria) {
         appendKey(out_, "category", false);
         appendNumber(out_, *m.categoria);
@@ -334,11 +238,11 @@ void ArquivoJson::registro(const ExtratoArquivo& extrato, const MovimentoArquivo
     appendKey(out_, "amount", false);
     appendAmount(out_, m.valor);
     appendKey(out_, "direction", false);
-    appendJsonString(out_, m.tipo);
+    tools::json::appendString(out_, m.tipo);
     appendKey(out_, "history", false);
-    appendJsonString(out_, m.historico);
+    tools::json::appendString(out_, m.historico);
     appendKey(out_, "document", false);
-    appendJsonString(out_, m.documento);
+    tools::json::appendString(out_, m.documento);
     out_ += '}';
     if (flush_ && out_.size() >= (1 << 20)) flush_(out_);
 }
