@@ -73,4 +73,22 @@ bool LinhasArquivo::next(QByteArrayView& linha) {
     }
 }
 
+void defineCharset(ExtratoArquivo& extrato, CharsetScan& scan) {
+    const Charset charset = scan.finish();
+    if (charset == Charset::Utf16)
+        throw ReaderError(
+            QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
+                           "em Windows-1252 ou UTF-8."),
+            1);
+    extrato.charset = charsetName(charset);
+    extrato.naoAscii = scan.nonAscii();
+}
+
+bool voltaAoInicio(const ExtratoArquivo& extrato, QIODevice& arquivo, const QString& nome) {
+    if (!arquivo.seek(0))
+        throw ReaderError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nome, arquivo.errorString()));
+    return extrato.charset == charsetName(Charset::Utf8);
+}
+
 } // namespace vorta::extrato

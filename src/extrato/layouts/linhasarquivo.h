@@ -3,6 +3,7 @@
 // layout readers; exports LinhasArquivo.
 #pragma once
 
+#include "extrato/layouts/extratoarquivo.h"
 #include "extrato/ofx/charset.h"
 
 #include <QByteArray>
@@ -36,5 +37,11 @@ private:
     bool inicio_ = true;
     qint64 numero_ = 0;
 };
+
+// After the first pass: the character set the bytes use, on the statement. A fixed-width layout is cut
+// in bytes, so a UTF-16 file is refused.
+void defineCharset(ExtratoArquivo& extrato, CharsetScan& scan);
+// Back to the start for the second pass; true when the fields are to be decoded as UTF-8.
+bool voltaAoInicio(const ExtratoArquivo& extrato, QIODevice& arquivo, const QString& nome);
 
 } // namespace vorta::extrato

@@ -92,21 +92,11 @@ ExtratoArquivo le(QIODevice& arquivo, const QString& nome,
                 break;
             }
         }
-        const Charset charset = scan.finish();
-        if (charset == Charset::Utf16)
-            throw ReaderError(
-                QStringLiteral("O arquivo está em UTF-16: um layout de colunas fixas é lido em bytes, "
-                               "em Windows-1252 ou UTF-8."),
-                1);
-        extrato.charset = charsetName(charset);
-        extrato.naoAscii = scan.nonAscii();
+        defineCharset(extrato, scan);
     }
     if (erroDeConversao) throw *erroDeConversao;
 
-    const bool utf8 = extrato.charset == charsetName(Charset::Utf8);
-    if (!arquivo.seek(0))
-        throw ReaderError(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(nome, arquivo.errorString()));
+    const bool utf8 = voltaAoInicio(extrato, arquivo, nome);
     if (!cada) extrato.movimentos.reserve(static_cast<size_t>(movimentos));
     LinhasArquivo linhas(arquivo, nome, 4 * kComprimento);
     QByteArrayView texto;
