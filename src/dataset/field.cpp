@@ -103,7 +103,8 @@ Value Field::convert(const Value& v) const {
         if (v.kind() == server::ValueKind::Text) {
             if (v.toString().trimmed().isEmpty()) return Value();
             if (auto d = textToFloat(v.toString())) {
-                if (type_ == FieldType::Integer || (std::floor(*d) == *d && std::fabs(*d) < 9e15))
+                if (type_ == FieldType::Integer ||
+                    (std::floor(*d) == *d && std::fabs(*d) < server::kExactIntegerLimit))
                     return Value(static_cast<std::int64_t>(std::llround(*d)));
                 return Value(*d);
             }
