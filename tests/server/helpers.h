@@ -4,6 +4,7 @@
 #include "common/vorta_test.h"
 #include "server/connection.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vorta::server::test {
@@ -22,5 +23,25 @@ inline Value one(Connection& c, const QString& sql, const Params& p = {}) {
 }
 
 using vorta::test::errorText;
+
+// OS accounts of the demo template: its creator, mapped to the administrator, and the finance user.
+inline const QString kAdminAccount = QStringLiteral("tests-admin");
+inline const QString kFinanceAccount = QStringLiteral("tests-financeiro");
+
+// The demo database, made once per test program; each case works on its own copy.
+inline const QString& demoTemplate() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("demo.db"));
+        OpenOptions o;
+        o.create = true;
+        o.osUser = kAdminAccount;
+        auto c = Connection::open(p, o);
+        c->loadDemo();
+        c->mapOsUser(kFinanceAccount, QStringLiteral("FINANCEIRO"));
+        return p;
+    }();
+    return path;
+}
 
 } // namespace vorta::server::test

@@ -11,25 +11,6 @@ using namespace vorta::server::test;
 
 namespace {
 
-const QString kAdminAccount = "privileges-admin";
-const QString kFinanceAccount = "privileges-financeiro";
-
-// The demo database, made once; each case works on its own copy.
-const QString& demoTemplate() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath("demo.db");
-        OpenOptions o;
-        o.create = true;
-        o.osUser = kAdminAccount;
-        auto c = Connection::open(p, o);
-        c->loadDemo();
-        c->mapOsUser(kFinanceAccount, "FINANCEIRO");
-        return p;
-    }();
-    return path;
-}
-
 // What a refused statement must leave as it was: who is an administrator, who may log in, the role
 // passwords, the rights, the objects of the file and the sequences.
 QString fingerprint(Connection& c) {

@@ -14,9 +14,6 @@ using namespace vorta::server::test;
 
 namespace {
 
-const QString kAdminAccount = "shared-admin";
-const QString kFinanceAccount = "shared-financeiro";
-
 // The header and the file as the import writes them, one header per day.
 const QString kGravaExtrato =
     " begin \n insert into VORTA_FIN.EXTRATO_BANCARIO \n   (ID_EXTRATO_BANCARIO,  \n"
@@ -27,21 +24,6 @@ const QString kGravaExtrato =
 const QString kArquivoImportado =
     "UPDATE VORTA_FIN.EXTRATO_BANCARIO \n   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO\n"
     " WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO";
-
-const QString& demoTemplate() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath("demo.db");
-        OpenOptions o;
-        o.create = true;
-        o.osUser = kAdminAccount;
-        auto c = Connection::open(p, o);
-        c->loadDemo();
-        c->mapOsUser(kFinanceAccount, "FINANCEIRO");
-        return p;
-    }();
-    return path;
-}
 
 QByteArray fileOf(int size, quint32 seed) {
     QByteArray b(size, Qt::Uninitialized);
