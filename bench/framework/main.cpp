@@ -3,6 +3,8 @@
 // dataset::Query in the same run. Measures the first paint and a title click that re-sorts through
 // the server. Each case is a pair of timed functions, so more cases (the search dialogs) fit in the
 // same table. Prints medians and ratios; not part of the tests.
+#include "medida.h"
+
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"
 
@@ -22,23 +24,13 @@
 #include <vector>
 
 using namespace vorta;
+using bench::kRepeats;
+using bench::median;
+using bench::timed;
 
 namespace {
 
-constexpr int kRepeats = 7;
 const QString kTable = QStringLiteral("VORTA.T_BENCH_GRADE");
-
-double timed(const std::function<void()>& f) {
-    QElapsedTimer clock;
-    clock.start();
-    f();
-    return clock.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 // A browse statement as the screens write it: the two markers the title click rewrites.
 QStringList browseSql(const QString& where) {

@@ -2,6 +2,8 @@
 // against the bare statement executed and read through dataset::Query in the same run: the dialog's
 // first paint, a word search and a title click that re-sorts through the server. Prints medians and
 // ratios; not part of the tests.
+#include "medida.h"
+
 #include "framework/clausulas.h"
 #include "framework/pesquisaglobal5.h"
 
@@ -26,23 +28,13 @@
 #include <vector>
 
 using namespace vorta;
+using bench::kRepeats;
+using bench::median;
+using bench::timed;
 
 namespace {
 
-constexpr int kRepeats = 7;
 const QString kTable = QStringLiteral("VORTA.T_BENCH_PESQUISA");
-
-double timed(const std::function<void()>& f) {
-    QElapsedTimer clock;
-    clock.start();
-    f();
-    return clock.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
 
 QString callerSql(const QString& where) {
     return QStringLiteral("SELECT ID \"Código\", NOME \"Nome\", CODIGO \"Grupo\" FROM %1 WHERE %2")
