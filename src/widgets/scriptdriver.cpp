@@ -172,19 +172,22 @@ void closeWindow(QWidget* w) {
     w->close();
 }
 
-// The text a control shows; ok false when it shows none that can be checked.
-QString shownText(QObject* o, bool& ok) {
+// The text a control shows; ok false when it shows none that can be checked. Captions (labels,
+// buttons, menu items, titles) may carry accelerator marks, which a check may leave out.
+QString shownText(QObject* o, bool& ok, bool& caption) {
     ok = true;
+    caption = false;
     if (auto* g = qobject_cast<DBGrid*>(o)) {
         const int row = g->queryModel()->currentRow();
         return row < 0 ? QString() : g->cellText(row, g->selectedColumn());
     }
-    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
     if (auto* e = qobject_cast<QPlainTextEdit*>(o)) return e->toPlainText();
     if (auto* e = qobject_cast<QTextEdit*>(o)) return e->toPlainText();
     if (auto* e = qobject_cast<QAbstractSpinBox*>(o)) return e->text().trimmed();
     if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
+    caption = true;
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
     if (auto* r = qobject_cast<RadioGroup*>(o)) return r->items().value(r->itemIndex());
     if (auto* t = qobject_cast<QTabWidget*>(o)) return t->tabText(t->currentIndex());
@@ -672,13 +675,13 @@ bool ScriptDriver::check(QWidget* window, const QString& spec) {
             return found == n ? true : mismatch(count, QString::number(found));
         }
     }
-    bool ok = false;
-    const QString found = shownText(o, ok);
+    bool ok = false, caption = false;
+    const QString found = shownText(o, ok, caption);
     if (!ok) {
         fail(QStringLiteral("'%1' não mostra um texto que se possa conferir.").arg(name));
         return false;
     }
-    return sameCaption(found, expected) ? true : mismatch(expected, found);
+    return (caption ? sameCaption(found, expected) : found == expected) ? true : mismatch(expected, found);
 }
 
 // ---- running a script ---------------------------------------------------------------------

@@ -195,7 +195,7 @@ TEST_F(DriverTest, StepsActOnTheNamedControlsOfTheActiveWindow) {
     // Checks that hold.
     const char* passing[] = {"confere=L_Total=Total:4",
                              "confere=E_Codigo=12",
-                             "confere=CB_Tipo=Crédito",
+                             "confere=CB_Tipo=&Crédito",
                              "confere=B_Grava=&Grava",
                              "confere=B_Exclui=disabled",
                              "confere=B_Grava=enabled",
@@ -217,6 +217,7 @@ TEST_F(DriverTest, FailedChecksAndStepsThatCannotRunNameWhatWentWrong) {
     DialogServiceScope scope(script);
     TF_Conta f(q.get());
     f.show();
+    f.E_Codigo->setText(QStringLiteral("12"));
     QCoreApplication::processEvents();
     const struct {
         const char* step;
@@ -226,6 +227,7 @@ TEST_F(DriverTest, FailedChecksAndStepsThatCannotRunNameWhatWentWrong) {
         {"confere=L_Total=Total:5", true, "confere=L_Total: esperado 'Total:5', encontrado 'Total:4'"},
         {"confere=B_Exclui=enabled", true, "confere=B_Exclui: esperado 'enabled', encontrado 'disabled'"},
         {"confere=Grade=linhas=3", true, "confere=Grade: esperado '3', encontrado '4'"},
+        {"confere=E_Codigo=1&2", true, "confere=E_Codigo: esperado '1&2', encontrado '12'"},
         {"confere=Grade.NOME=Itaú", true, "confere=Grade.NOME: esperado 'Itaú', encontrado 'Caixa'"},
         {"voar=alto", false, "Passo desconhecido no roteiro: 'voar=alto'."},
         {"clica=B_Nada", false, "'B_Nada' não está na janela ativa (F_Conta)."},
