@@ -312,12 +312,19 @@ bool ScriptDriver::run(const QString& step) {
     return check(window, value);
 }
 
+// The failure for a name the active window does not have, or has as another kind of control than
+// the step needs (kind: "uma grade", ...); always false, for the step to return.
+bool ScriptDriver::missing(QWidget* window, const QString& name, const QString& kind) {
+    if (!kind.isEmpty() && find(window, name))
+        fail(QStringLiteral("'%1' não é %2.").arg(name, kind));
+    else
+        fail(QStringLiteral("'%1' não está na janela ativa (%2).").arg(name, nameOf(window)));
+    return false;
+}
+
 bool ScriptDriver::click(QWidget* window, const QString& name) {
     QObject* o = find(window, name);
-    if (!o) {
-        fail(QStringLiteral("'%1' não está na janela ativa (%2).").arg(name, nameOf(window)));
-        return false;
-    }
+    if (!o) return missing(window, name);
     if (auto* a = qobject_cast<QAction*>(o)) {
         if (!a->isEnabled()) {
             fail(QStringLiteral("O item de menu '%1' está desabilitado.").arg(name));
@@ -348,10 +355,7 @@ bool ScriptDriver::click(QWidget* window, const QString& name) {
 
 bool ScriptDriver::type(QWidget* window, const QString& name, const QString& text) {
     auto* w = qobject_cast<QWidget*>(find(window, name));
-    if (!w) {
-        fail(QStringLiteral("'%1' não está na janela ativa (%2).").arg(name, nameOf(window)));
-        return false;
-    }
+    if (!w) return missing(window, name);
     QWidget* target = w;
     bool readOnly = false;
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -430,10 +434,7 @@ bool ScriptDriver::key(QWidget* window, const QString& keys) {
 
 bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& text) {
     auto* w = qobject_cast<QWidget*>(find(window, name));
-    if (!w) {
-        fail(QStringLiteral("'%1' não está na janela ativa (%2).").arg(name, nameOf(window)));
-        return false;
-    }
+    if (!w) return missing(window, name);
     if (!w->isEnabled() || !w->isVisible()) {
         fail(QStringLiteral("'%1' não aceita escolha (%2).")
                  .arg(name,
@@ -502,12 +503,7 @@ bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& t
 
 bool ScriptDriver::row(QWidget* window, const QString& grid, const QString& number) {
     auto* v = qobject_cast<QAbstractItemView*>(find(window, grid));
-    if (!v) {
-        fail(find(window, grid)
-                 ? QStringLiteral("'%1' não é uma grade.").arg(grid)
-                 : QStringLiteral("'%1' não está na janela ativa (%2).").arg(grid, nameOf(window)));
-        return false;
-    }
+    if (!v) return missing(window, grid, QStringLiteral("uma grade"));
     const int n = number.trimmed().toInt();
     if (auto* g = qobject_cast<DBGrid*>(v)) {
         if (n > g->recordCount()) {
@@ -537,12 +533,7 @@ bool ScriptDriver::cell(QWidget* window, const QString& spec) {
     const QString field = p[2];
     const QString text = p.mid(3).join(QLatin1Char('='));
     auto* g = qobject_cast<DBGrid*>(find(window, grid));
-    if (!g) {
-        fail(find(window, grid)
-                 ? QStringLiteral("'%1' não é uma grade de dados.").arg(grid)
-                 : QStringLiteral("'%1' não está na janela ativa (%2).").arg(grid, nameOf(window)));
-        return false;
-    }
+    if (!g) return missing(window, grid, QStringLiteral("uma grade de dados"));
     const int column = g->columnOfField(field);
     if (column < 0) {
         fail(QStringLiteral("A grade '%1' não tem a coluna '%2'.").arg(grid, field));
@@ -583,12 +574,7 @@ bool ScriptDriver::cell(QWidget* window, const QString& spec) {
 
 bool ScriptDriver::title(QWidget* window, const QString& grid, const QString& field) {
     auto* g = qobject_cast<DBGrid*>(find(window, grid));
-    if (!g) {
-        fail(find(window, grid)
-                 ? QStringLiteral("'%1' não é uma grade de dados.").arg(grid)
-                 : QStringLiteral("'%1' não está na janela ativa (%2).").arg(grid, nameOf(window)));
-        return false;
-    }
+    if (!g) return missing(window, grid, QStringLiteral("uma grade de dados"));
     const int column = g->columnOfField(field);
     if (column < 0 || g->isColumnHidden(column)) {
         fail(QStringLiteral("A grade '%1' não mostra a coluna '%2'.").arg(grid, field));
@@ -634,10 +620,7 @@ bool ScriptDriver::check(QWidget* window, const QString& spec) {
             return found == expected ? true : mismatch(expected, found);
         }
     }
-    if (!o) {
-        fail(QStringLiteral("'%1' não está na janela ativa (%2).").arg(name, nameOf(window)));
-        return false;
-    }
+    if (!o) return missing(window, name);
     static const QStringList states{QStringLiteral("enabled"), QStringLiteral("disabled"),
                                     QStringLiteral("visible"), QStringLiteral("hidden")};
     if (states.contains(expected)) {

@@ -73,6 +73,7 @@ private:
     void finish();
     void closeLeftovers(int attempt);
     void fail(const QString& text);
+    bool missing(QWidget* window, const QString& name, const QString& kind = QString());
 
     bool click(QWidget* window, const QString& name);
     bool type(QWidget* window, const QString& name, const QString& text);
