@@ -7,6 +7,12 @@
 
 namespace vorta::framework {
 
+const QStringList& operadoresComparacao() {
+    static const QStringList lista{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                   QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    return lista;
+}
+
 QString aspas(const QString& nome) {
     return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
            QLatin1Char('"');
@@ -94,9 +100,7 @@ Predicado predicado(const QString& operador, const QString& texto, const QString
         return {like, QLatin1Char('%') + escapaLike(v) + QLatin1Char('%')};
     if (operador == QLatin1String("Iniciado")) return {like, escapaLike(v) + QLatin1Char('%')};
     if (operador == QLatin1String("Finalizado")) return {like, QLatin1Char('%') + escapaLike(v)};
-    static const QStringList comparacoes{QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
-                                         QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-    if (comparacoes.contains(operador)) return {operador + QLatin1Char(' ') + ph, v};
+    if (operadoresComparacao().contains(operador)) return {operador + QLatin1Char(' ') + ph, v};
     throw widgets::Error(QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
 }
 

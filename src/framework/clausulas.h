@@ -14,6 +14,9 @@ namespace vorta::framework {
 inline const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
+// The comparison operators the search dialogs offer after their word-search ones.
+const QStringList& operadoresComparacao();
+
 // A column name in double quotes, a double quote inside doubled.
 QString aspas(const QString& nome);
 

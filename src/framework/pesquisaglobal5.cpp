@@ -230,11 +230,11 @@ void TPesquisaBase::DBGrid1TitleClick(int coluna) {
 // ---- TF_PesquisaGlobal5 ----------------------------------------------------------------------------
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : TPesquisaBase(QStringLiteral("F_PesquisaGlobal5"),
-                    {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                     QStringLiteral(">="), QStringLiteral("<>")},
-                    parent) {
+    : TPesquisaBase(
+          QStringLiteral("F_PesquisaGlobal5"),
+          QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")} +
+              operadoresComparacao(),
+          parent) {
     B_Localiza = criaBotao(barra_, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                            QStringLiteral("Localiza um registro"));
     B_Localiza->setEnabled(false);
@@ -313,11 +313,11 @@ void TF_PesquisaGlobal5::Pesquisar1Click() {
 // ---- TF_PesquisaGlobal2 ----------------------------------------------------------------------------
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : TPesquisaBase(QStringLiteral("F_PesquisaGlobal2"),
-                    {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                     QStringLiteral(">="), QStringLiteral("<>")},
-                    parent) {
+    : TPesquisaBase(
+          QStringLiteral("F_PesquisaGlobal2"),
+          QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} +
+              operadoresComparacao(),
+          parent) {
     B_Pesquisa = new widgets::SpeedButton(QStringLiteral("&Pesquisar"), Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setEnabled(false);
@@ -377,11 +377,11 @@ void TF_PesquisaGlobal2::FormShow() {
 // ---- TF_PesquisaGlobal5Report ------------------------------------------------------------------------
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
-    : TPesquisaBase(QStringLiteral("F_PesquisaGlobal5Report"),
-                    {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                     QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                     QStringLiteral(">="), QStringLiteral("<>")},
-                    parent) {
+    : TPesquisaBase(
+          QStringLiteral("F_PesquisaGlobal5Report"),
+          QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")} +
+              operadoresComparacao(),
+          parent) {
     B_Localiza = criaBotao(barra_, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                            QStringLiteral("Localiza um registro"));
     B_Localiza->setEnabled(false);
