@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "tools/extrato/commands.h"
 #include "tools/extrato/import_command.h"
+#include "tools/extrato/relatorio_command.h"
 #include "tools/extrato/undo_command.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ const Command kCommands[] = {
     {"read", &vorta::extrato::tool::runRead, &vorta::extrato::tool::usageRead},
     {"import", &vorta::extrato::tool::runImport, &vorta::extrato::tool::usageImport},
     {"undo", &vorta::extrato::tool::runUndo, &vorta::extrato::tool::usageUndo},
+    {"relatorio", &vorta::extrato::tool::runRelatorio, &vorta::extrato::tool::usageRelatorio},
 };
 
 void write(FILE* f, const QByteArray& bytes) {

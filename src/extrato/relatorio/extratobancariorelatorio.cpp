@@ -1,0 +1,59 @@
+// The statement print choice.
+#include "extratobancariorelatorio.h"
+
+#include "reports/documento.h"
+#include "reports/saida.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs.h"
+
+#include <QPrinter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorta::extrato {
+
+TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(RelatoriosExtrato& relatorios, QWidget* parent)
+    : TF_Print_Form5(parent), relatorios_(relatorios) {
+    setObjectName(QStringLiteral("F_ExtratoBancarioRelatorio"));
+    setCaption(QStringLiteral("Imprime Extrato Bancário"));
+    auto* l = new QVBoxLayout(Client());
+    l->setContentsMargins(16, 12, 16, 12);
+    RB_Listagem = new QRadioButton(QStringLiteral("Listagem"), Client());
+    RB_Listagem->setObjectName(QStringLiteral("RB_Listagem"));
+    RB_Conferencia = new QRadioButton(QStringLiteral("Conferência"), Client());
+    RB_Conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
+    l->addWidget(RB_Listagem);
+    l->addWidget(RB_Conferencia);
+    RB_Listagem->setChecked(true);
+    EventoImprimeFilho = EventoVisualizaFilho;
+    resize(330, 130);
+}
+
+void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* Sender) {
+    TF_Print_Form5::B_VisualizaClick(Sender);
+    reports::Relatorio* r = nullptr;
+    if (RB_Listagem->isChecked()) {
+        relatorios_.abreConta(SequencialContaCorrente);
+        r = &relatorios_.ppReport1.relatorio;
+    } else if (RB_Conferencia->isChecked()) {
+        relatorios_.abreItens();
+        r = &relatorios_.ppReportConferencia.relatorio;
+    }
+    if (!r) return;
+    if (Sender == static_cast<QObject*>(B_Visualiza))
+        Preview(Sender, *r);
+    else
+        imprimeRelatorio(this, *r);
+}
+
+void imprimeRelatorio(QWidget* parent, reports::Relatorio& report) {
+    reports::Documento d = reports::gera(report);
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!reports::escolheImpressora(impressora, parent, d.quantidadePaginas())) return;
+    QString erro;
+    if (!reports::imprime(d, impressora, &erro))
+        widgets::MessageDlg(erro, widgets::MsgType::Error, widgets::mbOK);
+}
+
+} // namespace vorta::extrato

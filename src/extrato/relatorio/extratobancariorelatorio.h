@@ -1,0 +1,38 @@
+// TF_ExtratoBancarioRelatorio: the print choice of the statement browse ("Imprime Extrato
+// Bancário"): the listing of the account's statements or the conference report of the statement
+// the list stands on, previewed or printed. Exports TF_ExtratoBancarioRelatorio and
+// imprimeRelatorio.
+#pragma once
+
+#include "relatorioextrato.h"
+
+#include "framework/printform5.h"
+
+#include <QVariant>
+
+class QRadioButton;
+
+namespace vorta::extrato {
+
+class TF_ExtratoBancarioRelatorio : public framework::TF_Print_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_ExtratoBancarioRelatorio(RelatoriosExtrato& relatorios, QWidget* parent = nullptr);
+
+    QRadioButton* RB_Listagem;
+    QRadioButton* RB_Conferencia;
+    // The account whose statements are listed; null: none chosen.
+    QVariant SequencialContaCorrente;
+
+    // Bound to both buttons: the sender tells the preview (B_Visualiza) from the printer.
+    void B_VisualizaClick(QObject* Sender) override;
+
+private:
+    RelatoriosExtrato& relatorios_;
+};
+
+// Prints report on the printer the user picks in the platform's dialog; a printer that fails is
+// reported with a message.
+void imprimeRelatorio(QWidget* parent, reports::Relatorio& report);
+
+} // namespace vorta::extrato

@@ -1,0 +1,204 @@
+// The relatorio subcommand of vorta-extrato (see relatorio_command.h): opens the statement list of
+// the account and period as the statement browse does, and lays out its listing, or the conference
+// report of the statement the list would stand on, into a PDF file.
+#include "tools/extrato/relatorio_command.h"
+
+#include "base/error.h"
+#include "dataset/database.h"
+#include "dataset/field.h"
+#include "dataset/query.h"
+#include "extrato/importacao/escolhaconta.h"
+#include "extrato/relatorio/relatorioextrato.h"
+#include "extrato/relatorio/sqlrelatorio.h"
+#include "globals/globals.h"
+#include "reports/documento.h"
+#include "tools/extrato/command_support.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace vorta::extrato::tool {
+
+using vorta::Error;
+using vorta::ErrorKind;
+using vorta::exitCode;
+using vorta::ExitStatus;
+
+const char* const usageRelatorio =
+    "vorta-extrato relatorio --db BANCO --account NUMERO [--company N] --from dd/mm/aaaa --to dd/mm/aaaa\n"
+    "                        --tipo listagem|conferencia [--id ID] --pdf ARQUIVO.pdf\n";
+
+namespace {
+
+struct Opcoes {
+    QString banco;
+    QString conta;
+    std::optional<qint64> empresa;
+    QDate de;
+    QDate ate;
+    bool conferencia = false;
+    std::optional<qint64> id;
+    QString pdf;
+};
+
+std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
+    QString de;
+    QString ate;
+    QString tipo;
+    static const QStringList comValor = {"--db", "--account", "--company", "--from",
+                                         "--to", "--tipo",    "--id",      "--pdf"};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!comValor.contains(a)) return QStringLiteral("argumento desconhecido %1").arg(a);
+        if (i + 1 >= args.size()) return QStringLiteral("falta o valor de %1").arg(a);
+        const QString v = args[++i];
+        if (a == QLatin1String("--db")) {
+            o.banco = v;
+        } else if (a == QLatin1String("--account")) {
+            o.conta = v.trimmed();
+        } else if (a == QLatin1String("--company") || a == QLatin1String("--id")) {
+            bool ok = false;
+            const qint64 n = v.toLongLong(&ok);
+            if (!ok || n <= 0)
+                return a == QLatin1String("--id")
+                           ? QStringLiteral("--id espera o número do extrato, não \"%1\"").arg(v)
+                           : QStringLiteral("--company espera o código de uma empresa, não \"%1\"").arg(v);
+            (a == QLatin1String("--id") ? o.id : o.empresa) = n;
+        } else if (a == QLatin1String("--from")) {
+            de = v;
+        } else if (a == QLatin1String("--to")) {
+            ate = v;
+        } else if (a == QLatin1String("--tipo")) {
+            tipo = v;
+        } else {
+            o.pdf = v;
+        }
+    }
+    if (o.banco.isEmpty()) return QStringLiteral("informe --db");
+    if (o.conta.isEmpty()) return QStringLiteral("informe --account");
+    for (const QChar c : o.conta)
+        if (!c.isDigit())
+            return QStringLiteral("--account espera o número da conta (só dígitos), não \"%1\"").arg(o.conta);
+    if (de.isEmpty()) return QStringLiteral("informe --from");
+    if (ate.isEmpty()) return QStringLiteral("informe --to");
+    o.de = QDate::fromString(de, QStringLiteral("dd/MM/yyyy"));
+    o.ate = QDate::fromString(ate, QStringLiteral("dd/MM/yyyy"));
+    if (!o.de.isValid()) return QStringLiteral("--from espera uma data dd/mm/aaaa, não \"%1\"").arg(de);
+    if (!o.ate.isValid()) return QStringLiteral("--to espera uma data dd/mm/aaaa, não \"%1\"").arg(ate);
+    if (tipo.isEmpty()) return QStringLiteral("informe --tipo");
+    if (tipo != QLatin1String("listagem") && tipo != QLatin1String("conferencia"))
+        return QStringLiteral("--tipo espera listagem ou conferencia, não \"%1\"").arg(tipo);
+    o.conferencia = tipo == QLatin1String("conferencia");
+    if (o.id && !o.conferencia) return QStringLiteral("--id vale só com --tipo conferencia");
+    if (o.pdf.isEmpty()) return QStringLiteral("informe --pdf");
+    return std::nullopt;
+}
+
+// Fonts and pictures need a GUI application; a tool has no display, so the offscreen platform
+// stands in when the caller chose none.
+std::unique_ptr<QGuiApplication> aplicacao() {
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's remark about a missing runtime folder means nothing to a tool that opens no window.
+    qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+        if (t == QtDebugMsg || m.startsWith(QLatin1String("QStandardPaths:"))) return;
+        std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
+    });
+    static int argc = 1;
+    static char nome[] = "vorta-extrato";
+    static char* argv[] = {nome, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+QString razaoSocial(dataset::Database& db, qint64 empresa) {
+    dataset::Query q(QStringLiteral("Q_Empresa"), &db);
+    q.sql().setLines(textoEmpresas());
+    q.open();
+    if (q.locate(QStringLiteral("CODIGO_EMPRESA"), dataset::Value(double(empresa))))
+        return q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
+    return QString();
+}
+
+} // namespace
+
+int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
+    Opcoes o;
+    if (const auto queixa = interpreta(args, o)) {
+        err += "vorta-extrato relatorio: " + queixa->toUtf8() + "\nuso: " + usageRelatorio;
+        return exitCode(ExitStatus::Usage);
+    }
+    const std::unique_ptr<QGuiApplication> app = aplicacao();
+    QString erro;
+    int status = exitCode(ExitStatus::Failure);
+    try {
+        BancoComando banco = abreBanco(o.banco);
+        dataset::Database& db = *banco.db;
+        const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
+        confereEmpresa(db, empresa);
+        const ContaImportacao conta = escolheConta(db, o.conta, empresa);
+
+        // The browse's queries, as it opens them for the account and period.
+        dataset::Query MainTable(QStringLiteral("MainTable"), &db);
+        MainTable.sql().setLines(textoListaExtratos());
+        MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(conta.sequencial);
+        MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(o.de);
+        MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(o.ate);
+        MainTable.open();
+        MainTable.fieldByName(QStringLiteral("VALOR_DEBITO"))
+            .setDisplayFormat(QStringLiteral("###,###,##0.00"));
+        MainTable.fieldByName(QStringLiteral("VALOR_CREDITO"))
+            .setDisplayFormat(QStringLiteral("###,###,##0.00"));
+        dataset::Query Q_Conta(QStringLiteral("Q_Conta"), &db);
+        Q_Conta.sql().setLines(textoContaCorrente());
+        dataset::Query Q_ExtratoBancario(QStringLiteral("Q_ExtratoBancario"), &db);
+        Q_ExtratoBancario.sql().setLines(textoItensExtrato());
+
+        if (o.id && !MainTable.locate(QStringLiteral("ID_EXTRATO_BANCARIO"), dataset::Value(double(*o.id))))
+            throw Error(ErrorKind::Refusal,
+                        QStringLiteral("O extrato bancário %1 não está na lista da conta %2 de %3 a %4.")
+                            .arg(*o.id)
+                            .arg(o.conta, o.de.toString(QStringLiteral("dd/MM/yyyy")),
+                                 o.ate.toString(QStringLiteral("dd/MM/yyyy"))));
+
+        // The bank and branch labels of the browse show the account row.
+        dataset::Query contaLabels(QStringLiteral("Q_Conta"), &db);
+        contaLabels.sql().setLines(textoContaCorrente());
+        contaLabels.paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(conta.sequencial);
+        contaLabels.open();
+        auto rotulo = [&](const char* campo) {
+            return contaLabels.fieldByName(QString::fromLatin1(campo)).asString();
+        };
+        const QString empresaTexto = razaoSocial(db, empresa);
+        RelatoriosExtrato relatorios(MainTable, Q_Conta, Q_ExtratoBancario, [&] {
+            return cabecalhoDaLista(MainTable, empresaTexto, rotulo("CODIGO_BANCO"), rotulo("NOME_BANCO"),
+                                    rotulo("CODIGO_AGENCIA"), rotulo("NOME_AGENCIA"));
+        });
+        reports::Relatorio* r = nullptr;
+        if (o.conferencia) {
+            relatorios.abreItens();
+            r = &relatorios.ppReportConferencia.relatorio;
+        } else {
+            relatorios.abreConta(conta.sequencial);
+            r = &relatorios.ppReport1.relatorio;
+        }
+        const reports::Documento d = reports::gera(*r);
+        if (!reports::gravaPdf(d, o.pdf, &erro)) throw Error(ErrorKind::Refusal, erro);
+        const int linhas = r->dados && r->dados->active() ? r->dados->recordCount() : 0;
+        out +=
+            QStringLiteral("{\"pdf\":\"%1\",\"pages\":%2,\"rows\":%3}\n")
+                .arg(QString(o.pdf).replace('\\', QLatin1String("\\\\")).replace('"', QLatin1String("\\\"")))
+                .arg(d.quantidadePaginas())
+                .arg(linhas)
+                .toUtf8();
+        status = exitCode(ExitStatus::Ok);
+        erro.clear();
+    } catch (...) {
+        status = falha(std::current_exception(), erro);
+    }
+    if (!erro.isEmpty()) err += "erro: " + erro.toUtf8() + '\n';
+    return status;
+}
+
+} // namespace vorta::extrato::tool
