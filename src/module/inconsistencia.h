@@ -1,11 +1,12 @@
-// TF_ProcessarContabilizacaoInconsistencia: the list of accounting inconsistencies the error form
-// opens after an online accounting failure. For now a plain grid form over Q_Inconsistencia with
-// its company and period lines; its printed report comes with the reports.
+// TF_ProcessarContabilizacaoInconsistencia: the accounting inconsistencies the server recorded
+// after an online accounting failure, in a grid with a row count, and their printed report
+// (Relatorio: company and period lines, one row per inconsistency with the whole error text).
 #pragma once
 
-#include "widgets/form.h"
+#include "framework/forms5.h"
 
 #include "dataset/query.h"
+#include "reports/relatorio.h"
 
 namespace vorta::widgets {
 class DataSource;
@@ -17,7 +18,7 @@ class QLabel;
 
 namespace vorta::module {
 
-class TF_ProcessarContabilizacaoInconsistencia : public widgets::Form {
+class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
@@ -26,15 +27,22 @@ public:
     dataset::Query Q_Inconsistencia{QStringLiteral("Q_Inconsistencia")};
     widgets::DataSource* DS_Inconsistencia;
     widgets::DBGrid* cxGrid1;
-    widgets::SpeedButton* B_Sair;
+    QFrame* Separador;
+    widgets::SpeedButton* B_Imprime;
     QLabel* L_Total;
+    // The report over Q_Inconsistencia.
+    reports::Relatorio Relatorio;
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
-    void FormCreate();
-    void B_SairClick();
+    void B_ImprimeClick();
+    void RelatorioBeforePrint();
+
+protected:
+    void FormCreate() override;
 
 private:
+    void criaRelatorio();
     void atualizaTotal();
 };
 

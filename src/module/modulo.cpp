@@ -9,6 +9,9 @@
 #include "telas.h"
 
 #include "base/error.h"
+#include "framework/listagem.h"
+#include "framework/printform5.h"
+#include "reports/listagem5.h"
 #include "server/connection.h"
 #include "widgets/dialogs.h"
 #include "widgets/toolkit.h"
@@ -53,6 +56,20 @@ struct Descarga {
     ~Descarga() { descarrega(); }
 } descarga;
 
+// "Imprime" of the browse screens: the grid as a listing, in the preview.
+void imprimeListagem(QWidget* form, const framework::GradeListada& grade, const QString& titulo) {
+    reports::TF_Listagem5 listagem;
+    if (grade.grid)
+        listagem.CriaRelatorio(grade.grid);
+    else if (grade.tabela)
+        listagem.CriaRelatorio(grade.tabela);
+    else if (grade.bandas)
+        listagem.CriaRelatorio(grade.bandas);
+    if (!listagem.relatorio.dados) return;
+    listagem.QRLabel1().texto = titulo;
+    framework::TF_Print_Form5::Preview(form, listagem.relatorio);
+}
+
 } // namespace
 
 Estado estado() {
@@ -86,6 +103,7 @@ void carrega() {
     Application->adopt(dm);
     DataModule_Library = dm;
     widgets::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    framework::setListagem(&imprimeListagem);
     estado_ = Estado::Carregado;
 }
 
@@ -172,6 +190,8 @@ void LibExit() {
     libera(F_PesquisaGlobal5);
     libera(F_Erro);
     libera(DataModule_Library);
+    // The hook lives in the shared framework library, which may outlive this module.
+    framework::setListagem({});
     widgets::finalizeToolkit();
     estado_ = Estado::Finalizado;
 }

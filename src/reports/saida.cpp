@@ -1,6 +1,10 @@
 // The printer and PDF file choices.
 #include "saida.h"
 
+#include "documento.h"
+
+#include "widgets/dialogs.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -36,6 +40,14 @@ QString escolheArquivoPdf(QWidget* parent, const QString& sugestao) {
                                      QStringLiteral("Arquivos PDF (*.pdf);;Todos os arquivos (*)"));
     if (!nome.isEmpty() && QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".pdf");
     return nome;
+}
+
+void imprimeComDialogo(QWidget* parent, Relatorio& report) {
+    const Documento d = gera(report);
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!escolheImpressora(impressora, parent, d.quantidadePaginas())) return;
+    QString erro;
+    if (!imprime(d, impressora, &erro)) widgets::MessageDlg(erro, widgets::MsgType::Error, widgets::mbOK);
 }
 
 EscolheImpressora setEscolheImpressora(EscolheImpressora f) {

@@ -44,16 +44,7 @@ void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* Sender) {
     if (Sender == static_cast<QObject*>(B_Visualiza))
         Preview(Sender, *r);
     else
-        imprimeRelatorio(this, *r);
-}
-
-void imprimeRelatorio(QWidget* parent, reports::Relatorio& report) {
-    reports::Documento d = reports::gera(report);
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!reports::escolheImpressora(impressora, parent, d.quantidadePaginas())) return;
-    QString erro;
-    if (!reports::imprime(d, impressora, &erro))
-        widgets::MessageDlg(erro, widgets::MsgType::Error, widgets::mbOK);
+        reports::imprimeComDialogo(this, *r);
 }
 
 } // namespace vorta::extrato

@@ -1,7 +1,6 @@
 // TF_ExtratoBancarioRelatorio: the print choice of the statement browse ("Imprime Extrato
 // Bancário"): the listing of the account's statements or the conference report of the statement
-// the list stands on, previewed or printed. Exports TF_ExtratoBancarioRelatorio and
-// imprimeRelatorio.
+// the list stands on, previewed or printed. Exports TF_ExtratoBancarioRelatorio.
 #pragma once
 
 #include "relatorioextrato.h"
@@ -30,9 +29,5 @@ public:
 private:
     RelatoriosExtrato& relatorios_;
 };
-
-// Prints report on the printer the user picks in the platform's dialog; a printer that fails is
-// reported with a message.
-void imprimeRelatorio(QWidget* parent, reports::Relatorio& report);
 
 } // namespace vorta::extrato
