@@ -333,7 +333,9 @@ void TF_Preview::B_ImprimeClick() {
 void TF_Preview::B_SalvaPdfClick() {
     if (doc_.quantidadePaginas() == 0) return;
     QString sugestao = doc_.titulo;
-    sugestao.replace(QRegularExpression(QStringLiteral("[^\\w\\- ]")), QStringLiteral("_"));
+    sugestao.replace(
+        QRegularExpression(QStringLiteral("[^\\w\\- ]"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("_"));
     const QString arquivo = escolheArquivoPdf(this, sugestao.trimmed() + QStringLiteral(".pdf"));
     if (arquivo.isEmpty()) return;
     QString erro;
