@@ -1,0 +1,338 @@
+// The statement reports: vorta-extrato relatorio on a demo database file (listing and conference
+// read back from the PDF, its errors and exit statuses, no display needed), the print choice form
+// over the browse's queries, and the accounting inconsistency view with its report.
+#include "pdf.h"
+
+#include "../framework/telas.h"
+
+#include "extrato/relatorio/extratobancariorelatorio.h"
+#include "extrato/relatorio/sqlrelatorio.h"
+#include "module/inconsistencia.h"
+#include "reports/preview.h"
+#include "reports/saida.h"
+#include "widgets/controls.h"
+#include "widgets/dbgrid.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace vorta::reports::test;
+using vorta::framework::test::Telas;
+
+namespace {
+
+class Ferramenta : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta = new QTemporaryDir;
+        vorta::server::OpenOptions criar;
+        criar.create = true;
+        auto c = vorta::server::Connection::open(pasta->filePath(QStringLiteral("demo.db")), criar);
+        c->loadDemo();
+    }
+    static void TearDownTestSuite() {
+        delete pasta;
+        pasta = nullptr;
+    }
+    struct Saida {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    // Runs the tool as a batch job would: no display, no platform chosen.
+    static Saida relatorio(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORTA_EXTRATO_PATH),
+                QStringList{QStringLiteral("relatorio"), QStringLiteral("--db"),
+                            pasta->filePath(QStringLiteral("demo.db"))} +
+                    args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    static QString arquivo(const QString& nome) { return pasta->filePath(nome); }
+    static QStringList periodo(const QString& de, const QString& ate) {
+        return {QStringLiteral("--account"), QStringLiteral("56789"),
+                QStringLiteral("--from"),    de,
+                QStringLiteral("--to"),      ate};
+    }
+
+    static QTemporaryDir* pasta;
+};
+
+QTemporaryDir* Ferramenta::pasta = nullptr;
+
+TEST_F(Ferramenta, TheListingShowsTheAccountTheStatementsInOrderAndTheFooter) {
+    const QString pdf = arquivo(QStringLiteral("listagem.pdf"));
+    const Saida s = relatorio(
+        periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) +
+        QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.err.isEmpty()) << s.err.toStdString();
+    EXPECT_EQ(s.out.trimmed(), QStringLiteral("{\"pdf\":\"%1\",\"pages\":1,\"rows\":4}").arg(pdf));
+    const InfoPdf i = infoPdf(pdf);
+    EXPECT_EQ(i.paginas, 1);
+    EXPECT_TRUE(i.paisagem());
+    const QString t = textoPdf(pdf).simplified();
+    EXPECT_TRUE(emOrdem(
+        t, {QStringLiteral("Listagem Lançamento de Extrato Bancário"),
+            QStringLiteral("Banco: 1 - Banco do Brasil S.A."),
+            QStringLiteral("Agência: 1234 - Agência Centro São Paulo"),
+            QStringLiteral("Conta: 56789 - BB Conta Movimento"),
+            QStringLiteral(
+                "Origem Data Lançamento Total Débito Total Crédito Situação Data Criação Usuário Criação Dt. "
+                "Usuário"),
+            // The origin prints as its one-letter code; each statement with its item count and totals.
+            QStringLiteral(
+                "M 01/12/2025 3 2.396,65 1.500,00 Conciliado 01/12/2025 17:32:10 FINANCEIRO 02/12/2025 "
+                "09:15:00 FINANCEIRO"),
+            QStringLiteral("A 02/12/2025 4 4.203,27 8.912,48 Aberto"),
+            QStringLiteral("M 03/12/2025 2 780,00 3.000,00 Divergente"),
+            QStringLiteral("M 04/12/2025 0 0,00 0,00 Aberto"), QStringLiteral("BRELWICK SOFTWARE"),
+            QStringLiteral("Usuário: FINANCEIRO"), QStringLiteral("Emissão: "),
+            QStringLiteral("Página 1 de 1")}));
+}
+
+TEST_F(Ferramenta, TheConferenceCoversTheChosenStatementOrTheFirstOfThePeriod) {
+    const QString pdf = arquivo(QStringLiteral("conferencia.pdf"));
+    const QStringList tipo{QStringLiteral("--tipo"), QStringLiteral("conferencia"), QStringLiteral("--pdf"),
+                           pdf};
+    Saida s = relatorio(periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) + tipo +
+                        QStringList{QStringLiteral("--id"), QStringLiteral("2")});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(infoPdf(pdf).paisagem());
+    QString t = textoPdf(pdf).simplified();
+    EXPECT_TRUE(emOrdem(
+        t, {QStringLiteral("Conferência Extrato Bancário"),
+            QStringLiteral("Empresa: ( 01) VORTA DISTRIBUIDORA DE ALIMENTOS LTDA"),
+            QStringLiteral("Banco: 1 - Banco do Brasil S.A."), QStringLiteral("Data: 02/12/2025"),
+            QStringLiteral("Agência: 1234 - Agência Centro São Paulo"),
+            QStringLiteral("Conta Corrente: 56789"), QStringLiteral("Situação: Aberto"),
+            QStringLiteral("Histórico Descrição Documento Espécie Valor Conta Contábil Descrição Objeto "
+                           "Descrição"),
+            QStringLiteral("000481"), QStringLiteral("8.900,00"), QStringLiteral("20251202002"),
+            QStringLiteral("3,27"), QStringLiteral("20251202003"), QStringLiteral("12,48"),
+            QStringLiteral("000482"), QStringLiteral("4.200,00"), QStringLiteral("BRELWICK SOFTWARE"),
+            QStringLiteral("Usuário: FINANCEIRO"), QStringLiteral("Página 1 de 1")}));
+    EXPECT_FALSE(t.contains(QStringLiteral("E1234567"))) << "only the chosen statement";
+
+    s = relatorio(periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) + tipo);
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    t = textoPdf(pdf).simplified();
+    EXPECT_TRUE(emOrdem(t, {QStringLiteral("Data: 01/12/2025"), QStringLiteral("Situação: Conciliado"),
+                            QStringLiteral("E1234567"), QStringLiteral("1.500,00"),
+                            QStringLiteral("Tarifa Bancária"), QStringLiteral("45,90"),
+                            QStringLiteral("410103 Tarifas Bancárias"), QStringLiteral("2.350,75")}));
+
+    // A statement without items prints its header alone.
+    s = relatorio(periodo(QStringLiteral("04/12/2025"), QStringLiteral("04/12/2025")) + tipo);
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.out.contains(QStringLiteral("\"rows\":0")));
+    t = textoPdf(pdf).simplified();
+    EXPECT_TRUE(emOrdem(t, {QStringLiteral("Data: 04/12/2025"), QStringLiteral("Objeto Descrição"),
+                            QStringLiteral("BRELWICK SOFTWARE")}));
+}
+
+TEST_F(Ferramenta, AnEmptyPeriodIsAOnePageReportWithItsHeaders) {
+    const QString pdf = arquivo(QStringLiteral("vazio.pdf"));
+    const Saida s = relatorio(
+        periodo(QStringLiteral("01/01/2020"), QStringLiteral("31/01/2020")) +
+        QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_EQ(infoPdf(pdf).paginas, 1);
+    const QString t = textoPdf(pdf).simplified();
+    EXPECT_TRUE(emOrdem(t, {QStringLiteral("Banco: 1 - Banco do Brasil S.A."), QStringLiteral("Origem Data"),
+                            QStringLiteral("BRELWICK SOFTWARE"), QStringLiteral("Página 1 de 1")}));
+    EXPECT_FALSE(t.contains(QStringLiteral("FINANCEIRO 0")));
+}
+
+struct CasoErro {
+    const char* nome;
+    QStringList args;
+    int status;
+    const char* mensagem;
+};
+
+TEST_F(Ferramenta, ErrorsSayWhatIsWrongAndWriteNoFile) {
+    const QString pdf = arquivo(QStringLiteral("erro.pdf"));
+    const QStringList dezembro{QStringLiteral("--from"), QStringLiteral("01/12/2025"), QStringLiteral("--to"),
+                               QStringLiteral("31/12/2025")};
+    const QStringList listagem{QStringLiteral("--tipo"), QStringLiteral("listagem"), QStringLiteral("--pdf"),
+                               pdf};
+    const CasoErro casos[] = {
+        {"unknown account",
+         QStringList{QStringLiteral("--account"), QStringLiteral("999999")} + dezembro + listagem, 1,
+         "999999"},
+        {"inactive account",
+         QStringList{QStringLiteral("--account"), QStringLiteral("11223")} + dezembro + listagem, 1,
+         "Conta não encontrada"},
+        {"statement not in the list",
+         QStringList{QStringLiteral("--account"), QStringLiteral("56789")} + dezembro +
+             QStringList{QStringLiteral("--tipo"), QStringLiteral("conferencia"), QStringLiteral("--id"),
+                         QStringLiteral("8"), QStringLiteral("--pdf"), pdf},
+         1, "O extrato bancário 8 não está na lista"},
+        {"wrong kind",
+         QStringList{QStringLiteral("--account"), QStringLiteral("56789")} + dezembro +
+             QStringList{QStringLiteral("--tipo"), QStringLiteral("resumo"), QStringLiteral("--pdf"), pdf},
+         64, "--tipo espera listagem ou conferencia"},
+        {"date",
+         QStringList{QStringLiteral("--account"), QStringLiteral("56789"), QStringLiteral("--from"),
+                     QStringLiteral("2025-12-01"), QStringLiteral("--to"), QStringLiteral("31/12/2025")} +
+             listagem,
+         64, "--from espera uma data"},
+        {"no pdf",
+         QStringList{QStringLiteral("--account"), QStringLiteral("56789")} + dezembro +
+             QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem")},
+         64, "informe --pdf"},
+    };
+    for (const CasoErro& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Saida s = relatorio(c.args);
+        EXPECT_EQ(s.status, c.status);
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensagem))) << s.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+    const Saida s =
+        relatorio(periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) +
+                  QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem"), QStringLiteral("--pdf"),
+                              arquivo(QStringLiteral("nao/existe.pdf"))});
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível gravar o arquivo"))) << s.err.toStdString();
+}
+
+// The print choice over the browse's three queries, in-process.
+class Escolha : public Telas {
+protected:
+    void SetUp() override {
+        Telas::SetUp();
+        MainTable.sql().setLines(vorta::extrato::textoListaExtratos());
+        MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(1);
+        MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2025, 12, 1));
+        MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2025, 12, 31));
+        MainTable.open();
+        Q_Conta.sql().setLines(vorta::extrato::textoContaCorrente());
+        Q_ExtratoBancario.sql().setLines(vorta::extrato::textoItensExtrato());
+        relatorios = std::make_unique<vorta::extrato::RelatoriosExtrato>(
+            MainTable, Q_Conta, Q_ExtratoBancario, [this] {
+                return vorta::extrato::cabecalhoDaLista(
+                    MainTable, QStringLiteral("(01) EMPRESA"), QStringLiteral("1"),
+                    QStringLiteral("Banco do Brasil S.A."), QStringLiteral("1234"), QStringLiteral("Centro"));
+            });
+        antes = vorta::reports::setEscolheImpressora({});
+    }
+    void TearDown() override {
+        vorta::reports::setEscolheImpressora(antes);
+        relatorios.reset();
+        Telas::TearDown();
+    }
+    vorta::dataset::Query MainTable{QStringLiteral("MainTable")};
+    vorta::dataset::Query Q_Conta{QStringLiteral("Q_Conta")};
+    vorta::dataset::Query Q_ExtratoBancario{QStringLiteral("Q_ExtratoBancario")};
+    std::unique_ptr<vorta::extrato::RelatoriosExtrato> relatorios;
+    vorta::reports::EscolheImpressora antes;
+    QTemporaryDir dir;
+};
+
+TEST_F(Escolha, TheConferencePreviewCoversTheRowTheListStandsOnAndTheListingPrints) {
+    vorta::extrato::TF_ExtratoBancarioRelatorio f(*relatorios);
+    EXPECT_EQ(f.caption(), QStringLiteral("Imprime Extrato Bancário"));
+    EXPECT_TRUE(f.RB_Listagem->isChecked());
+    f.show();
+    MainTable.setRecNo(3);
+    f.RB_Conferencia->setChecked(true);
+    QStringList textos;
+    int logos = -1;
+    modal([&](vorta::widgets::Form& form) {
+        auto* p = qobject_cast<vorta::reports::TF_Preview*>(&form);
+        EXPECT_TRUE(p);
+        if (p) {
+            textos = p->documento().textos(0);
+            logos = int(p->documento().imagens.size());
+        }
+        return int(vorta::widgets::mrOk);
+    });
+    QTest::mouseClick(f.B_Visualiza, Qt::LeftButton);
+    EXPECT_EQ(MainTable.recNo(), 3) << "the list stays where it was";
+    EXPECT_TRUE(textos.contains(QStringLiteral("03/12/2025")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Divergente")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("DEP123")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("850123")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("E1234567")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1 - Banco do Brasil S.A.")));
+    EXPECT_EQ(logos, 1) << "the company's logo";
+    EXPECT_TRUE(relatorios->ppReportConferencia.logotipoCarregado());
+
+    // The listing needs an account: none chosen is an error and no report.
+    f.RB_Listagem->setChecked(true);
+    dialogs.answer(vorta::widgets::mrOk);
+    QTest::mouseClick(f.B_Imprime, Qt::LeftButton);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].contains(QStringLiteral("Null"))) << mensagens()[0].toStdString();
+
+    const QString saida = dir.filePath(QStringLiteral("impresso.pdf"));
+    vorta::reports::setEscolheImpressora([&](QPrinter& p, QWidget*, int) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(saida);
+        return true;
+    });
+    f.SequencialContaCorrente = 1;
+    QTest::mouseClick(f.B_Imprime, Qt::LeftButton);
+    EXPECT_TRUE(emOrdem(textoPdf(saida).simplified(),
+                        {QStringLiteral("Listagem Lançamento de Extrato Bancário"),
+                         QStringLiteral("Conta: 56789 - BB Conta Movimento"),
+                         QStringLiteral("M 01/12/2025 3"), QStringLiteral("M 04/12/2025 0")}));
+    EXPECT_FALSE(dialogs.anyUnexpected());
+}
+
+class Inconsistencias : public Telas {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(Inconsistencias, TheViewListsTheRowsAndItsReportPrintsTheWholeErrorText) {
+    QString longo;
+    for (int i = 1; i <= 40; ++i)
+        longo += QStringLiteral("erro%1 ").arg(i);
+    longo += QStringLiteral("fim-do-texto");
+    admin(
+        QStringLiteral("INSERT INTO VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO VALUES (1, TRUNC(SYSDATE), 1021, "
+                       "'EXT', 'DOC 1', :D)"),
+        {{QStringLiteral("D"), longo}});
+    admin(
+        QStringLiteral("INSERT INTO VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO VALUES (1, TRUNC(SYSDATE), 1022, "
+                       "'EXT', 'TED 4471', 'Lote contábil sem contrapartida.')"));
+    vorta::module::TF_ProcessarContabilizacaoInconsistencia f;
+    EXPECT_EQ(f.cxGrid1->recordCount(), 2);
+    EXPECT_EQ(f.L_Total->text(), QStringLiteral("Total:2"));
+    EXPECT_EQ(f.B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
+    const QString saida = dir.filePath(QStringLiteral("inconsistencias.pdf"));
+    const auto antes = vorta::reports::setEscolheImpressora([&](QPrinter& p, QWidget*, int) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(saida);
+        return true;
+    });
+    QTest::mouseClick(f.B_Imprime, Qt::LeftButton);
+    vorta::reports::setEscolheImpressora(antes);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString t = textoPdf(saida).simplified();
+    EXPECT_FALSE(infoPdf(saida).paisagem());
+    EXPECT_TRUE(
+        emOrdem(t, {QStringLiteral("Relação Inconsistências Contabilização"),
+                    QStringLiteral("Empresa: VORTA DISTRIBUIDORA DE ALIMENTOS LTDA"),
+                    QStringLiteral("Período: %1 a %1").arg(hoje),
+                    QStringLiteral("Empresa Data Chave Espécie Documento Descrição"), QStringLiteral("1021"),
+                    QStringLiteral("erro1 "), QStringLiteral("erro40 fim-do-texto"), QStringLiteral("1022"),
+                    QStringLiteral("Lote contábil sem contrapartida."),
+                    QStringLiteral("Vorta - Sistemas Corporativos - RB"),
+                    QStringLiteral("Emissão: %1").arg(hoje), QStringLiteral("Pag.: 1")}));
+    EXPECT_FALSE(dialogs.anyUnexpected());
+}
+
+} // namespace
