@@ -169,10 +169,10 @@ TEST_F(Ferramenta, ErrorsSayWhatIsWrongAndWriteNoFile) {
     const CasoErro casos[] = {
         {"unknown account",
          QStringList{QStringLiteral("--account"), QStringLiteral("999999")} + dezembro + listagem, 1,
-         "999999"},
+         "Conta 999999 não encontrada ou não pertence à empresa 1"},
         {"inactive account",
          QStringList{QStringLiteral("--account"), QStringLiteral("11223")} + dezembro + listagem, 1,
-         "Conta não encontrada"},
+         "A conta 11223 está inativa."},
         {"statement not in the list",
          QStringList{QStringLiteral("--account"), QStringLiteral("56789")} + dezembro +
              QStringList{QStringLiteral("--tipo"), QStringLiteral("conferencia"), QStringLiteral("--id"),

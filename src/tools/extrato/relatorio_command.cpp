@@ -112,6 +112,30 @@ std::unique_ptr<QGuiApplication> aplicacao() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The account of the company with that number, as the browse's account edit finds it; the browse's
+// list reads only an active one.
+double contaDaEmpresa(dataset::Database& db, const QString& numero, qint64 empresa) {
+    dataset::Query q(QStringLiteral("Q_ContaNumero"), &db);
+    q.sql() << QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.ATIVA FROM VORTA_FIN.CONTA_CORRENTE C "
+                              "WHERE C.NUMERO_CONTA = :CONTA AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q.paramByName(QStringLiteral("CONTA")).setAsString(numero);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
+    q.open();
+    if (q.isEmpty())
+        throw Error(
+            ErrorKind::Refusal,
+            QStringLiteral("Conta %1 não encontrada ou não pertence à empresa %2! Por favor, verifique!")
+                .arg(numero)
+                .arg(empresa));
+    if (q.recordCount() > 1)
+        throw Error(
+            ErrorKind::Refusal,
+            QStringLiteral("O número %1 é de mais de uma conta da empresa %2.").arg(numero).arg(empresa));
+    if (q.fieldByName(QStringLiteral("ATIVA")).asString() != QLatin1String("S"))
+        throw Error(ErrorKind::Refusal, QStringLiteral("A conta %1 está inativa.").arg(numero));
+    return q.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asFloat();
+}
+
 QString razaoSocial(dataset::Database& db, qint64 empresa) {
     dataset::Query q(QStringLiteral("Q_Empresa"), &db);
     q.sql().setLines(textoEmpresas());
@@ -137,12 +161,12 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
         dataset::Database& db = *banco.db;
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(db, empresa);
-        const ContaImportacao conta = escolheConta(db, o.conta, empresa);
+        const double sequencial = contaDaEmpresa(db, o.conta, empresa);
 
         // The browse's queries, as it opens them for the account and period.
         dataset::Query MainTable(QStringLiteral("MainTable"), &db);
         MainTable.sql().setLines(textoListaExtratos());
-        MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(conta.sequencial);
+        MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(sequencial);
         MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(o.de);
         MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(o.ate);
         MainTable.open();
@@ -165,7 +189,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
         // The bank and branch labels of the browse show the account row.
         dataset::Query contaLabels(QStringLiteral("Q_Conta"), &db);
         contaLabels.sql().setLines(textoContaCorrente());
-        contaLabels.paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(conta.sequencial);
+        contaLabels.paramByName(QStringLiteral("sequencial_conta_corrente")).setAsFloat(sequencial);
         contaLabels.open();
         auto rotulo = [&](const char* campo) {
             return contaLabels.fieldByName(QString::fromLatin1(campo)).asString();
@@ -180,7 +204,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             relatorios.abreItens();
             r = &relatorios.ppReportConferencia.relatorio;
         } else {
-            relatorios.abreConta(conta.sequencial);
+            relatorios.abreConta(sequencial);
             r = &relatorios.ppReport1.relatorio;
         }
         const reports::Documento d = reports::gera(*r);
