@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace vorta;
 
@@ -34,19 +36,29 @@ const char kTabela[] = "VORTA.T_LISTAGEM";
 struct Medida {
     int paginas = 0;
     double ms = 0;
+    double layoutMs = 0; // ours: the layout pass alone
     double paginasPorSegundo() const { return ms > 0 ? paginas * 1000.0 / ms : 0; }
 };
 
-// Ours: layout pass and PDF writing, into memory.
-Medida nosso(reports::Relatorio& r) {
+// Ours: layout pass and PDF writing, into memory; the median of three runs (the machine is shared).
+Medida umaVez(reports::Relatorio& r) {
     QElapsedTimer t;
     t.start();
     const reports::Documento d = reports::gera(r);
+    const double layout = t.nsecsElapsed() / 1e6;
     QByteArray bytes;
     QBuffer b(&bytes);
     b.open(QIODevice::WriteOnly);
     reports::gravaPdf(d, &b);
-    return {d.quantidadePaginas(), t.nsecsElapsed() / 1e6};
+    return {d.quantidadePaginas(), t.nsecsElapsed() / 1e6, layout};
+}
+
+Medida nosso(reports::Relatorio& r) {
+    std::vector<Medida> m;
+    for (int i = 0; i < 3; ++i)
+        m.push_back(umaVez(r));
+    std::sort(m.begin(), m.end(), [](const Medida& a, const Medida& b) { return a.ms < b.ms; });
+    return m[1];
 }
 
 // The same rows as an HTML table in a QTextDocument printed to a PDF writer.
@@ -90,9 +102,10 @@ Medida referencia(dataset::Query& q, const QStringList& campos, const QStringLis
 
 void linha(const char* nome, int linhas, const Medida& a, const Medida& b) {
     std::printf(
-        "%-26s %7d rows  ours %5d pages %9.1f ms %8.1f pages/s   QTextDocument %5d pages %9.1f ms %8.1f "
-        "pages/s   ratio %5.1fx\n",
-        nome, linhas, a.paginas, a.ms, a.paginasPorSegundo(), b.paginas, b.ms, b.paginasPorSegundo(),
+        "%-20s %6d rows  ours %4d pages %8.1f ms (layout %7.1f) %6.1f pages/s   QTextDocument %4d pages "
+        "%9.1f ms %5.1f pages/s   ratio %5.1fx\n",
+        nome, linhas, a.paginas, a.ms, a.layoutMs, a.paginasPorSegundo(), b.paginas, b.ms,
+        b.paginasPorSegundo(),
         b.paginasPorSegundo() > 0 ? a.paginasPorSegundo() / b.paginasPorSegundo() : 0.0);
     std::fflush(stdout);
 }
@@ -191,8 +204,11 @@ int main(int argc, char** argv) {
         listagem.CriaRelatorio(&grid);
         listagem.QRLabel1().texto = QStringLiteral("Listagem Clientes");
         const Medida a = nosso(listagem.relatorio);
-        const Medida b = referencia(q, campos, titulos,
-                                    listagem.relatorio.pagina.orientacao == reports::Orientacao::Paisagem);
+        const Medida b =
+            linhas > 5000 && qEnvironmentVariableIsSet("VORTA_BENCH_SEM_REFERENCIA")
+                ? Medida()
+                : referencia(q, campos, titulos,
+                             listagem.relatorio.pagina.orientacao == reports::Orientacao::Paisagem);
         linha("listing, 8 columns", linhas, a, b);
         custoPorPagina.push_back(a.ms / a.paginas);
         grid.setDataSource(nullptr);

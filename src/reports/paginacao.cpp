@@ -338,14 +338,9 @@ void Paginador::emite(const BandaPronta& b, int registro, double y) {
             pagina_->tracos.push_back(tr);
             break;
         }
-        case Elemento::Retangulo: {
-            Traco tr;
-            tr.tipo = Traco::Retangulo;
-            tr.area = area;
-            tr.cor = e.fundo.isValid() ? e.fundo : e.cor;
-            if (!e.fundo.isValid()) pagina_->tracos.push_back(tr);
+        case Elemento::Retangulo:
+            // Drawn above as its fill.
             break;
-        }
         case Elemento::Imagem:
             if (p.imagem >= 0) {
                 Traco tr;

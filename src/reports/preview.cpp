@@ -289,7 +289,6 @@ TF_Preview::~TF_Preview() {
 
 void TF_Preview::Execute(Relatorio& report) {
     relatorio_ = &report;
-    setCaption(report.titulo.isEmpty() ? QStringLiteral("Visualização") : report.titulo);
     setWindowState(windowState() | Qt::WindowMaximized);
     showModal();
 }

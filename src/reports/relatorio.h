@@ -1,6 +1,6 @@
 // The banded report model: a page (A4, orientation, margins in millimetres), bands (title, page
 // header, column header, group header and footer, detail, summary, page footer) holding labels,
-// data texts bound to the fields of a query, lines, rectangles, images and system values (date,
+// data texts bound to the fields of a query, lines, filled rectangles, images and system values (date,
 // time, page N of M). Every position and size is in millimetres from the band's top-left corner at
 // the left margin. Exports Relatorio, Banda, Elemento and their enumerations.
 #pragma once

@@ -145,6 +145,37 @@ TEST_F(Motor, RowsFlowOverThePagesInOrderWithTheirNumbersAndTheSummaryAtTheEnd) 
     EXPECT_TRUE(emOrdem(textoPdf(f), {QStringLiteral("Linha ação 140"), QStringLiteral("Fim da relação")}));
 }
 
+TEST_F(Motor, GroupBandsOpenAndCloseEachGroupOfRows) {
+    linhasDeTeste(7);
+    q.sql() << "SELECT N, TEXTO, VALOR, TRUNC((N - 1) / 3) + 1 GRUPO FROM VORTA.T_LINHAS ORDER BY N";
+    q.open();
+    Relatorio r = relatorio();
+    Banda cabecalho;
+    cabecalho.tipo = TipoBanda::CabecalhoGrupo;
+    cabecalho.campoGrupo = QStringLiteral("GRUPO");
+    cabecalho.altura = 6;
+    cabecalho.adiciona(
+        rotulo(QStringLiteral("G"), QStringLiteral("Grupo"), QRectF(0, 0, 15, 6), Fonte::de(9, true)));
+    cabecalho.adiciona(
+        campo(QStringLiteral("GV"), QStringLiteral("GRUPO"), QRectF(15, 0, 10, 6), Fonte::de(9, true)));
+    r.adiciona(cabecalho);
+    Banda rodape;
+    rodape.tipo = TipoBanda::RodapeGrupo;
+    rodape.campoGrupo = QStringLiteral("GRUPO");
+    rodape.altura = 6;
+    rodape.adiciona(
+        rotulo(QStringLiteral("F"), QStringLiteral("Fim do grupo"), QRectF(0, 0, 40, 6), Fonte::de(9)));
+    r.adiciona(rodape);
+    const QStringList t = gera(r).textos(0);
+    const QString junto = t.join(QLatin1Char('|'));
+    EXPECT_TRUE(
+        emOrdem(junto, {QStringLiteral("Grupo|1|1|Linha ação 1|"), QStringLiteral("|3|Linha ação 3|"),
+                        QStringLiteral("Fim do grupo|Grupo|2|4|"), QStringLiteral("Fim do grupo|Grupo|3|7|"),
+                        QStringLiteral("Fim do grupo|Fim da relação")}))
+        << junto.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Fim do grupo")), 3);
+}
+
 TEST_F(Motor, AMemoGrowsItsRowAndKeepsAllItsText) {
     const QString longo = QStringLiteral(
         "Conta contábil do histórico bancário não informada para a espécie de movimento e o lote "
