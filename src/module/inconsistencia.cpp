@@ -140,8 +140,9 @@ void TF_ProcessarContabilizacaoInconsistencia::criaRelatorio() {
         const QString campo = QString::fromLatin1(c.campo);
         cab.adiciona(rotulo(QStringLiteral("ppTitulo_") + campo, QString::fromUtf8(c.titulo),
                             QRectF(x, 26.75, largura, 5), f8, a));
-        Elemento e = reports::campo(QStringLiteral("ppDBText_") + campo, campo, QRectF(x, 0, largura, 4.5),
-                                    f8, c.memo ? Qt::AlignLeft | Qt::AlignTop : a);
+        // Top-aligned, so that every text of a row grown by its memo starts on the memo's first line.
+        Elemento e = reports::campo(QStringLiteral("ppDBText_") + campo, campo, QRectF(x, 0.5, largura, 4),
+                                    f8, (a & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         e.quebra = c.memo;
         detalhe.adiciona(e);
         x += largura + 2;
