@@ -3,6 +3,8 @@
 // screen as the record rules see it.
 #include "detalhe.h"
 
+#include "avisa.h"
+
 #include "formularios.h"
 #include "pesquisas.h"
 
@@ -229,6 +231,7 @@ void TF_ParametroFinanceiroDetalhe::FormShow() {
 // ---- history period ---------------------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::aplicaHistorico(bool inicio, bool data) {
+    const Avisa avisa(DS_MainTable);
     auto* d = controle<QWidget>(inicio ? QStringLiteral("AdrockDBDateTimeEdit1")
                                        : QStringLiteral("AdrockDBDateTimeEdit3"));
     auto* e = edit(inicio ? QStringLiteral("DBEdit33") : QStringLiteral("DBEdit40"));
@@ -280,6 +283,7 @@ void TF_ParametroFinanceiroDetalhe::TabSheet3Show() {
 // ---- enabling rules ---------------------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::habilitaInstrucaoPDV(bool status) {
+    const Avisa avisa(DS_MainTable);
     for (const char* e : {"edtAlteracaoVencimentoPDV", "edtAlteracaoVencimentoOriginalPDV"}) {
         DBEdit* w = edit(QString::fromLatin1(e));
         w->setReadOnly(!status);
@@ -299,6 +303,7 @@ void TF_ParametroFinanceiroDetalhe::ckbAlterarVencimentoTituloPDVClick() {
 }
 
 void TF_ParametroFinanceiroDetalhe::habilitaAutoTextoPagar(bool status) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edt_AutoTextoPag"));
     e->setEnabled(status);
     botao(QStringLiteral("btnAutoTextoPag"))->setEnabled(status);
@@ -311,6 +316,7 @@ void TF_ParametroFinanceiroDetalhe::habilitaAutoTextoPagar(bool status) {
 }
 
 void TF_ParametroFinanceiroDetalhe::habilitaAutoTextoReceber(bool status) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edt_AutoTextoRec"));
     e->setEnabled(status);
     botao(QStringLiteral("btnAutoTextoRec"))->setEnabled(status);
@@ -323,6 +329,7 @@ void TF_ParametroFinanceiroDetalhe::habilitaAutoTextoReceber(bool status) {
 }
 
 void TF_ParametroFinanceiroDetalhe::chkRetiradaClick() {
+    const Avisa avisa(DS_MainTable);
     if (!editandoRegistro()) return;
     const bool marcado = controle<DBCheckBox>(QStringLiteral("chkRetirada"))->isChecked();
     DBEdit* e = edit(QStringLiteral("edtRetirada"));
@@ -336,6 +343,7 @@ void TF_ParametroFinanceiroDetalhe::chkRetiradaClick() {
 }
 
 void TF_ParametroFinanceiroDetalhe::ckbObrigatorioAprovacaoTituloReceberManualClick() {
+    const Avisa avisa(DS_MainTable);
     const bool marcado =
         controle<DBCheckBox>(QStringLiteral("ckbObrigatorioAprovacaoTituloReceberManual"))->isChecked();
     edit(QStringLiteral("edtAutoTextoQuandoReprovado"))->setEnabled(marcado);
@@ -347,6 +355,7 @@ void TF_ParametroFinanceiroDetalhe::ckbObrigatorioAprovacaoTituloReceberManualCl
 }
 
 void TF_ParametroFinanceiroDetalhe::DBCheckBox56Click() {
+    const Avisa avisa(DS_MainTable);
     const bool marcado = controle<DBCheckBox>(QStringLiteral("DBCheckBox56"))->isChecked();
     if (!marcado && editandoRegistro())
         registro()->fieldByName(QStringLiteral("PRAZO_AVALIACAO_CREDITO")).clear();
@@ -453,6 +462,7 @@ void TF_ParametroFinanceiroDetalhe::ligaPesquisas() {
 }
 
 void TF_ParametroFinanceiroDetalhe::pesquisaTabela(const Pesquisa& p) {
+    const Avisa avisa(DS_MainTable);
     dataset::Query* q = registro();
     if (!q || !q->active()) return;
     DBEdit* e = edit(p.edit);
@@ -482,6 +492,7 @@ void TF_ParametroFinanceiroDetalhe::pesquisaTabela(const Pesquisa& p) {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaTabela(const Pesquisa& p) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(p.edit);
     confirma(e);
     if (!editandoRegistro()) return;

@@ -3,6 +3,8 @@
 // company, the payment-difference species and the species filter memo.
 #include "detalhe.h"
 
+#include "avisa.h"
+
 #include "pesquisas.h"
 
 #include "dataset/abort.h"
@@ -195,6 +197,7 @@ void TF_ParametroFinanceiroDetalhe::ligaPesquisasAvulsas() {
 // ---- message texts ----------------------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::pesquisaAutoTexto(const QString& nome) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(nome);
     const bool reprova = nome != QLatin1String("edtAutoTextoInadimplencia");
     if (e->isEnabled() && e->isVisible()) e->setFocus(Qt::OtherFocusReason);
@@ -216,6 +219,7 @@ void TF_ParametroFinanceiroDetalhe::pesquisaAutoTexto(const QString& nome) {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaAutoTexto(const QString& nome) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(nome);
     confirma(e);
     if (!editandoRegistro()) return;
@@ -264,6 +268,7 @@ void TF_ParametroFinanceiroDetalhe::saidaAutoTexto(const QString& nome) {
 // ---- agreement bank accounts -----------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::pesquisaContaCorrente(bool pagar) {
+    const Avisa avisa(DS_MainTable);
     dataset::Query* q = registro();
     bool& flag = pagar ? PesquisarContaAcPagar : PesquisarConta;
     DBEdit* e = edit(pagar ? QStringLiteral("edtContaCorrenteAcPagar") : QStringLiteral("edtContaCorrente"));
@@ -305,6 +310,7 @@ void TF_ParametroFinanceiroDetalhe::pesquisaContaCorrente(bool pagar) {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaContaCorrente(bool pagar) {
+    const Avisa avisa(DS_MainTable);
     bool& flag = pagar ? PesquisarContaAcPagar : PesquisarConta;
     DBEdit* e = edit(pagar ? QStringLiteral("edtContaCorrenteAcPagar") : QStringLiteral("edtContaCorrente"));
     if (!flag || !editandoRegistro()) return;
@@ -379,6 +385,7 @@ void TF_ParametroFinanceiroDetalhe::saidaContaCorrente(bool pagar) {
 // ---- single look-ups --------------------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::saidaEmpenho() {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("DBEdit30"));
     confirma(e);
     if (!editandoRegistro()) return;
@@ -406,6 +413,7 @@ void TF_ParametroFinanceiroDetalhe::saidaEmpenho() {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaRetirada() {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edtRetirada"));
     confirma(e);
     if (!editandoRegistro()) return;
@@ -445,6 +453,7 @@ void TF_ParametroFinanceiroDetalhe::saidaRetirada() {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaEmpresaLocal() {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edtEmpresaLocalPadrao"));
     confirma(e);
     if (!editandoRegistro()) return;
@@ -467,6 +476,7 @@ void TF_ParametroFinanceiroDetalhe::saidaEmpresaLocal() {
 }
 
 void TF_ParametroFinanceiroDetalhe::saidaEspecieDif() {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edtEspecieTituloPagamento"));
     confirma(e);
     if (!editandoRegistro()) return;

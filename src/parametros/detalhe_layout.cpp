@@ -268,6 +268,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
         memo->link()->setFieldName(S("FILTRO_ESPECIE_TITULO"));
         memo->link()->setDataSource(ds);
         memo->setFixedHeight(48);
+        memo->setFixedWidth(90);
         g.grade()->addWidget(new QLabel(S("Espécie Registro Duplicata"), g.caixa()), g.linha(), 0);
         g.grade()->addWidget(memo, g.linha(), 1);
         auto* botoes = new QVBoxLayout;
@@ -814,7 +815,13 @@ void TCF_ParametroFinanceiroDetalhe::montaListas() {
     auto lista = [&](const QString& grupo, DBGrid*& grade, const char* nome, DataSource* ds,
                      const QList<GridColumn>& colunas,
                      const std::vector<std::pair<const char*, const char*>>& botoes, int altura = 110) {
-        auto* g = controle<QGroupBox>(grupo);
+        auto* caixa = controle<QGroupBox>(grupo);
+        // A group that already lays out other rows gets the list as one more row.
+        QWidget* g = caixa;
+        if (auto* gl = qobject_cast<QGridLayout*>(caixa->layout())) {
+            g = new QWidget(caixa);
+            gl->addWidget(g, gl->rowCount(), 0, 1, 4);
+        }
         auto* h = new QHBoxLayout(g);
         grade = new DBGrid(g);
         grade->setObjectName(S(nome));

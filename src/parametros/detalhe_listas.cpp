@@ -3,6 +3,8 @@
 // own, whatever becomes of the parameters record).
 #include "detalhe.h"
 
+#include "avisa.h"
+
 #include "formularios.h"
 #include "sqlparametros.h"
 
@@ -19,6 +21,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/guard.h"
 #include "widgets/querymodel.h"
+
+#include <QAbstractItemDelegate>
 
 namespace vorta::parametros {
 
@@ -56,6 +60,16 @@ void colunasFechamento(Query& q) {
                   (f(q, "MES_EXIBIR_FLUXO").asString() == QLatin1String("A")
                        ? QStringLiteral("/Mês Atual")
                        : QStringLiteral("/Próximo Mês")));
+}
+
+// Runs f, then what the event already did (the data source's notice among it), whatever the order in
+// which they were attached.
+void encadeia(Query::Event& slot, Query::Event f) {
+    Query::Event antes = slot;
+    slot = [antes, f](Query& q) {
+        f(q);
+        if (antes) antes(q);
+    };
 }
 
 } // namespace
@@ -118,11 +132,11 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
     cxGridExcecaoEntidade->setReadOnly(false);
 
     // Commitments.
-    Q_Parametros_Empenho.afterInsert = [this](Query& q) {
+    encadeia(Q_Parametros_Empenho.afterInsert, [this](Query& q) {
         novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", "Vorta_Fin.SQ_Parametros_Empenho");
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
-    };
-    Q_Parametros_Empenho.beforePost = [this](Query& q) {
+    });
+    encadeia(Q_Parametros_Empenho.beforePost, [this](Query& q) {
         if (plano_contas_unificado != 1 || f(q, "CODIGO_EMPENHO").isNull()) return;
         Query e;
         e.sql().setLines(sqlEmpenhoConta());
@@ -137,14 +151,14 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
                 "É necessário configurá-la no cadastro de Plano de Contas! "),
             MsgType::Error, mbOK);
         throw dataset::Abort();
-    };
+    });
 
     // Fixed due days: typed in the grid, posted and written as soon as the day is typed.
-    Q_DiaVectoFixo.afterInsert = [this](Query& q) {
+    encadeia(Q_DiaVectoFixo.afterInsert, [this](Query& q) {
         novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", "VORTA_FIN.SQ_PARAMETROS_DIAS_FIXOS_VECTO");
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    };
-    Q_DiaVectoFixo.beforePost = [this](Query& q) {
+    });
+    encadeia(Q_DiaVectoFixo.beforePost, [this](Query& q) {
         if (f(q, "DIA_VECTO").isNull()) {
             aviso(QStringLiteral(
                 "Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique."));
@@ -173,42 +187,42 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         aviso(QStringLiteral("Atenção! O dia de vencimento (%1) já foi cadastrado. Por favor verifique.")
                   .arg(f(q, "DIA_VECTO").asString()));
         throw dataset::Abort();
-    };
-    Q_DiaVectoFixo.afterPost = [this](Query& q) {
+    });
+    encadeia(Q_DiaVectoFixo.afterPost, [this](Query& q) {
         try {
             gravaLista(q);
         } catch (...) {
             q.cancelUpdates();
             throw;
         }
-    };
-    connectGuarded(gridDiasVectoFixo->queryModel(), &QAbstractItemModel::dataChanged, this, [this] {
+    });
+    connectGuarded(gridDiasVectoFixo->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (Q_DiaVectoFixo.state() == DataSetState::Insert || Q_DiaVectoFixo.state() == DataSetState::Edit)
             Q_DiaVectoFixo.post();
     });
 
     // Authorised users.
-    Qr_UsuariosAutorizaVencimento.afterOpen = [this](Query& q) {
+    encadeia(Qr_UsuariosAutorizaVencimento.afterOpen, [this](Query& q) {
         botao(QStringLiteral("SpBExcluirUsuarioVencimento"))->setEnabled(!q.isEmpty());
-    };
+    });
 
     // Closing schedules and exceptions.
-    Q_FechamentoFreteComissao.afterInsert = [this](Query& q) {
+    encadeia(Q_FechamentoFreteComissao.afterInsert, [this](Query& q) {
         novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
-    };
-    Q_FechamentoFreteComissao.beforePost = [this](Query& q) {
+    });
+    encadeia(Q_FechamentoFreteComissao.beforePost, [this](Query& q) {
         colunasFechamento(q);
         if (!validarExcecao(q)) throw dataset::Abort();
-    };
-    Q_ExcecaoFechamento.afterInsert = [this](Query& q) {
+    });
+    encadeia(Q_ExcecaoFechamento.afterInsert, [this](Query& q) {
         novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
         f(q, "SELECIONADO").setValue(0);
-    };
-    Q_ExcecaoFechamento.beforePost = [this](Query& q) {
+    });
+    encadeia(Q_ExcecaoFechamento.beforePost, [this](Query& q) {
         if (f(q, "ID_ENTIDADE").isNull()) {
             aviso(QStringLiteral("É Necessário Informar a Entidade!"));
             throw dataset::Abort();
@@ -220,18 +234,18 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         }
         colunasFechamento(q);
         if (!validarExcecao(q)) throw dataset::Abort();
-    };
+    });
 
     // Factoring exceptions.
-    Q_DuplicataFactoring.afterOpen = [this](Query& q) {
+    encadeia(Q_DuplicataFactoring.afterOpen, [this](Query& q) {
         botao(QStringLiteral("btn_alterarexcecoesFactoring"))->setEnabled(!q.isEmpty());
         botao(QStringLiteral("btn_excluirFactoring"))->setEnabled(!q.isEmpty());
-    };
-    Q_DuplicataFactoring.afterInsert = [this](Query& q) {
+    });
+    encadeia(Q_DuplicataFactoring.afterInsert, [this](Query& q) {
         novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", "VORTA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN");
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
-    };
-    Q_DuplicataFactoring.beforePost = [this](Query& q) {
+    });
+    encadeia(Q_DuplicataFactoring.beforePost, [this](Query& q) {
         TF_ParametroDuplicataFactoring* fd = F_ParametroDuplicataFactoring.get();
         auto para = [fd](const QString& m, QWidget* foco) {
             aviso(m);
@@ -248,7 +262,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         if (mudou && factoringCadastrado(f(q, "CODIGO_FACTORING").value(), f(q, "ID_PARAMETRO").value()))
             para(QStringLiteral("Factoring não permitido, já cadastrado no Brelwick. !"),
                  fd->DBEDT_Factoring);
-    };
+    });
 }
 
 // ---- opening ----------------------------------------------------------------------------------
@@ -298,6 +312,7 @@ void TF_ParametroFinanceiroDetalhe::abreFactoring() {
 // ---- fixed due days ---------------------------------------------------------------------------
 
 void TF_ParametroFinanceiroDetalhe::habilitaControleVencimentoDiasFixos(bool status) {
+    const Avisa avisa(DS_MainTable);
     DBEdit* e = edit(QStringLiteral("edtOcorrenciaPagar"));
     e->setReadOnly(!status);
     cor(e, status);

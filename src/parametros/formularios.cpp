@@ -1,6 +1,7 @@
 // The commitment, closing and factoring forms of the parameters detail screen.
 #include "formularios.h"
 
+#include "avisa.h"
 #include "detalhe.h"
 
 #include "dataset/abort.h"
@@ -147,6 +148,7 @@ void TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click() {
 }
 
 void TF_ParametroFinanceiroDetalheEmpenho::DBEdit3Exit() {
+    const Avisa avisa(detalhe_->DS_Parametros_Empenho);
     confirma(DBEdit3);
     dataset::Query& q = detalhe_->Q_Parametros_Empenho;
     if (DBEdit3->text().trimmed().isEmpty() || q.state() == DataSetState::Browse) return;
@@ -267,6 +269,7 @@ void TF_ParametroFechamentoFreteComissao::btnEntidadeClick() {
 }
 
 void TF_ParametroFechamentoFreteComissao::edtEntidadeExit() {
+    const Avisa avisa(detalhe_->ds_ExcecaoFechamento);
     confirma(edtEntidade);
     dataset::Query& q = detalhe_->Q_ExcecaoFechamento;
     if (q.state() == DataSetState::Browse || !q.active()) return;
@@ -348,6 +351,7 @@ void TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadraoClick() {
 }
 
 void TF_ParametroDuplicataFactoring::DBEDT_FactoringExit() {
+    const Avisa avisa(detalhe_->DS_DuplicataFactoring);
     confirma(DBEDT_Factoring);
     dataset::Query& q = detalhe_->Q_DuplicataFactoring;
     if (q.state() == DataSetState::Browse || !q.active()) return;
@@ -366,6 +370,7 @@ void TF_ParametroDuplicataFactoring::DBEDT_FactoringExit() {
 }
 
 void TF_ParametroDuplicataFactoring::DBEDT_TipoBaixaExit() {
+    const Avisa avisa(detalhe_->DS_DuplicataFactoring);
     confirma(DBEDT_TipoBaixa);
     dataset::Query& q = detalhe_->Q_DuplicataFactoring;
     if (q.state() == DataSetState::Browse || !q.active()) return;
