@@ -214,6 +214,18 @@ void validaRegistro(Query& q, TelaRegras& tela) {
         para(tela, TipoMensagem::Aviso, QStringLiteral("Empresa não informada, verifique!"));
     }
 
+    // A new record may only be made for a company the user may use (the company search offers only
+    // those; a typed code is checked here too).
+    if (q.state() == dataset::DataSetState::Insert &&
+        abre({QStringLiteral("SELECT 1 FROM VORTA_FIS.EMPRESA"),
+              QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+              QStringLiteral("   AND VORTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1")},
+             {{"CODIGO_EMPRESA", f(q, "CODIGO_EMPRESA").value()}})
+            ->isEmpty()) {
+        tela.foca(QStringLiteral("DBEdit1"));
+        para(tela, TipoMensagem::Aviso, QStringLiteral("Empresa não cadastrada ou não permitida para o usuário, verifique!"));
+    }
+
     // 5: settlement accounts, of the company or a branch, of the last level.
     const Value empresa = f(q, "CODIGO_EMPRESA").value();
     for (const Slot& s : kSlots) {

@@ -281,6 +281,26 @@ TEST_F(Regras, TranslationsOfTheEntryColumns) {
     EXPECT_EQ(f("ESPECIE_TITULO_REC_DIF_PGTO").isNull(), f("CODIGO_ESPECIE_TITULO_DIF").isNull());
 }
 
+TEST_F(Regras, ANewRecordOnlyForACompanyTheUserMayUse) {
+    q.cancel();
+    for (auto [empresa, aceita] : {std::pair{3, true}, std::pair{4, false}, std::pair{99, false}}) {
+        SCOPED_TRACE(empresa);
+        q.append();
+        padroesNovoRegistro(q);
+        f("CODIGO_EMPRESA").setValue(empresa);
+        f("DATA_INICIO_HISTORICO_CLIENTE").setValue(QDate(2025, 1, 1));
+        f("DATA_FIM_HISTORICO_CLIENTE").setValue(QDate(2026, 12, 31));
+        TelaFalsa t;
+        EXPECT_EQ(passa(t), aceita) << t.mensagens.join('\n').toStdString();
+        if (!aceita) {
+            EXPECT_EQ(t.mensagens,
+                      QStringList{"aviso|Empresa não cadastrada ou não permitida para o usuário, verifique!"});
+            EXPECT_EQ(t.foco, "DBEdit1");
+        }
+        q.cancel();
+    }
+}
+
 TEST_F(Regras, EmptySuffixIsFilledOnYesAndStopsOnNo) {
     f("SEPARADOR_SUFIXO_PARCELA").clear();
     TelaFalsa nao;
