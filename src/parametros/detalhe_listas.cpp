@@ -12,6 +12,7 @@
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "dataset/field.h"
+#include "framework/barra.h"
 #include "framework/pesquisaglobal5.h"
 #include "globals/globals.h"
 #include "widgets/controls.h"
@@ -23,6 +24,8 @@
 #include "widgets/querymodel.h"
 
 #include <QAbstractItemDelegate>
+#include <QMenu>
+#include <array>
 
 namespace vorta::parametros {
 
@@ -121,6 +124,37 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
     clique("btn_alterarexcecoesFactoring", &TF_ParametroFinanceiroDetalhe::btn_alterarexcecoesFactoringClick);
     clique("btn_excluirFactoring", &TF_ParametroFinanceiroDetalhe::btn_excluirFactoringClick);
     ligaTitulo(DBGrid1);
+    // Context menus: each item clicks its list button when that button is enabled.
+    auto clicaSeHabilitado = [this](QAction* a, const char* b) {
+        connectGuarded(a, &QAction::triggered, this, [this, b] {
+            SpeedButton* x = botao(QString::fromLatin1(b));
+            if (x->isEnabled()) x->click();
+        });
+    };
+    widgets::attachPopupMenu(DBGrid1, PopupMenu2, nullptr);
+    framework::atalhosLocais(DBGrid1, PopupMenu2);
+    clicaSeHabilitado(Adiciona1, "SpeedButton15");
+    clicaSeHabilitado(Modifica1, "SpeedButton16");
+    clicaSeHabilitado(Exclui1, "SpeedButton17");
+    for (auto [grade, menu, botoes] :
+         {std::tuple{static_cast<DBGrid*>(DBGrid2), "PopupMenu3",
+                     std::array<const char*, 3>{"b_addFreteCom", "b_modFreteCom", "b_excFreteCom"}},
+          std::tuple{
+              static_cast<DBGrid*>(gridDiasVectoFixo), "PopupMenu4",
+              std::array<const char*, 3>{"btnInserirDiaVencimento", nullptr, "btnExcluirDiaVencimento"}}}) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(menu));
+        const char* textos[] = {"Adiciona", "Modifica", "Exclui"};
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = framework::criaItem(m, QString::fromLatin1(menu) + QString::fromLatin1(textos[i]),
+                                             QString::fromLatin1(textos[i]));
+            if (botoes[i])
+                clicaSeHabilitado(a, botoes[i]);
+            else
+                a->setVisible(false); // the fixed days are typed in the grid, never changed by a form
+        }
+        widgets::attachPopupMenu(grade, m, nullptr);
+    }
     connectGuarded(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] {
         if (botao(QStringLiteral("b_modFreteCom"))->isEnabled())
             botao(QStringLiteral("b_modFreteCom"))->click();

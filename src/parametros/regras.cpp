@@ -223,7 +223,8 @@ void validaRegistro(Query& q, TelaRegras& tela) {
              {{"CODIGO_EMPRESA", f(q, "CODIGO_EMPRESA").value()}})
             ->isEmpty()) {
         tela.foca(QStringLiteral("DBEdit1"));
-        para(tela, TipoMensagem::Aviso, QStringLiteral("Empresa não cadastrada ou não permitida para o usuário, verifique!"));
+        para(tela, TipoMensagem::Aviso,
+             QStringLiteral("Empresa não cadastrada ou não permitida para o usuário, verifique!"));
     }
 
     // 5: settlement accounts, of the company or a branch, of the last level.
