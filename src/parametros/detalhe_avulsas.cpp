@@ -280,6 +280,9 @@ void TF_ParametroFinanceiroDetalhe::pesquisaContaCorrente(bool pagar) {
     // The typed number restricts the list as a bound value, never as text of the statement.
     if (flag) {
         sql += QStringLiteral("\n   AND c.numero_conta = :NUMERO_CONTA");
+        // The dialog keeps parameter values across its own rewriting of the statement.
+        dlg.Query.close();
+        dlg.Query.sql().setLines(sql.split(QLatin1Char('\n')));
         dlg.Query.paramByName(QStringLiteral("NUMERO_CONTA")).setValue(e->text().trimmed());
     }
     const Value v = dlg.Open(sql, 4, 1, 1, framework::pgWordSearch, QString());

@@ -293,8 +293,9 @@ TEST_F(Regras, ANewRecordOnlyForACompanyTheUserMayUse) {
         TelaFalsa t;
         EXPECT_EQ(passa(t), aceita) << t.mensagens.join('\n').toStdString();
         if (!aceita) {
-            EXPECT_EQ(t.mensagens,
-                      QStringList{"aviso|Empresa não cadastrada ou não permitida para o usuário, verifique!"});
+            EXPECT_EQ(
+                t.mensagens,
+                QStringList{"aviso|Empresa não cadastrada ou não permitida para o usuário, verifique!"});
             EXPECT_EQ(t.foco, "DBEdit1");
         }
         q.cancel();

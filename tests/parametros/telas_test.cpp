@@ -5,6 +5,7 @@
 #include "telas.h"
 
 #include "dataset/field.h"
+#include "framework/pesquisaglobal5.h"
 #include "widgets/controls.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
@@ -257,4 +258,35 @@ TEST_F(Tela, RuleFailureShowsThePageAndFocusesTheField) {
     EXPECT_TRUE(mensagens().contains("Código Baixa de Devolução Integral Inválido !"));
     EXPECT_EQ(valor("SELECT CODIGO_BAIXA_DEV_INTEGRAL FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
               "4");
+}
+
+TEST_F(Tela, HomonymousBankAccountsOpenTheSearchRestrictedToTheNumber) {
+    admin("INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+          "CODIGO_EMPRESA, "
+          "NUMERO_CONTA, DIGITO, NOME, ATIVA) VALUES (91, 3, 1, 45678, '2', 'Bradesco Homônima', 'S')");
+    abre();
+    int linhas = -1;
+    modal([this](Form& f) {
+        auto& d = det(f);
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.pgctrlParams->setCurrentIndex(2);
+        digita(d.edit("edtContaCorrente"), "45678");
+        EXPECT_EQ(tela->MainTable.fieldByName("CONTA_CORRENTE_ACORDO").asInteger(), 91);
+        EXPECT_TRUE(tela->MainTable.fieldByName("nome_conta_acordo").asString().startsWith("Agência: "));
+        EXPECT_FALSE(d.PesquisarConta);
+        return int(mrCancel);
+    });
+    modal([&linhas](Form& f) {
+        auto& p = static_cast<framework::TF_PesquisaGlobal5&>(f);
+        linhas = p.DBGrid1->recordCount();
+        for (int r = 0; r < linhas; ++r)
+            if (p.DBGrid1->cellText(r, 1) == "Bradesco Homônima") {
+                EXPECT_TRUE(p.DBGrid1->goToRow(r));
+            }
+        p.B_OK->click();
+        return int(mrNone);
+    });
+    dialogs.answer(mrNo);
+    tela->B_Altera->click();
+    EXPECT_EQ(linhas, 2);
 }
