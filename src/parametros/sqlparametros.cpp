@@ -323,10 +323,11 @@ QStringList colunasFechamento() {
             QStringLiteral("       decode(F.tipo, 'FC', 'Frete Compra', 'FV', 'Frete Venda', 'CC', 'Comissão "
                            "Compra', 'CV', 'Comissão Venda','') descricao_tipo,"),
             QStringLiteral("       F.dia_inicial_periodo || ' a ' ||"),
-            QStringLiteral("       decode(F.dia_final_periodo, 30, 'Último Dia Mês', F.dia_final_periodo) "
-                           "periodo_fechamento,"),
-            QStringLiteral(
-                "       decode(F.dia_exibir_fluxo, 30, 'Último Dia Mês', F.dia_exibir_fluxo) || '/' ||"),
+            // The last day of the month is stored as 31 (the closing form's day list); 30 reads the same.
+            QStringLiteral("       decode(F.dia_final_periodo, 30, 'Último Dia Mês', 31, 'Último Dia Mês', "
+                           "F.dia_final_periodo) periodo_fechamento,"),
+            QStringLiteral("       decode(F.dia_exibir_fluxo, 30, 'Último Dia Mês', 31, 'Último Dia Mês', "
+                           "F.dia_exibir_fluxo) || '/' ||"),
             QStringLiteral(
                 "       decode(F.mes_exibir_fluxo, 'A', 'Mês Atual', 'P', 'Próximo Mês') data_exibir_fluxo")};
 }
