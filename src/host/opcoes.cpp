@@ -45,6 +45,17 @@ QString bancoPadrao() {
 
 QStringList roteiroPadrao() {
     return {QStringLiteral("extrato"),
+            QStringLiteral("parametros"),
+            QStringLiteral("clica=B_Altera"),
+            QStringLiteral("escolhe=PageControl1=Liquidação Títulos"),
+            QStringLiteral("foto"),
+            QStringLiteral("escolhe=PageControl1=Vencimentos"),
+            QStringLiteral("foto"),
+            QStringLiteral("escolhe=PageControl1=Instruções"),
+            QStringLiteral("foto"),
+            QStringLiteral("escolhe=PageControl1=Fluxo de Caixa"),
+            QStringLiteral("foto"),
+            QStringLiteral("clica=B_Sair"),
             QStringLiteral("parametros-modal"),
             QStringLiteral("relogio=11400"),
             QStringLiteral("extrato-modal"),

@@ -22,10 +22,6 @@ FormProvisorio::FormProvisorio(const QString& name, const QString& caption, bool
 
 namespace provisorio {
 
-TF_ParametroFinanceiro::TF_ParametroFinanceiro(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_ParametroFinanceiro"), QStringLiteral("Parâmetros Financeiro"), true,
-                     parent) {}
-
 TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent)
     : FormProvisorio(QStringLiteral("F_ExtratoBancario"), QStringLiteral("Lançamento de Extrato Bancário"),
                      true, parent) {}

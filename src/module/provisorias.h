@@ -43,12 +43,6 @@ public:
 
 namespace provisorio {
 
-class TF_ParametroFinanceiro : public FormProvisorio {
-    Q_OBJECT
-public:
-    explicit TF_ParametroFinanceiro(QWidget* parent = nullptr);
-};
-
 class TF_ExtratoBancario : public FormProvisorio {
     Q_OBJECT
 public:

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "module/provisorias.h"
+#include "parametros/parametrofinanceiro.h"
 
 #include <QPointer>
 
 namespace vorta::module {
 
-using TelaParametroFinanceiro = provisorio::TF_ParametroFinanceiro;
+using TelaParametroFinanceiro = parametros::TF_ParametroFinanceiro;
 using TelaExtratoBancario = provisorio::TF_ExtratoBancario;
 
 // The instance most recently created by Ex_ParametroFinanceiro / Ex_F_ExtratoBancario; null once it

@@ -1,0 +1,570 @@
+// The six lists of the parameters detail screen: opening each for the record, the keys of new rows,
+// the checks before a row is posted and the way each list is written (at once, in a transaction of its
+// own, whatever becomes of the parameters record).
+#include "detalhe.h"
+
+#include "avisa.h"
+
+#include "formularios.h"
+#include "sqlparametros.h"
+
+#include "base/error.h"
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "dataset/field.h"
+#include "framework/barra.h"
+#include "framework/pesquisaglobal5.h"
+#include "globals/globals.h"
+#include "widgets/controls.h"
+#include "widgets/datasource.h"
+#include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
+#include "widgets/dialogs.h"
+#include "widgets/guard.h"
+#include "widgets/querymodel.h"
+
+#include <QAbstractItemDelegate>
+#include <QMenu>
+#include <array>
+
+namespace vorta::parametros {
+
+using dataset::DataSetState;
+using dataset::Query;
+using dataset::Value;
+using namespace widgets;
+
+namespace {
+
+void aviso(const QString& t) {
+    MessageDlg(t, MsgType::Warning, mbOK);
+}
+
+dataset::Field& f(Query& q, const char* nome) {
+    return q.fieldByName(QString::fromLatin1(nome));
+}
+
+// The display columns of a closing row, as the read statement computes them.
+void colunasFechamento(Query& q) {
+    const QString tipo = f(q, "TIPO").asString();
+    f(q, "DESCRICAO_TIPO")
+        .setValue(tipo == QLatin1String("FC")   ? QStringLiteral("Frete Compra")
+                  : tipo == QLatin1String("FV") ? QStringLiteral("Frete Venda")
+                  : tipo == QLatin1String("CC") ? QStringLiteral("Comissão Compra")
+                                                : QStringLiteral("Comissão Venda"));
+    const QString ini = f(q, "DIA_INICIAL_PERIODO").asString();
+    const qint64 fim = f(q, "DIA_FINAL_PERIODO").asInteger();
+    f(q, "PERIODO_FECHAMENTO")
+        .setValue(fim > 29 ? ini + QStringLiteral(" a Último Dia Mês")
+                           : ini + QStringLiteral(" a ") + QString::number(fim));
+    const qint64 dia = f(q, "DIA_EXIBIR_FLUXO").asInteger();
+    f(q, "DATA_EXIBIR_FLUXO")
+        .setValue((dia > 29 ? QStringLiteral("Último Dia Mês") : QString::number(dia)) +
+                  (f(q, "MES_EXIBIR_FLUXO").asString() == QLatin1String("A")
+                       ? QStringLiteral("/Mês Atual")
+                       : QStringLiteral("/Próximo Mês")));
+}
+
+// Runs f, then what the event already did (the data source's notice among it), whatever the order in
+// which they were attached.
+void encadeia(Query::Event& slot, Query::Event f) {
+    Query::Event antes = slot;
+    slot = [antes, f](Query& q) {
+        f(q);
+        if (antes) antes(q);
+    };
+}
+
+} // namespace
+
+void TF_ParametroFinanceiroDetalhe::novaLinhaLista(Query& q, const char* chave, const char* sequencia) {
+    f(q, chave).setValue(module::ProximoSequencial(QString::fromLatin1(sequencia)));
+}
+
+void TF_ParametroFinanceiroDetalhe::gravaLista(Query& q) {
+    dataset::Database& db = *q.database();
+    const bool propria = !db.inTransaction();
+    if (propria) db.startTransaction();
+    try {
+        q.applyUpdates();
+        if (propria) db.commit();
+    } catch (...) {
+        if (propria && db.inTransaction()) db.rollback();
+        throw;
+    }
+    q.commitUpdates();
+}
+
+void TF_ParametroFinanceiroDetalhe::ligaListas() {
+    DS_Parametros_Empenho->setDataSet(&Q_Parametros_Empenho);
+    DS_DiaVectoFixo->setDataSet(&Q_DiaVectoFixo);
+    DS_UsuariosAutorizaVencimento->setDataSet(&Qr_UsuariosAutorizaVencimento);
+    DS_FechamentoFreteComissao->setDataSet(&Q_FechamentoFreteComissao);
+    ds_ExcecaoFechamento->setDataSet(&Q_ExcecaoFechamento);
+    DS_DuplicataFactoring->setDataSet(&Q_DuplicataFactoring);
+    auto clique = [this](const char* b, void (TF_ParametroFinanceiroDetalhe::*h)()) {
+        connectGuarded(botao(QString::fromLatin1(b)), &QAbstractButton::clicked, this,
+                       [this, h] { (this->*h)(); });
+    };
+    clique("SpeedButton15", &TF_ParametroFinanceiroDetalhe::SpeedButton15Click);
+    clique("SpeedButton16", &TF_ParametroFinanceiroDetalhe::SpeedButton16Click);
+    clique("SpeedButton17", &TF_ParametroFinanceiroDetalhe::SpeedButton17Click);
+    clique("btnInserirDiaVencimento", &TF_ParametroFinanceiroDetalhe::btnInserirDiaVencimentoClick);
+    clique("btnExcluirDiaVencimento", &TF_ParametroFinanceiroDetalhe::btnExcluirDiaVencimentoClick);
+    clique("SpBInserirUsuarioVencimento", &TF_ParametroFinanceiroDetalhe::SpBInserirUsuarioVencimentoClick);
+    clique("SpBExcluirUsuarioVencimento", &TF_ParametroFinanceiroDetalhe::SpBExcluirUsuarioVencimentoClick);
+    clique("b_addFreteCom", &TF_ParametroFinanceiroDetalhe::b_addFreteComClick);
+    clique("b_modFreteCom", &TF_ParametroFinanceiroDetalhe::b_modFreteComClick);
+    clique("b_excFreteCom", &TF_ParametroFinanceiroDetalhe::b_excFreteComClick);
+    clique("btnAdicionarExcecao", &TF_ParametroFinanceiroDetalhe::btnAdicionarExcecaoClick);
+    clique("btnAlterarExcecao", &TF_ParametroFinanceiroDetalhe::btnAlterarExcecaoClick);
+    clique("btnExcluirExcecao", &TF_ParametroFinanceiroDetalhe::btnExcluirExcecaoClick);
+    clique("btnCopiar", &TF_ParametroFinanceiroDetalhe::copiarExcecao);
+    clique("btn_ExcecoesFactoring", &TF_ParametroFinanceiroDetalhe::btn_ExcecoesFactoringClick);
+    clique("btn_alterarexcecoesFactoring", &TF_ParametroFinanceiroDetalhe::btn_alterarexcecoesFactoringClick);
+    clique("btn_excluirFactoring", &TF_ParametroFinanceiroDetalhe::btn_excluirFactoringClick);
+    ligaTitulo(DBGrid1);
+    // Context menus: each item clicks its list button when that button is enabled.
+    auto clicaSeHabilitado = [this](QAction* a, const char* b) {
+        connectGuarded(a, &QAction::triggered, this, [this, b] {
+            SpeedButton* x = botao(QString::fromLatin1(b));
+            if (x->isEnabled()) x->click();
+        });
+    };
+    widgets::attachPopupMenu(DBGrid1, PopupMenu2, nullptr);
+    framework::atalhosLocais(DBGrid1, PopupMenu2);
+    clicaSeHabilitado(Adiciona1, "SpeedButton15");
+    clicaSeHabilitado(Modifica1, "SpeedButton16");
+    clicaSeHabilitado(Exclui1, "SpeedButton17");
+    for (auto [grade, menu, botoes] :
+         {std::tuple{static_cast<DBGrid*>(DBGrid2), "PopupMenu3",
+                     std::array<const char*, 3>{"b_addFreteCom", "b_modFreteCom", "b_excFreteCom"}},
+          std::tuple{
+              static_cast<DBGrid*>(gridDiasVectoFixo), "PopupMenu4",
+              std::array<const char*, 3>{"btnInserirDiaVencimento", nullptr, "btnExcluirDiaVencimento"}}}) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(menu));
+        const char* textos[] = {"Adiciona", "Modifica", "Exclui"};
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = framework::criaItem(m, QString::fromLatin1(menu) + QString::fromLatin1(textos[i]),
+                                             QString::fromLatin1(textos[i]));
+            if (botoes[i])
+                clicaSeHabilitado(a, botoes[i]);
+            else
+                a->setVisible(false); // the fixed days are typed in the grid, never changed by a form
+        }
+        widgets::attachPopupMenu(grade, m, nullptr);
+    }
+    connectGuarded(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] {
+        if (botao(QStringLiteral("b_modFreteCom"))->isEnabled())
+            botao(QStringLiteral("b_modFreteCom"))->click();
+    });
+    connectGuarded(cxGridExcecaoEntidade, &QAbstractItemView::doubleClicked, this, [this] {
+        if (botao(QStringLiteral("btnAlterarExcecao"))->isEnabled())
+            botao(QStringLiteral("btnAlterarExcecao"))->click();
+    });
+    cxGridExcecaoEntidade->setReadOnly(false);
+
+    // Commitments.
+    encadeia(Q_Parametros_Empenho.afterInsert, [this](Query& q) {
+        novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", "Vorta_Fin.SQ_Parametros_Empenho");
+        f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
+    });
+    encadeia(Q_Parametros_Empenho.beforePost, [this](Query& q) {
+        if (plano_contas_unificado != 1 || f(q, "CODIGO_EMPENHO").isNull()) return;
+        Query e;
+        e.sql().setLines(sqlEmpenhoConta());
+        e.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+            .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        e.paramByName(QStringLiteral("CODIGO_EMPENHO")).setValue(f(q, "CODIGO_EMPENHO").value());
+        e.open();
+        if (!e.isEmpty()) return;
+        MessageDlg(
+            QStringLiteral(
+                "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                "É necessário configurá-la no cadastro de Plano de Contas! "),
+            MsgType::Error, mbOK);
+        throw dataset::Abort();
+    });
+
+    // Fixed due days: typed in the grid, posted and written as soon as the day is typed.
+    encadeia(Q_DiaVectoFixo.afterInsert, [this](Query& q) {
+        novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", "VORTA_FIN.SQ_PARAMETROS_DIAS_FIXOS_VECTO");
+        f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    });
+    encadeia(Q_DiaVectoFixo.beforePost, [this](Query& q) {
+        if (f(q, "DIA_VECTO").isNull()) {
+            aviso(QStringLiteral(
+                "Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique."));
+            throw dataset::Abort();
+        }
+        const double dia = f(q, "DIA_VECTO").asFloat();
+        if (dia < 1 || dia > 31) {
+            aviso(QStringLiteral(
+                "Atenção! O dia de vencimento deverá estar compreendido entre o dia 1 ao dia 31. Por "
+                "favor verifique."));
+            throw dataset::Abort();
+        }
+        Query d;
+        d.sql().setLines(
+            {QStringLiteral("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO"),
+             QStringLiteral("  FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
+             QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+             QStringLiteral("   AND DIA_VECTO = :DIA_VECTO"),
+             QStringLiteral("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO")});
+        d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(f(q, "CODIGO_EMPRESA").value());
+        d.paramByName(QStringLiteral("DIA_VECTO")).setValue(f(q, "DIA_VECTO").value());
+        d.paramByName(QStringLiteral("ID_PARAMETROS_DIAS_FIXOS_VECTO"))
+            .setValue(f(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO").value());
+        d.open();
+        if (d.isEmpty()) return;
+        aviso(QStringLiteral("Atenção! O dia de vencimento (%1) já foi cadastrado. Por favor verifique.")
+                  .arg(f(q, "DIA_VECTO").asString()));
+        throw dataset::Abort();
+    });
+    encadeia(Q_DiaVectoFixo.afterPost, [this](Query& q) {
+        try {
+            gravaLista(q);
+        } catch (...) {
+            q.cancelUpdates();
+            throw;
+        }
+    });
+    connectGuarded(gridDiasVectoFixo->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (Q_DiaVectoFixo.state() == DataSetState::Insert || Q_DiaVectoFixo.state() == DataSetState::Edit)
+            Q_DiaVectoFixo.post();
+    });
+
+    // Authorised users.
+    encadeia(Qr_UsuariosAutorizaVencimento.afterOpen, [this](Query& q) {
+        botao(QStringLiteral("SpBExcluirUsuarioVencimento"))->setEnabled(!q.isEmpty());
+    });
+
+    // Closing schedules and exceptions.
+    encadeia(Q_FechamentoFreteComissao.afterInsert, [this](Query& q) {
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        f(q, "TIPO").setValue(QStringLiteral("FC"));
+    });
+    encadeia(Q_FechamentoFreteComissao.beforePost, [this](Query& q) {
+        colunasFechamento(q);
+        if (!validarExcecao(q)) throw dataset::Abort();
+    });
+    encadeia(Q_ExcecaoFechamento.afterInsert, [this](Query& q) {
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+        f(q, "TIPO").setValue(QStringLiteral("FC"));
+        f(q, "SELECIONADO").setValue(0);
+    });
+    encadeia(Q_ExcecaoFechamento.beforePost, [this](Query& q) {
+        if (f(q, "ID_ENTIDADE").isNull()) {
+            aviso(QStringLiteral("É Necessário Informar a Entidade!"));
+            throw dataset::Abort();
+        }
+        const QString tipo = f(q, "TIPO").asString();
+        if (tipo != QLatin1String("FC") && tipo != QLatin1String("FV")) {
+            aviso(QStringLiteral("É Necessário Informar somente frete de compras ou de vendas!"));
+            throw dataset::Abort();
+        }
+        colunasFechamento(q);
+        if (!validarExcecao(q)) throw dataset::Abort();
+    });
+
+    // Factoring exceptions.
+    encadeia(Q_DuplicataFactoring.afterOpen, [this](Query& q) {
+        botao(QStringLiteral("btn_alterarexcecoesFactoring"))->setEnabled(!q.isEmpty());
+        botao(QStringLiteral("btn_excluirFactoring"))->setEnabled(!q.isEmpty());
+    });
+    encadeia(Q_DuplicataFactoring.afterInsert, [this](Query& q) {
+        novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", "VORTA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN");
+        f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
+    });
+    encadeia(Q_DuplicataFactoring.beforePost, [this](Query& q) {
+        TF_ParametroDuplicataFactoring* fd = F_ParametroDuplicataFactoring.get();
+        auto para = [fd](const QString& m, QWidget* foco) {
+            aviso(m);
+            if (foco && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
+            throw dataset::Abort();
+        };
+        if (f(q, "CODIGO_FACTORING").asString().trimmed().isEmpty())
+            para(QStringLiteral("Factoring não pode estar vazio, informe !"), fd->DBEDT_Factoring);
+        if (f(q, "TIPO_BAIXA").asString().trimmed().isEmpty())
+            para(QStringLiteral("Tipo de Baixa não pode estar vazio, informe !"), fd->DBEDT_TipoBaixa);
+        const bool mudou = q.state() == DataSetState::Insert ||
+                           f(q, "CODIGO_FACTORING").asString() !=
+                               dataset::Field::textOf(f(q, "CODIGO_FACTORING").oldValue());
+        if (mudou && factoringCadastrado(f(q, "CODIGO_FACTORING").value(), f(q, "ID_PARAMETRO").value()))
+            para(QStringLiteral("Factoring não permitido, já cadastrado no Brelwick. !"),
+                 fd->DBEDT_Factoring);
+    });
+}
+
+// ---- opening ----------------------------------------------------------------------------------
+
+void TF_ParametroFinanceiroDetalhe::abreEmpenhos() {
+    Q_Parametros_Empenho.close();
+    Q_Parametros_Empenho.paramByName(QStringLiteral("ID_PARAMETRO"))
+        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
+    Q_Parametros_Empenho.open();
+}
+
+void TF_ParametroFinanceiroDetalhe::abreDiasFixos() {
+    Q_DiaVectoFixo.close();
+    Q_DiaVectoFixo.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_DiaVectoFixo.open();
+}
+
+void TF_ParametroFinanceiroDetalhe::abreUsuarios() {
+    Qr_UsuariosAutorizaVencimento.close();
+    Qr_UsuariosAutorizaVencimento.paramByName(QStringLiteral("id_parametro"))
+        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
+    Qr_UsuariosAutorizaVencimento.open();
+}
+
+void TF_ParametroFinanceiroDetalhe::abreFechamentos() {
+    Q_FechamentoFreteComissao.close();
+    Q_FechamentoFreteComissao.paramByName(QStringLiteral("codigo_empresa"))
+        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_FechamentoFreteComissao.open();
+}
+
+void TF_ParametroFinanceiroDetalhe::abreExcecoes() {
+    Q_ExcecaoFechamento.close();
+    Q_ExcecaoFechamento.paramByName(QStringLiteral("codigo_empresa"))
+        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    Q_ExcecaoFechamento.open();
+}
+
+void TF_ParametroFinanceiroDetalhe::abreFactoring() {
+    Q_DuplicataFactoring.close();
+    Q_DuplicataFactoring.paramByName(QStringLiteral("ID_PARAMETRO"))
+        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
+    Q_DuplicataFactoring.open();
+}
+
+// ---- fixed due days ---------------------------------------------------------------------------
+
+void TF_ParametroFinanceiroDetalhe::habilitaControleVencimentoDiasFixos(bool status) {
+    const Avisa avisa(DS_MainTable);
+    DBEdit* e = edit(QStringLiteral("edtOcorrenciaPagar"));
+    e->setReadOnly(!status);
+    cor(e, status);
+    for (const char* b : {"btnOcorrenciaPagar", "btnInserirDiaVencimento", "btnExcluirDiaVencimento"})
+        botao(QString::fromLatin1(b))->setEnabled(status);
+    gridDiasVectoFixo->setReadOnly(!status);
+    if (status) {
+        abreDiasFixos();
+        return;
+    }
+    if (editandoRegistro()) {
+        registro()->fieldByName(QStringLiteral("OCORRENCIA_PAGAR_DIAS_FIXOS")).clear();
+        registro()->fieldByName(QStringLiteral("desc_ocorrencia_dias_fixos")).clear();
+    }
+    Q_DiaVectoFixo.close();
+}
+
+void TF_ParametroFinanceiroDetalhe::btnInserirDiaVencimentoClick() {
+    if (!botao(QStringLiteral("btnInserirDiaVencimento"))->isEnabled()) return;
+    Q_DiaVectoFixo.append();
+    gridDiasVectoFixo->setFocus();
+}
+
+void TF_ParametroFinanceiroDetalhe::btnExcluirDiaVencimentoClick() {
+    if (!botao(QStringLiteral("btnExcluirDiaVencimento"))->isEnabled() || !Q_DiaVectoFixo.hasCurrentRecord())
+        return;
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    dataset::Database& db = *Q_DiaVectoFixo.database();
+    if (!db.inTransaction()) db.startTransaction();
+    try {
+        Q_DiaVectoFixo.remove();
+        Q_DiaVectoFixo.applyUpdates();
+        OnCommit(true);
+        db.commit();
+    } catch (...) {
+        if (db.inTransaction()) db.rollback();
+        Q_DiaVectoFixo.cancelUpdates();
+        throw;
+    }
+    Q_DiaVectoFixo.commitUpdates();
+}
+
+// ---- authorised users -------------------------------------------------------------------------
+
+void TF_ParametroFinanceiroDetalhe::SpBInserirUsuarioVencimentoClick() {
+    const Value id = registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value();
+    const Value u = pesquisa().Open(
+        QStringLiteral("SELECT f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\"\n"
+                       "  FROM all_users u, vorta_rh.funcionario f\n"
+                       " WHERE u.username = f.username\n   AND f.username IS NOT NULL\n"
+                       "   AND NOT EXISTS (SELECT 1 FROM vorta_fin.usuarios_autoriza_vencimento a\n"
+                       "                    WHERE a.usuario = f.username AND a.id_parametro = %1)")
+            .arg(static_cast<qint64>(id.toDouble())),
+        2, 2, 1, framework::pgWordSearch, QString());
+    if (u.isNull()) return;
+    Query& q = Qr_UsuariosAutorizaVencimento;
+    q.append();
+    novaLinhaLista(q, "ID_USUARIOS_AUTORIZA_VECTO", "VORTA_FIN.SQ_USUARIOS_AUTORIZA_VECTO");
+    f(q, "ID_PARAMETRO").setValue(id);
+    f(q, "USUARIO").setValue(u);
+    q.post();
+    try {
+        gravaLista(q);
+    } catch (...) {
+        q.cancelUpdates();
+        throw;
+    }
+    abreUsuarios();
+}
+
+void TF_ParametroFinanceiroDetalhe::SpBExcluirUsuarioVencimentoClick() {
+    Query& q = Qr_UsuariosAutorizaVencimento;
+    if (!q.active() || q.isEmpty()) return;
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Warning, mbYes | mbNo) != mrYes)
+        return;
+    q.remove();
+    try {
+        gravaLista(q);
+    } catch (...) {
+        q.cancelUpdates();
+        throw;
+    }
+    abreUsuarios();
+}
+
+// ---- commitments ------------------------------------------------------------------------------
+
+void TF_ParametroFinanceiroDetalhe::SpeedButton15Click() {
+    F_ParametroFinanceiroDetalheEmpenho->NovoRegistro(Q_Parametros_Empenho);
+}
+void TF_ParametroFinanceiroDetalhe::SpeedButton16Click() {
+    if (Q_Parametros_Empenho.isEmpty()) return;
+    F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
+}
+void TF_ParametroFinanceiroDetalhe::SpeedButton17Click() {
+    if (Q_Parametros_Empenho.isEmpty()) return;
+    F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
+}
+
+// ---- closing schedules and exceptions ---------------------------------------------------------
+
+void TF_ParametroFinanceiroDetalhe::b_addFreteComClick() {
+    F_ParametroFechamentoFreteComissao->habilitaExcecao(false);
+    F_ParametroFechamentoFreteComissao->NovoRegistro(Q_FechamentoFreteComissao);
+}
+void TF_ParametroFinanceiroDetalhe::b_modFreteComClick() {
+    if (Q_FechamentoFreteComissao.isEmpty()) return;
+    F_ParametroFechamentoFreteComissao->habilitaExcecao(false);
+    F_ParametroFechamentoFreteComissao->AlteraRegistro(Q_FechamentoFreteComissao);
+}
+void TF_ParametroFinanceiroDetalhe::b_excFreteComClick() {
+    if (Q_FechamentoFreteComissao.isEmpty()) return;
+    F_ParametroFechamentoFreteComissao->ExcluiRegistro(Q_FechamentoFreteComissao, true, 0);
+}
+void TF_ParametroFinanceiroDetalhe::btnAdicionarExcecaoClick() {
+    F_ParametroFechamentoFreteComissao->habilitaExcecao(true);
+    F_ParametroFechamentoFreteComissao->NovoRegistro(Q_ExcecaoFechamento);
+}
+void TF_ParametroFinanceiroDetalhe::btnAlterarExcecaoClick() {
+    if (Q_ExcecaoFechamento.isEmpty()) return;
+    F_ParametroFechamentoFreteComissao->habilitaExcecao(true);
+    F_ParametroFechamentoFreteComissao->AlteraRegistro(Q_ExcecaoFechamento);
+}
+void TF_ParametroFinanceiroDetalhe::btnExcluirExcecaoClick() {
+    if (Q_ExcecaoFechamento.isEmpty()) return;
+    F_ParametroFechamentoFreteComissao->ExcluiRegistro(Q_ExcecaoFechamento, true, 0);
+}
+
+bool TF_ParametroFinanceiroDetalhe::validarExcecao(Query& q) {
+    Query v;
+    v.sql().setLines(sqlValidaFechamento());
+    v.paramByName(QStringLiteral("id_fechamento_comissao_frete"))
+        .setValue(f(q, "ID_FECHAMENTO_COMISSAO_FRETE").value());
+    v.paramByName(QStringLiteral("id_entidade"))
+        .setValue(f(q, "ID_ENTIDADE").isNull() ? Value(0) : f(q, "ID_ENTIDADE").value());
+    v.paramByName(QStringLiteral("codigo_empresa")).setValue(f(q, "CODIGO_EMPRESA").value());
+    v.paramByName(QStringLiteral("tipo")).setValue(f(q, "TIPO").value());
+    v.paramByName(QStringLiteral("dia_inicial")).setValue(f(q, "DIA_INICIAL_PERIODO").value());
+    v.paramByName(QStringLiteral("dia_diafinal")).setValue(f(q, "DIA_FINAL_PERIODO").value());
+    v.open();
+    if (v.isEmpty()) return true;
+    aviso(
+        QStringLiteral("Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!"));
+    return false;
+}
+
+void TF_ParametroFinanceiroDetalhe::copiarExcecao() {
+    if (MessageDlg(QStringLiteral("Deseja copiar a Exceção?"), MsgType::Confirmation, mbYes | mbNo) != mrYes)
+        return;
+    const Value codigo =
+        pesquisa().Open(QStringLiteral("SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM "
+                                       "vorta_ven.entidade e WHERE ATIVA = 1 order by nome "),
+                        1, 2, 3, framework::pgWordSearch, QString());
+    if (codigo.isNull()) return;
+    const Value id = module::BuscaCampo(QStringLiteral("VORTA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"),
+                                        QStringLiteral("CODIGO_ENTIDADE"), QString(), codigo);
+    Query& q = Q_ExcecaoFechamento;
+    QList<Value> marcadas;
+    for (int r = 1; r <= q.recordCount(); ++r)
+        if (q.recordValue(r, q.fieldByName(QStringLiteral("SELECIONADO")).index()).toDouble() == 1)
+            marcadas << q.recordValue(r,
+                                      q.fieldByName(QStringLiteral("ID_FECHAMENTO_COMISSAO_FRETE")).index());
+    if (marcadas.isEmpty()) {
+        aviso(QStringLiteral("É Necessário selecionar um registro!"));
+        return;
+    }
+    int copiadas = 0;
+    try {
+        for (const Value& m : marcadas) {
+            Query c;
+            c.sql().setLines({sqlCopiarExcecao()});
+            c.paramByName(QStringLiteral("ID_FECHAMENTO_COMISSAO_FRETE")).setValue(m);
+            c.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(id.isNull() ? Value(0) : id);
+            c.execSql();
+            ++copiadas;
+        }
+    } catch (const std::exception& e) {
+        aviso(QStringLiteral("Erro: ") + vorta::describe(e));
+    }
+    if (copiadas > 0) abreExcecoes();
+}
+
+// ---- factoring exceptions ---------------------------------------------------------------------
+
+bool TF_ParametroFinanceiroDetalhe::factoringCadastrado(const Value& codigoFactoring,
+                                                        const Value& idParametro) {
+    Query q;
+    q.sql().setLines(sqlFactoringCadastrado());
+    q.paramByName(QStringLiteral("CODIGO_FACTORING")).setValue(codigoFactoring);
+    q.paramByName(QStringLiteral("ID_PARAMETRO")).setValue(idParametro);
+    q.open();
+    return !q.isEmpty();
+}
+
+void TF_ParametroFinanceiroDetalhe::btn_ExcecoesFactoringClick() {
+    if (editandoRegistro()) {
+        // The record must exist before rows can point at it.
+        Grava();
+        registro()->edit();
+    }
+    F_ParametroDuplicataFactoring->NovoRegistro(Q_DuplicataFactoring);
+    abreFactoring();
+}
+
+void TF_ParametroFinanceiroDetalhe::btn_alterarexcecoesFactoringClick() {
+    if (Q_DuplicataFactoring.isEmpty()) return;
+    if (editandoRegistro()) {
+        Grava();
+        registro()->edit();
+    }
+    F_ParametroDuplicataFactoring->AlteraRegistro(Q_DuplicataFactoring);
+}
+
+void TF_ParametroFinanceiroDetalhe::btn_excluirFactoringClick() {
+    if (Q_DuplicataFactoring.isEmpty()) return;
+    F_ParametroDuplicataFactoring->ExcluiRegistro(Q_DuplicataFactoring, true, 0);
+    abreFactoring();
+}
+
+} // namespace vorta::parametros
