@@ -26,10 +26,6 @@ TF_ParametroFinanceiro::TF_ParametroFinanceiro(QWidget* parent)
     : FormProvisorio(QStringLiteral("F_ParametroFinanceiro"), QStringLiteral("Parâmetros Financeiro"), true,
                      parent) {}
 
-TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent)
-    : FormProvisorio(QStringLiteral("F_ExtratoBancario"), QStringLiteral("Lançamento de Extrato Bancário"),
-                     true, parent) {}
-
 } // namespace provisorio
 
 } // namespace vorta::module

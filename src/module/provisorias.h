@@ -49,12 +49,6 @@ public:
     explicit TF_ParametroFinanceiro(QWidget* parent = nullptr);
 };
 
-class TF_ExtratoBancario : public FormProvisorio {
-    Q_OBJECT
-public:
-    explicit TF_ExtratoBancario(QWidget* parent = nullptr);
-};
-
 } // namespace provisorio
 
 } // namespace vorta::module
