@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -200,8 +201,14 @@ TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(QWidget* parent) : TF_Detai
     connectGuarded(Adiciona1, &QAction::triggered, this, [this] { b_AdicionaClick(); });
     connectGuarded(Modifica1, &QAction::triggered, this, [this] { b_ModificaClick(); });
     connectGuarded(Exclui1, &QAction::triggered, this, [this] { b_ExcluiClick(); });
-    connectGuarded(grd_Item, &widgets::DBGrid::selectedColumnChanged, this,
-                   [this](int anterior, int atual) { view_ItemFocusedItemChanged(anterior, atual); });
+    // Every change of the focused column, also the ones Enter makes (after the cell's editor has
+    // handed its text to the field).
+    connectGuarded(grd_Item->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this](const QModelIndex& atual, const QModelIndex& anterior) {
+                       const int antes = anterior.isValid() ? anterior.column() : -1;
+                       if (!atual.isValid() || atual.column() == antes) return;
+                       view_ItemFocusedItemChanged(antes, atual.column());
+                   });
     FirstTabField = AdrockDBDateTimeEdit1;
 }
 
