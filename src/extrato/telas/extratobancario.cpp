@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -325,8 +326,10 @@ void TF_ExtratoBancario::mostraConta() {
 }
 
 void TF_ExtratoBancario::Edit_ContaExit() {
-    if (!PesquisarConta) return;
+    // The listing at the end takes the focus off the edit: that exit is this one.
+    if (!PesquisarConta || validandoConta_) return;
     PesquisarConta = false;
+    const QScopedValueRollback<bool> validando(validandoConta_, true);
     const QString texto = Edit_Conta->text();
     if (texto.isEmpty()) {
         limpaSelecao();
@@ -422,6 +425,11 @@ void TF_ExtratoBancario::B_LocalizaClick() {
 
 void TF_ExtratoBancario::MainTableAfterOpen(dataset::Query& q) {
     TF_EntryGrid5::MainTableAfterOpen(q);
+    // A new statement needs an account in the edit.
+    if (Edit_Conta->text().isEmpty() || Sequencial_Conta_Corrente.isNull()) {
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    }
     for (const char* f : {"VALOR_DEBITO", "VALOR_CREDITO"})
         if (dataset::Field* c = q.findField(QString::fromLatin1(f))) c->setDisplayFormat(kFormatoValor);
     if (q.isEmpty()) B_DesfazerConciliacao->setEnabled(false);

@@ -111,6 +111,7 @@ private:
     framework::TF_PesquisaGlobal5& pesquisa();
 
     QPointer<framework::TF_PesquisaGlobal5> pesquisaPropria_;
+    bool validandoConta_ = false;
 };
 
 // The newest statement browse (set when one is created); null once it is freed.

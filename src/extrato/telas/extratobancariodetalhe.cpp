@@ -285,7 +285,8 @@ void TF_ExtratoBancarioDetalhe::FormShow() {
                       : Value());
     Q_Item.open();
     const bool inserindo = MainTable && MainTable->state() == DataSetState::Insert;
-    module::HabilitaControles(this, true);
+    // The toolbar is the template's: its locks (view only, no insert right) stay.
+    module::HabilitaControles(Client(), true);
     AdrockDBDateTimeEdit1->setReadOnly(!inserindo);
     AdrockDBDateTimeEdit1->setBackgroundRole(inserindo ? QPalette::Base : QPalette::Button);
     const bool aberto = situacao() != QLatin1String("C");
@@ -309,7 +310,8 @@ void TF_ExtratoBancarioDetalhe::FormShow() {
 void TF_ExtratoBancarioDetalhe::FormClose(widgets::CloseAction& action) {
     TF_DetailGrid5::FormClose(action);
     if (action == widgets::CloseAction::None) return;
-    module::HabilitaControles(this, true);
+    // The toolbar is the template's: its locks (view only, no insert right) stay.
+    module::HabilitaControles(Client(), true);
     AdrockDBRadioGroup1->setEnabled(false);
     for (QAction* a : {Grava1, Adiciona1, Modifica1, Exclui1})
         a->setEnabled(true);

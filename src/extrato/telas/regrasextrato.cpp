@@ -7,6 +7,8 @@
 #include "dataset/query.h"
 #include "globals/globals.h"
 
+#include <QRegularExpression>
+
 namespace vorta::extrato {
 
 bool contaMostrada(const QString& captionBanco) {
@@ -45,6 +47,13 @@ std::optional<BotaoImportar> importarAposListar(bool listaVazia, bool mostrada) 
 ResultadoConta verificaConta(const QString& texto, qint64 empresa) {
     ResultadoConta r;
     if (texto.isEmpty()) return r;
+    // Account numbers are numbers: any other text is no account of the company (the database
+    // would only refuse the comparison).
+    static const QRegularExpression numero(QStringLiteral("^\\s*[0-9]+\\s*$"));
+    if (!numero.match(texto).hasMatch()) {
+        r.situacao = ContaDigitada::OutraEmpresa;
+        return r;
+    }
     try {
         dataset::Query q;
         q.sql().setText(sql::contaQuantidade());

@@ -43,7 +43,7 @@ enum class ContaDigitada {
     Duplicada,    // the number of more than one account of the company
     Encontrada,   // one account: sequencial holds its key
     SemChave,     // counted once but its key could not be read
-    OutraEmpresa, // no account of the company has that number
+    OutraEmpresa, // no account of the company has that number (or the text is no number)
     Falhou        // the database refused the check
 };
 struct ResultadoConta {
