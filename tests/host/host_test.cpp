@@ -52,14 +52,15 @@ TEST(Host, ScreenshotsOfTheScriptedPathOnANewDemoDatabase) {
     EXPECT_TRUE(QFile::exists(db));
     EXPECT_EQ(pngs(shots), (QStringList{QStringLiteral("01-JanelaPrincipal.png"),
                                         QStringLiteral("02-F_ExtratoBancario.png"),
-                                        QStringLiteral("03-F_ParametroFinanceiro.png"),
-                                        QStringLiteral("04-MessageBox.png"), QStringLiteral("05-F_Erro.png"),
-                                        QStringLiteral("06-F_ProcessarContabilizacaoInconsistencia.png")}));
-    const QImage erro(QDir(shots).filePath(QStringLiteral("05-F_Erro.png")));
+                                        QStringLiteral("03-F_ExtratoBancario.png"),
+                                        QStringLiteral("04-F_ParametroFinanceiro.png"),
+                                        QStringLiteral("05-MessageBox.png"), QStringLiteral("06-F_Erro.png"),
+                                        QStringLiteral("07-F_ProcessarContabilizacaoInconsistencia.png")}));
+    const QImage erro(QDir(shots).filePath(QStringLiteral("06-F_Erro.png")));
     EXPECT_EQ(erro.size(), QSize(479, 208)) << "the borderless error form, exactly its client area";
     const QImage principal(QDir(shots).filePath(QStringLiteral("01-JanelaPrincipal.png")));
     EXPECT_GT(principal.width(), 300);
-    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 6) << "one line per picture";
+    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 7) << "one line per picture";
 
     // The database now exists: a second run opens it as it is (the demo is not loaded twice).
     const QString shots2 = tmp.filePath(QStringLiteral("fotos2"));

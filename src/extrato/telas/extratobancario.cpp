@@ -58,7 +58,7 @@ void voltaFoco(QWidget* w) {
 TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ExtratoBancario"));
     setCaption(QStringLiteral("Lançamento de Extrato Bancário"));
-    resize(900, 560);
+    resize(1000, 560);
     F_ExtratoBancario = this;
 
     Q_Empresa.sql().setLines(sql::empresas());
@@ -170,7 +170,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
                                 direita);
     credito.displayFormat = kFormatoValor;
     DBGrid1->setColumns({
-        {QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem"), 75},
+        {QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem"), 85},
         {QStringLiteral("DATA_MOVIMENTO"), QStringLiteral("Data"), 80},
         {QStringLiteral("LANCAMENTO"), QStringLiteral("Lançamentos"), 90, direita},
         debito,
@@ -178,7 +178,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
         {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 100},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
     // The state of the statement colours the text of its row.
