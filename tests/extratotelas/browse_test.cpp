@@ -4,6 +4,8 @@
 // the detail form, deleting, removing an imported statement and undoing a reconciliation.
 #include "fixture.h"
 
+#include "framework/controlesfiltro.h"
+#include "framework/filtroglobal2.h"
 #include "framework/pesquisaglobal5.h"
 #include "globals/globals.h"
 #include "widgets/controls.h"
@@ -376,4 +378,48 @@ TEST_F(Browse, UndoingAReconciliation) {
     // The list was read again and shows the new state.
     ASSERT_TRUE(tela->DBGrid1->goToRow(0));
     EXPECT_EQ(tela->B_Altera->text(), "&Altera");
+}
+
+TEST_F(Browse, TheTemplateFilterNarrowsTheList) {
+    dezembro();
+    modal([](Form& f) {
+        auto& d = static_cast<vorta::framework::TF_FiltroGlobal2&>(f);
+        d.DBNavigator1->nbInsert->click();
+        auto escolhe = [](vorta::framework::DBComboBox* c, const QString& texto) {
+            const int i = c->findText(texto);
+            ASSERT_GE(i, 0) << texto.toStdString();
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        };
+        escolhe(d.DBComboBox1, QStringLiteral("SITUACAO"));
+        escolhe(d.DBComboBox2, QStringLiteral("IGUAL"));
+        d.DBEdit1->setFocus();
+        QTest::keyClicks(d.DBEdit1, QStringLiteral("A"));
+        QTest::keyClick(d.DBEdit1, Qt::Key_Tab);
+        d.B_OK->click();
+        return int(mrNone);
+    });
+    tela->B_Filtro->click();
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+    ASSERT_EQ(tela->DBGrid1->recordCount(), 2);
+    EXPECT_EQ(celula(0, "DATA_MOVIMENTO"), "02/12/2025");
+    EXPECT_EQ(celula(1, "DATA_MOVIMENTO"), "04/12/2025");
+}
+
+TEST_F(Browse, PrintOpensTheChoiceThroughItsHook) {
+    dezembro();
+    tela->B_Print->click();
+    EXPECT_EQ(mensagens(), QStringList{"A impressão do extrato bancário não está disponível nesta versão."});
+    TF_ExtratoBancario* recebida = nullptr;
+    TF_ExtratoBancario::abreRelatorio = [&](TF_ExtratoBancario& f) {
+        recebida = &f;
+        // The conference report reads the items of the statement of the current row.
+        f.Q_ExtratoBancario.close();
+        f.Q_ExtratoBancario.open();
+        EXPECT_EQ(f.Q_ExtratoBancario.recordCount(), 3);
+    };
+    tela->B_Print->click();
+    TF_ExtratoBancario::abreRelatorio = nullptr;
+    EXPECT_EQ(recebida, tela.get());
+    EXPECT_EQ(tela->Grid, tela->DBGrid1);
 }
