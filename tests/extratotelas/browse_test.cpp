@@ -423,3 +423,21 @@ TEST_F(Browse, PrintOpensTheChoiceThroughItsHook) {
     EXPECT_EQ(recebida, tela.get());
     EXPECT_EQ(tela->Grid, tela->DBGrid1);
 }
+
+TEST_F(Browse, F3InTheAccountEditOpensTheCompanysAccounts) {
+    abre();
+    int linhas = -1;
+    modal([&](Form& f) {
+        auto& p = static_cast<vorta::framework::TF_PesquisaGlobal5&>(f);
+        linhas = p.Query.recordCount();
+        EXPECT_TRUE(p.Query.locate(QStringLiteral("ID"), 2));
+        p.B_OK->click();
+        return int(mrNone);
+    });
+    tela->Edit_Conta->setFocus();
+    QTest::keyClick(tela->Edit_Conta, Qt::Key_F3);
+    EXPECT_EQ(linhas, 7); // the active accounts of company 1
+    EXPECT_EQ(tela->Edit_Conta->text(), "45678");
+    EXPECT_EQ(tela->Sequencial_Conta_Corrente.toInt(), 2);
+    EXPECT_TRUE(habilitado(tela.get(), "B_Novo"));
+}

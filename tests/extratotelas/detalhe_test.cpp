@@ -5,6 +5,7 @@
 
 #include "dataset/abort.h"
 #include "dataset/field.h"
+#include "framework/pesquisaglobal5.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
@@ -210,4 +211,32 @@ TEST_F(Detalhe, WithoutTheUpdateRightTheItemsAreReadOnly) {
         d.B_Sair->click();
     });
     EXPECT_EQ(itens(3), 2);
+}
+
+TEST_F(Detalhe, F3LooksUpTheFocusedColumn) {
+    abreExtrato(4, [this](Det& d) {
+        d.b_Adiciona->click();
+        ASSERT_EQ(d.grd_Item->selectedColumn(), int(Det::cHistorico));
+        QString lista;
+        modal([&](Form& f) {
+            auto& p = static_cast<vorta::framework::TF_PesquisaGlobal5&>(f);
+            lista = p.Query.sql().text();
+            EXPECT_TRUE(p.Query.locate(QStringLiteral("Código"), 4));
+            p.B_OK->click();
+            return int(mrNone);
+        });
+        QTest::keyClick(d.grd_Item, Qt::Key_F3);
+        EXPECT_TRUE(lista.contains("VORTA_FIN.HISTORICO_BANCARIO")) << lista.toStdString();
+        EXPECT_EQ(campo(d, "CODIGO_HISTORICO_BANCARIO"), "4");
+        EXPECT_EQ(campo(d, "DESCRICAO"), "PIX Enviado");
+        EXPECT_EQ(campo(d, "CODIGO_ESPECIE_MOVIMENTO"), "DEB");
+        EXPECT_EQ(d.grd_Item->selectedColumn(), int(Det::cDocumento));
+        // The client column is closed to a code without undefined credit: F3 there does nothing.
+        d.grd_Item->setSelectedColumn(Det::cCliente);
+        const int antes = int(dialogs.records.size());
+        QTest::keyClick(d.grd_Item, Qt::Key_F3);
+        EXPECT_EQ(int(dialogs.records.size()), antes);
+        d.B_Sair->click();
+    });
+    EXPECT_EQ(itens(4), 0); // leaving cancels the item being inserted
 }
