@@ -240,3 +240,61 @@ TEST_F(Detalhe, F3LooksUpTheFocusedColumn) {
     });
     EXPECT_EQ(itens(4), 0); // leaving cancels the item being inserted
 }
+
+TEST_F(Detalhe, PostChecksTheCommitmentAndTheApportionment) {
+    struct Caso {
+        int plano;
+        int empenho;
+        QVariant objeto;
+        QString mensagem; // empty: stored
+        QString objetoGravado;
+    };
+    const QString naoPermitido =
+        "Empenho não permitido!\rO Histórico informado gera Movimento Bancário porém o "
+        "Empenho não permite essa geração.";
+    const Caso casos[] = {
+        {0, 420105, QVariant(), naoPermitido, ""},
+        {1, 420101, 2, "", "2"},
+        {1, 420101, 4, "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("plano %1 empenho %2 objeto %3")
+                         .arg(c.plano)
+                         .arg(c.empenho)
+                         .arg(c.objeto.toString())
+                         .toStdString());
+        admin(QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = :P"),
+              {{QStringLiteral("P"), c.plano}});
+        exec(QStringLiteral("DELETE FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM WHERE ID_EXTRATO_BANCARIO = 4"));
+        dialogs.records.clear();
+        tela.reset();
+        abreExtrato(4, [&](Det& d) {
+            EXPECT_EQ(d.grd_Item->column(Det::cEmpenho).title,
+                      c.plano ? QString("Conta Contábil") : QString("Empenho"));
+            d.b_Adiciona->click();
+            passo(QStringLiteral("celula=grd_Item=1=CODIGO_HISTORICO_BANCARIO=22"));
+            d.Q_Item.fieldByName(QStringLiteral("VALOR")).setAsFloat(10);
+            d.Q_Item.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(c.empenho);
+            if (c.objeto.isValid())
+                d.Q_Item.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(c.objeto.toDouble());
+            try {
+                d.Q_Item.post();
+            } catch (const vorta::dataset::Abort&) {
+            }
+            d.B_Sair->click();
+        });
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+            EXPECT_EQ(itens(4), 1);
+            EXPECT_EQ(
+                valor(QStringLiteral("SELECT CODIGO_OBJETO_CUSTO FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM WHERE "
+                                     "ID_EXTRATO_BANCARIO = 4"))
+                    .toString(),
+                c.objetoGravado);
+        } else {
+            EXPECT_EQ(mensagens().value(0), c.mensagem);
+            EXPECT_EQ(itens(4), 0);
+        }
+    }
+}

@@ -24,8 +24,8 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QItemSelectionModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -278,6 +278,8 @@ void TF_ExtratoBancarioDetalhe::aborta(const QString& texto, int tipo, Coluna fo
 void TF_ExtratoBancarioDetalhe::FormShow() {
     TF_DetailGrid5::FormShow();
     plano_contas_unificado = int(module::LeConfig(QStringLiteral("plano_contas_unificado")).toInt());
+    // Also a statement without items shows the setting's title.
+    tituloEmpenho();
     Q_Item.close();
     Q_Item.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO"))
         .setValue(MainTable && MainTable->active() && MainTable->hasCurrentRecord()
@@ -603,14 +605,17 @@ void TF_ExtratoBancarioDetalhe::AplicaPadroesHistorico() {
     DS_Item->notifyRecordChanged();
 }
 
-void TF_ExtratoBancarioDetalhe::ConfiguraColunasItem() {
+void TF_ExtratoBancarioDetalhe::tituloEmpenho() {
     widgets::GridColumn e = grd_Item->column(cEmpenho);
     const QString titulo =
         plano_contas_unificado != 0 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
-    if (e.title != titulo) {
-        e.title = titulo;
-        grd_Item->setColumn(cEmpenho, e);
-    }
+    if (e.title == titulo) return;
+    e.title = titulo;
+    grd_Item->setColumn(cEmpenho, e);
+}
+
+void TF_ExtratoBancarioDetalhe::ConfiguraColunasItem() {
+    tituloEmpenho();
     if (Q_Item.active() && !Q_Item.isEmpty() && Q_Item.hasCurrentRecord() &&
         !Q_Item.fieldByName(kHistorico).isNull()) {
         try {

@@ -109,6 +109,7 @@ private:
     void ConfiguraColunasItem();
     bool EspecieDivergeHistorico(double codigo);
     void BloqueiaItemImportado();
+    void tituloEmpenho();
 
     void arma() { Q_Item.setTag(1); }
     void somenteLeitura(Coluna c, bool on);
