@@ -11,6 +11,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/scriptdriver.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace vorta::extrato;
@@ -297,4 +299,29 @@ TEST_F(Detalhe, PostChecksTheCommitmentAndTheApportionment) {
             EXPECT_EQ(itens(4), 0);
         }
     }
+}
+
+TEST_F(Detalhe, TheCellButtonLooksUpWithoutLosingThePick) {
+    abreExtrato(4, [this](Det& d) {
+        d.b_Adiciona->click();
+        const QModelIndex celula = d.grd_Item->model()->index(0, Det::cHistorico);
+        d.grd_Item->setCurrentIndex(celula);
+        d.grd_Item->edit(celula);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->setText(QStringLiteral("9"));
+        auto* botao = editor->findChild<QAction*>(QStringLiteral("b_Pesquisa"));
+        ASSERT_TRUE(botao);
+        modal([](Form& f) {
+            auto& p = static_cast<vorta::framework::TF_PesquisaGlobal5&>(f);
+            EXPECT_TRUE(p.Query.locate(QStringLiteral("Código"), 4));
+            p.B_OK->click();
+            return int(mrNone);
+        });
+        botao->trigger();
+        QTRY_COMPARE(campo(d, "CODIGO_HISTORICO_BANCARIO"), QStringLiteral("4"));
+        EXPECT_EQ(campo(d, "DESCRICAO"), "PIX Enviado");
+        EXPECT_FALSE(d.grd_Item->isEditing());
+        d.B_Sair->click();
+    });
 }

@@ -28,7 +28,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vorta::extrato {
@@ -61,6 +65,42 @@ qint64 inteiroDe(const Value& v) {
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? qint64(d) : 0;
 }
+
+// The editor of a look-up column: a text box with a button that hands the cell's text to the
+// field, closes the editor and then runs the column's look-up (so the pick is not overwritten by the
+// editor's text).
+class EditorComPesquisa : public QStyledItemDelegate {
+public:
+    EditorComPesquisa(std::function<void()> pesquisa, QObject* parent)
+        : QStyledItemDelegate(parent), pesquisa_(std::move(pesquisa)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* e = new QLineEdit(parent);
+        e->setFrame(false);
+        QAction* botao = e->addAction(e->style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                      QLineEdit::TrailingPosition);
+        botao->setObjectName(QStringLiteral("b_Pesquisa"));
+        botao->setToolTip(QStringLiteral("Pesquisa (F3)"));
+        auto* self = const_cast<EditorComPesquisa*>(this);
+        QPointer<QLineEdit> editor(e);
+        connect(botao, &QAction::triggered, self, [self, editor] {
+            if (!editor) return;
+            emit self->commitData(editor);
+            emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+            QTimer::singleShot(0, self, [self] { widgets::guarded(self, self->pesquisa_); });
+        });
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    std::function<void()> pesquisa_;
+};
 
 } // namespace
 
@@ -163,6 +203,16 @@ TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(QWidget* parent) : TF_Detai
                           {kEmpenho, QStringLiteral("Empenho"), 100, direita},
                           {kObjeto, QStringLiteral("Obj. Custo"), 75, direita},
                           {kCliente, QStringLiteral("Cliente"), 70, direita}});
+    for (auto [coluna, pesquisa] :
+         {std::pair<Coluna, void (TF_ExtratoBancarioDetalhe::*)()>{
+              cHistorico,
+              &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_HISTORICO_BANCARIOPropertiesButtonClick},
+          {cEspecie, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_ESPECIE_MOVIMENTOPropertiesButtonClick},
+          {cEmpenho, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_EMPENHOPropertiesButtonClick},
+          {cObjetoCusto, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_OBJETO_CUSTOPropertiesButtonClick},
+          {cCliente, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_CLIENTEPropertiesButtonClick}})
+        grd_Item->setItemDelegateForColumn(
+            int(coluna), new EditorComPesquisa([this, pesquisa] { (this->*pesquisa)(); }, grd_Item));
     grd_Item->setReadOnly(false);
     grd_Item->setAllowAppend(true);
     grd_Item->setOddRowColor(QColor(0xF4, 0xF4, 0xF4)); // 16053492
