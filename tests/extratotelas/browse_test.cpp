@@ -157,6 +157,15 @@ TEST_F(Browse, ListsItemCountsAndTotalsOverInclusivePeriods) {
     EXPECT_EQ(celula(0, "VALOR_CREDITO"), "1.500,00");
     EXPECT_EQ(celula(1, "DESC_ORIGEM"), "Automático");
     EXPECT_EQ(celula(2, "DESCRICAO_SITUACAO"), "Divergente");
+    // The text colour tells the state: reconciled, open, divergent.
+    auto cor = [this](int linha) {
+        return tela->DBGrid1->model()
+            ->data(tela->DBGrid1->model()->index(linha, 0), Qt::ForegroundRole)
+            .value<QColor>();
+    };
+    EXPECT_EQ(cor(0), QColor(Qt::darkGreen));
+    EXPECT_EQ(cor(1), QColor(Qt::blue));
+    EXPECT_EQ(cor(2), QColor(Qt::red));
     // A statement without items.
     EXPECT_EQ(celula(3, "LANCAMENTO"), "0");
     EXPECT_EQ(celula(3, "VALOR_DEBITO"), "0,00");

@@ -182,12 +182,8 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
     // The state of the statement colours the text of its row.
-    DBGrid1->setCellColor([this](const QString&, const widgets::QueryModel::RowReader& linha) -> QColor {
-        const QString s = linha(QStringLiteral("SITUACAO")).toString();
-        if (s == QLatin1String("A")) return QColor(Qt::blue);
-        if (s == QLatin1String("D")) return QColor(Qt::red);
-        if (s == QLatin1String("C")) return QColor(Qt::darkGreen);
-        return QColor();
+    DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
+        return DBGrid1DrawColumnCell(campo, linha);
     });
     col->addWidget(DBGrid1, 1);
     Grid = DBGrid1;
@@ -461,6 +457,15 @@ void TF_ExtratoBancario::MainTableAfterInsert(dataset::Query& q) {
     campo("SITUACAO").setAsString(QStringLiteral("A"));
     campo("ORIGEM").setAsString(QStringLiteral("M"));
     campo("DATA_MOVIMENTO").setAsDateTime(module::DataHoraServidor().addDays(-1));
+}
+
+QColor TF_ExtratoBancario::DBGrid1DrawColumnCell(const QString&,
+                                                 const widgets::QueryModel::RowReader& linha) const {
+    const QString s = linha(QStringLiteral("SITUACAO")).toString();
+    if (s == QLatin1String("A")) return QColor(Qt::blue);
+    if (s == QLatin1String("D")) return QColor(Qt::red);
+    if (s == QLatin1String("C")) return QColor(Qt::darkGreen);
+    return QColor();
 }
 
 void TF_ExtratoBancario::AjustaBotaoImportar(bool Habilita) {

@@ -8,6 +8,9 @@
 
 #include "dataset/query.h"
 #include "dataset/types.h"
+#include "widgets/querymodel.h"
+
+#include <QColor>
 
 #include <QPointer>
 #include <functional>
@@ -90,6 +93,8 @@ public:
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
     void DBGrid1DblClick();
+    // Font colour of a cell of the list by the state of its statement (invalid: the default).
+    QColor DBGrid1DrawColumnCell(const QString& campo, const widgets::QueryModel::RowReader& linha) const;
     void B_ImportarClick();
     void B_DesfazerConciliacaoClick();
     void B_PrintClick() override;
