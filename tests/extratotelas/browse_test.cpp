@@ -330,7 +330,7 @@ TEST_F(Browse, DeleteAsksAndRemovesTheHeader) {
 }
 
 TEST_F(Browse, RemovingAnImportedStatementGoesThroughTheServer) {
-    ASSERT_EQ(gravaImportado(1, QStringLiteral("bb_001.ofx")), 3);
+    ASSERT_EQ(gravaImportado(1, QStringLiteral("bb_001.ofx")).size(), 3);
     abre();
     digitaConta(QStringLiteral("56789"));
     periodo(QDate(2026, 1, 1), QDate(2026, 1, 31));
@@ -449,4 +449,58 @@ TEST_F(Browse, F3InTheAccountEditOpensTheCompanysAccounts) {
     EXPECT_EQ(tela->Edit_Conta->text(), "45678");
     EXPECT_EQ(tela->Sequencial_Conta_Corrente.toInt(), 2);
     EXPECT_TRUE(habilitado(tela.get(), "B_Novo"));
+}
+
+TEST_F(Browse, EveryLayoutWrittenIsListedWithItsCountsAndCanBeRemoved) {
+    struct Caso {
+        const char* amostra;
+        int conta;
+        const char* numero;
+    };
+    const Caso casos[] = {{"bb_001.ofx", 1, "56789"},         {"febraban_341.ret", 2, "45678"},
+                          {"bradesco_237.ret", 3, "123456"},  {"sofisa_637.ret", 6, "998877"},
+                          {"txt200_341.txt", 2, "45678"},     {"caixa_104.ofx", 4, "3000123"},
+                          {"banestes_021.ofx", 5, "2233445"}, {"itau_341.ofx", 2, "45678"},
+                          {"sicredi_748.ofx", 7, "12345"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.amostra);
+        const QList<QPair<QDate, int>> gravados = gravaImportado(c.conta, QString::fromLatin1(c.amostra));
+        ASSERT_FALSE(gravados.isEmpty());
+        abre();
+        digitaConta(QString::fromLatin1(c.numero));
+        periodo(QDate(2026, 1, 1), QDate(2026, 1, 31));
+        const int linhas = tela->DBGrid1->recordCount();
+        for (const auto& [dia, itens] : gravados) {
+            ASSERT_TRUE(tela->MainTable.locate(QStringLiteral("DATA_MOVIMENTO"), vorta::server::Value(dia)))
+                << dia.toString().toStdString();
+            EXPECT_EQ(tela->DBGrid1->currentText(QStringLiteral("LANCAMENTO")), QString::number(itens));
+            EXPECT_EQ(tela->DBGrid1->currentText(QStringLiteral("DESC_ORIGEM")), "Automático");
+            const vorta::server::Result t = exec(
+                QStringLiteral(
+                    "SELECT NVL(SUM(DECODE(E.TIPO,'D',I.VALOR,0)),0), "
+                    "NVL(SUM(DECODE(E.TIPO,'C',I.VALOR,0)),0) "
+                    "FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM I, VORTA_FIN.ESPECIE_MOVIMENTO E WHERE "
+                    "E.CODIGO_ESPECIE_MOVIMENTO = I.CODIGO_ESPECIE_MOVIMENTO AND I.ID_EXTRATO_BANCARIO = :I"),
+                {{QStringLiteral("I"),
+                  tela->MainTable.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value()}});
+            EXPECT_DOUBLE_EQ(tela->MainTable.fieldByName(QStringLiteral("VALOR_DEBITO")).asFloat(),
+                             t.rows[0][0].toDouble());
+            EXPECT_DOUBLE_EQ(tela->MainTable.fieldByName(QStringLiteral("VALOR_CREDITO")).asFloat(),
+                             t.rows[0][1].toDouble());
+        }
+        // An imported day is removed again from the browse, once the user has moved to its row (a single
+        // row cannot be moved to: the button stays off).
+        tela->DBGrid1->goToRow(0);
+        if (linhas == 1) {
+            EXPECT_FALSE(habilitado(tela.get(), "B_Importar"));
+        } else {
+            ASSERT_TRUE(tela->DBGrid1->goToRow(1));
+            ASSERT_TRUE(tela->DBGrid1->goToRow(0));
+            EXPECT_EQ(tela->B_Importar->text(), "Desfazer I&mportar");
+            dialogs.answer(mrYes);
+            tela->B_Importar->click();
+            EXPECT_EQ(tela->DBGrid1->recordCount(), linhas - 1);
+        }
+        tela.reset();
+    }
 }

@@ -85,7 +85,7 @@ server::Value TelasExtrato::valor(const QString& sql, const server::Params& p) {
     return r.rows[0][0];
 }
 
-int TelasExtrato::gravaImportado(int contaSequencial, const QString& amostra) {
+QList<QPair<QDate, int>> TelasExtrato::gravaImportado(int contaSequencial, const QString& amostra) {
     MensageiroRegistro mensagens;
     SessaoImportacao sessao(*db, mensagens);
     const server::Result r =
@@ -96,7 +96,7 @@ int TelasExtrato::gravaImportado(int contaSequencial, const QString& amostra) {
                  "a.sequencial_agencia and c.sequencial_conta_corrente = :s"),
              {{QStringLiteral("s"), contaSequencial}});
     EXPECT_EQ(r.rows.size(), 1);
-    if (r.rows.isEmpty()) return 0;
+    if (r.rows.isEmpty()) return {};
     ContaImportacao c;
     c.sequencial = r.rows[0][0].toDouble();
     c.sequencialAgencia = r.rows[0][1].toDouble();
@@ -115,9 +115,12 @@ int TelasExtrato::gravaImportado(int contaSequencial, const QString& amostra) {
     };
     ConfirmaImportacao(sessao);
     EXPECT_TRUE(revisao) << "the import did not reach its review";
-    if (!revisao) return 0;
+    if (!revisao) return {};
     EXPECT_EQ(revisao->B_GravaClick(), ResultadoGravacao::Gravado);
-    return int(revisao->gravados().size());
+    QList<QPair<QDate, int>> l;
+    for (const ExtratoGravado& g : revisao->gravados())
+        l.append({g.dia, g.itens});
+    return l;
 }
 
 void TelasExtrato::modal(std::function<int(widgets::Form&)> h) {

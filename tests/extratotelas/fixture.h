@@ -40,8 +40,8 @@ protected:
     server::Result exec(const QString& sql, const server::Params& p = {}) { return conn->execute(sql, p); }
     server::Value valor(const QString& sql, const server::Params& p = {});
     // Writes the movements of a sample file into the account through the import pipeline, as
-    // "vorta-extrato import --write" does; returns how many statements it wrote.
-    int gravaImportado(int contaSequencial, const QString& amostra);
+    // "vorta-extrato import --write" does; returns the statements it wrote (day and items).
+    QList<QPair<QDate, int>> gravaImportado(int contaSequencial, const QString& amostra);
     // The next modal form is handed to h once it is the active window.
     void modal(std::function<int(widgets::Form&)> h);
     QStringList mensagens() const;
