@@ -325,3 +325,24 @@ TEST_F(Detalhe, TheCellButtonLooksUpWithoutLosingThePick) {
         d.B_Sair->click();
     });
 }
+
+TEST_F(Detalhe, TheFirstAddStoresANewHeaderThatLeavingKeeps) {
+    abre();
+    digitaConta(QStringLiteral("56789"));
+    const QString conta =
+        QStringLiteral("SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    const qint64 antes = valor(conta).toInt();
+    modal([&](Form& f) {
+        auto& d = static_cast<Det&>(f);
+        EXPECT_FALSE(d.AdrockDBDateTimeEdit1->isReadOnly());
+        d.b_Adiciona->click();
+        EXPECT_EQ(valor(conta).toInt(), antes + 1); // committed before any item
+        EXPECT_EQ(d.Q_Item.state(), vorta::dataset::DataSetState::Insert);
+        d.B_Sair->click();
+        return int(mrNone);
+    });
+    tela->B_Novo->click();
+    EXPECT_EQ(valor(conta).toInt(), antes + 1);
+    EXPECT_EQ(tela->DBGrid1->recordCount(), 1);
+    EXPECT_EQ(tela->DBGrid1->currentText(QStringLiteral("LANCAMENTO")), "0");
+}
