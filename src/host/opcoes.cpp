@@ -45,6 +45,12 @@ QString bancoPadrao() {
 
 QStringList roteiroPadrao() {
     return {QStringLiteral("extrato"),
+            // The statement browse with a demo account and its statements of December 2025.
+            QStringLiteral("digita=Edit_Conta=56789"),
+            QStringLiteral("digita=AdrockDateTimeEdit1=01/12/2025"),
+            QStringLiteral("digita=AdrockDateTimeEdit2=31/12/2025"),
+            QStringLiteral("linha=DBGrid1=2"),
+            QStringLiteral("foto"),
             QStringLiteral("parametros"),
             QStringLiteral("clica=B_Altera"),
             QStringLiteral("escolhe=PageControl1=Liquidação Títulos"),

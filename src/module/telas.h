@@ -2,6 +2,7 @@
 // of each. The real screens replace the placeholders here, in these two aliases (and the include).
 #pragma once
 
+#include "extrato/telas/extratobancario.h"
 #include "module/provisorias.h"
 #include "parametros/parametrofinanceiro.h"
 
@@ -10,7 +11,7 @@
 namespace vorta::module {
 
 using TelaParametroFinanceiro = parametros::TF_ParametroFinanceiro;
-using TelaExtratoBancario = provisorio::TF_ExtratoBancario;
+using TelaExtratoBancario = extrato::TF_ExtratoBancario;
 
 // The instance most recently created by Ex_ParametroFinanceiro / Ex_F_ExtratoBancario; null once it
 // is freed.

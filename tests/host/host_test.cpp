@@ -52,20 +52,21 @@ TEST(Host, ScreenshotsOfTheScriptedPathOnANewDemoDatabase) {
     EXPECT_TRUE(QFile::exists(db));
     EXPECT_EQ(pngs(shots), (QStringList{QStringLiteral("01-JanelaPrincipal.png"),
                                         QStringLiteral("02-F_ExtratoBancario.png"),
-                                        QStringLiteral("03-F_ParametroFinanceiro.png"),
-                                        QStringLiteral("04-F_ParametroFinanceiroDetalhe.png"),
+                                        QStringLiteral("03-F_ExtratoBancario.png"),
+                                        QStringLiteral("04-F_ParametroFinanceiro.png"),
                                         QStringLiteral("05-F_ParametroFinanceiroDetalhe.png"),
                                         QStringLiteral("06-F_ParametroFinanceiroDetalhe.png"),
                                         QStringLiteral("07-F_ParametroFinanceiroDetalhe.png"),
                                         QStringLiteral("08-F_ParametroFinanceiroDetalhe.png"),
-                                        QStringLiteral("09-F_ParametroFinanceiro.png"),
-                                        QStringLiteral("10-MessageBox.png"), QStringLiteral("11-F_Erro.png"),
-                                        QStringLiteral("12-F_ProcessarContabilizacaoInconsistencia.png")}));
-    const QImage erro(QDir(shots).filePath(QStringLiteral("11-F_Erro.png")));
+                                        QStringLiteral("09-F_ParametroFinanceiroDetalhe.png"),
+                                        QStringLiteral("10-F_ParametroFinanceiro.png"),
+                                        QStringLiteral("11-MessageBox.png"), QStringLiteral("12-F_Erro.png"),
+                                        QStringLiteral("13-F_ProcessarContabilizacaoInconsistencia.png")}));
+    const QImage erro(QDir(shots).filePath(QStringLiteral("12-F_Erro.png")));
     EXPECT_EQ(erro.size(), QSize(479, 208)) << "the borderless error form, exactly its client area";
     const QImage principal(QDir(shots).filePath(QStringLiteral("01-JanelaPrincipal.png")));
     EXPECT_GT(principal.width(), 300);
-    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 12) << "one line per picture";
+    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 13) << "one line per picture";
 
     // The database now exists: a second run opens it as it is (the demo is not loaded twice).
     const QString shots2 = tmp.filePath(QStringLiteral("fotos2"));

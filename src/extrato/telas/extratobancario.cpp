@@ -1,0 +1,572 @@
+// The statement browse.
+#include "extratobancario.h"
+
+#include "extratobancariodetalhe.h"
+#include "regrasextrato.h"
+#include "sqlextrato.h"
+
+#include "framework/barra.h"
+#include "framework/pesquisaglobal5.h"
+#include "module/modulo.h"
+#include "module/provisorias.h"
+
+#include "dataset/abort.h"
+#include "dataset/database.h"
+#include "dataset/field.h"
+#include "globals/globals.h"
+#include "widgets/controls.h"
+#include "widgets/datasource.h"
+#include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
+#include "widgets/dialogs.h"
+#include "widgets/guard.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vorta::extrato {
+
+QPointer<TF_ExtratoBancario> F_ExtratoBancario;
+std::function<void(TF_ExtratoBancario&)> TF_ExtratoBancario::abreImportacao;
+std::function<void(TF_ExtratoBancario&)> TF_ExtratoBancario::abreRelatorio;
+
+namespace {
+
+const QString kTraco = QStringLiteral("-");
+const QString kFormatoValor = QStringLiteral("###,###,##0.00");
+
+QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto) {
+    auto* l = new QLabel(texto, pai);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+// The focus goes back to the control once the event that is moving it away is over.
+void voltaFoco(QWidget* w) {
+    QPointer<QWidget> p(w);
+    QTimer::singleShot(0, w, [p] {
+        if (p && p->isVisible() && p->isEnabled()) p->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+} // namespace
+
+TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
+    setObjectName(QStringLiteral("F_ExtratoBancario"));
+    setCaption(QStringLiteral("Lançamento de Extrato Bancário"));
+    resize(1000, 560);
+    F_ExtratoBancario = this;
+
+    Q_Empresa.sql().setLines(sql::empresas());
+    Q_Conta.sql().setLines(sql::conta());
+    Q_Conta.paramByName(QStringLiteral("sequencial_conta_corrente")).setDataType(dataset::FieldType::Float);
+    Q_ExtratoBancario.sql().setLines(sql::conferencia());
+    Q_ExtratoBancario.beforeOpen = [this](dataset::Query& q) { Q_ExtratoBancarioBeforeOpen(q); };
+    MainTable.sql().setLines(sql::listaExtratos());
+    UPD_MainTable.setInsertSql(sql::insereExtrato());
+    UPD_MainTable.setModifySql(sql::alteraExtrato());
+    UPD_MainTable.setDeleteSql(sql::excluiExtrato());
+    MainTable.afterInsert = [this](dataset::Query& q) { MainTableAfterInsert(q); };
+    MainTable.afterScroll = [this](dataset::Query& q) { MainTableAfterScroll(q); };
+    // The data source of the template follows MainTable's events; it is linked again after the
+    // handlers above so that both run.
+    DS_MainTable->setDataSet(nullptr);
+    DS_MainTable->setDataSet(&MainTable);
+    DS_Empresa = new widgets::DataSource(this);
+    DS_Empresa->setObjectName(QStringLiteral("DS_Empresa"));
+    DS_Empresa->setDataSet(&Q_Empresa);
+    DS_Conta = new widgets::DataSource(this);
+    DS_Conta->setObjectName(QStringLiteral("DS_Conta"));
+    DS_Conta->setDataSet(&Q_Conta);
+    DS_ExtratoBancario = new widgets::DataSource(this);
+    DS_ExtratoBancario->setObjectName(QStringLiteral("DS_ExtratoBancario"));
+    DS_ExtratoBancario->setDataSet(&Q_ExtratoBancario);
+
+    // The two buttons of this screen after the template's.
+    framework::Barra barra{Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel};
+    Separator_Importar = framework::criaDivisor(barra, QStringLiteral("Separator_Importar"));
+    B_Importar = framework::criaBotao(barra, QStringLiteral("B_Importar"), kCaptionImportar,
+                                      QStringLiteral("Importar Extrato Bancário"), 57);
+    B_DesfazerConciliacao = framework::criaBotao(barra, QStringLiteral("B_DesfazerConciliacao"),
+                                                 QStringLiteral("&Desfazer Conciliação"), QString(), 130);
+    B_Pesquisa_Principal->setEnabled(false);
+
+    auto* col = new QVBoxLayout(Client());
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    Panel1 = new widgets::Panel(Client());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* g = new QGridLayout(Panel1);
+    g->setContentsMargins(10, 8, 10, 8);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(5);
+    DBLookupComboBox1 = new widgets::DBLookupComboBox(Panel1);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->keyField = QStringLiteral("CODIGO_EMPRESA");
+    DBLookupComboBox1->listField = QStringLiteral("RAZAO_SOCIAL");
+    DBLookupComboBox1->setListSource(DS_Empresa);
+    Edit_Conta = new widgets::Edit(Panel1);
+    Edit_Conta->setObjectName(QStringLiteral("Edit_Conta"));
+    Edit_Conta->setFixedWidth(110);
+    b_Conta = new widgets::SpeedButton(QStringLiteral("..."), Panel1);
+    b_Conta->setObjectName(QStringLiteral("b_Conta"));
+    b_Conta->setToolTip(QStringLiteral("Pesquisa a conta corrente (F3)"));
+    L_ContaCorrente = rotulo(Panel1, QStringLiteral("L_ContaCorrente"), kTraco);
+    L_Banco = rotulo(Panel1, QStringLiteral("L_Banco"), kTraco);
+    L_BancoDescricao = rotulo(Panel1, QStringLiteral("L_BancoDescricao"), kTraco);
+    L_Agencia = rotulo(Panel1, QStringLiteral("L_Agencia"), kTraco);
+    L_AgenciaDescricao = rotulo(Panel1, QStringLiteral("L_AgenciaDescricao"), kTraco);
+    AdrockDateTimeEdit1 = new widgets::DateEdit(Panel1);
+    AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
+    AdrockDateTimeEdit2 = new widgets::DateEdit(Panel1);
+    AdrockDateTimeEdit2->setObjectName(QStringLiteral("AdrockDateTimeEdit2"));
+    for (QLabel* l : {L_ContaCorrente, L_BancoDescricao, L_AgenciaDescricao})
+        l->setMinimumWidth(260);
+    for (QLabel* l : {L_Banco, L_Agencia})
+        l->setMinimumWidth(60);
+
+    auto linha = [](QWidget* pai, std::initializer_list<QWidget*> ws) {
+        auto* w = new QWidget(pai);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(6);
+        for (QWidget* x : ws) {
+            x->setParent(w);
+            h->addWidget(x);
+        }
+        h->addStretch();
+        return w;
+    };
+    g->addWidget(rotulo(Panel1, QString(), QStringLiteral("Empresa")), 0, 0);
+    DBLookupComboBox1->setMinimumWidth(420);
+    g->addWidget(linha(Panel1, {DBLookupComboBox1}), 0, 1);
+    g->addWidget(rotulo(Panel1, QString(), QStringLiteral("Conta Corrente")), 1, 0);
+    g->addWidget(linha(Panel1, {Edit_Conta, b_Conta, L_ContaCorrente}), 1, 1);
+    g->addWidget(rotulo(Panel1, QString(), QStringLiteral("Banco")), 2, 0);
+    g->addWidget(linha(Panel1, {L_Banco, L_BancoDescricao}), 2, 1);
+    g->addWidget(rotulo(Panel1, QString(), QStringLiteral("Agência")), 3, 0);
+    g->addWidget(linha(Panel1, {L_Agencia, L_AgenciaDescricao}), 3, 1);
+    g->addWidget(rotulo(Panel1, QString(), QStringLiteral("Período")), 4, 0);
+    g->addWidget(linha(Panel1, {AdrockDateTimeEdit1, rotulo(Panel1, QString(), QStringLiteral("a")),
+                                AdrockDateTimeEdit2}),
+                 4, 1);
+    g->setColumnStretch(1, 1);
+    col->addWidget(Panel1);
+    setTabOrder(DBLookupComboBox1, Edit_Conta);
+    setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
+    setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
+
+    DBGrid1 = new widgets::DBGrid(Client());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DS_MainTable);
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    widgets::GridColumn debito(QStringLiteral("VALOR_DEBITO"), QStringLiteral("Total Débito"), 86, direita);
+    debito.displayFormat = kFormatoValor;
+    widgets::GridColumn credito(QStringLiteral("VALOR_CREDITO"), QStringLiteral("Total Crédito"), 90,
+                                direita);
+    credito.displayFormat = kFormatoValor;
+    DBGrid1->setColumns({
+        {QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem"), 85},
+        {QStringLiteral("DATA_MOVIMENTO"), QStringLiteral("Data"), 80},
+        {QStringLiteral("LANCAMENTO"), QStringLiteral("Lançamentos"), 90, direita},
+        debito,
+        credito,
+        {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
+        {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
+        {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
+    });
+    // The state of the statement colours the text of its row.
+    DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
+        return DBGrid1DrawColumnCell(campo, linha);
+    });
+    col->addWidget(DBGrid1, 1);
+    Grid = DBGrid1;
+    ligaTitulo(DBGrid1);
+    setKeyPreview(true);
+
+    using widgets::connectGuarded;
+    connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    connectGuarded(DBLookupComboBox1, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < Q_Empresa.recordCount()) Q_Empresa.setRecNo(i + 1);
+        DBLookupComboBox1CloseUp();
+    });
+    connectGuarded(Edit_Conta, &QLineEdit::textChanged, this, [this] { Edit_ContaChange(); });
+    widgets::setOnExit(Edit_Conta, [this] { Edit_ContaExit(); });
+    widgets::setOnExit(AdrockDateTimeEdit2, [this] { AdrockDateTimeEdit2Exit(); });
+    connectGuarded(b_Conta, &QToolButton::clicked, this, [this] { b_ContaClick(); });
+    connectGuarded(B_Importar, &QToolButton::clicked, this, [this] { B_ImportarClick(); });
+    connectGuarded(B_DesfazerConciliacao, &QToolButton::clicked, this,
+                   [this] { B_DesfazerConciliacaoClick(); });
+    widgets::guarded(this, [this] { FormCreate(); });
+}
+
+TF_ExtratoBancario::~TF_ExtratoBancario() {
+    widgets::guarded(this, [this] { FormDestroy(); });
+    DBGrid1->setDataSource(nullptr);
+    for (widgets::DataSource* d : {DS_Empresa, DS_Conta, DS_ExtratoBancario})
+        d->setDataSet(nullptr);
+    delete pesquisaPropria_.data();
+}
+
+void TF_ExtratoBancario::FormCreate() {
+    // The detail form lives as long as this form and is reused for every statement.
+    F_ExtratoBancarioDetalhe = module::criaForm<TF_ExtratoBancarioDetalhe>();
+    F_ExtratoBancarioDetalhe->liga(this);
+}
+
+void TF_ExtratoBancario::FormDestroy() {
+    MainTable.close();
+    if (F_ExtratoBancarioDetalhe) {
+        F_ExtratoBancarioDetalhe->liga(nullptr);
+        module::liberaForm(F_ExtratoBancarioDetalhe.data());
+    }
+}
+
+dataset::Value TF_ExtratoBancario::empresaSelecionada() const {
+    const int i = DBLookupComboBox1->currentIndex();
+    if (i < 0 || !Q_Empresa.active() || i >= Q_Empresa.recordCount()) return {};
+    return Q_Empresa.recordValue(i + 1, Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).index());
+}
+
+void TF_ExtratoBancario::selecionaEmpresa(const dataset::Value& codigo) {
+    int achado = -1;
+    if (Q_Empresa.active() && !codigo.isNull()) {
+        const int campo = Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).index();
+        for (int i = 1; i <= Q_Empresa.recordCount(); ++i)
+            if (dataset::Field::textOf(Q_Empresa.recordValue(i, campo)) == dataset::Field::textOf(codigo)) {
+                achado = i;
+                break;
+            }
+    }
+    DBLookupComboBox1->setCurrentIndex(achado - 1 >= 0 ? achado - 1 : -1);
+    if (achado > 0) Q_Empresa.setRecNo(achado);
+}
+
+void TF_ExtratoBancario::FormShow() {
+    Q_Empresa.close();
+    Q_Empresa.open();
+    DBLookupComboBox1->reloadList();
+    selecionaEmpresa(dataset::Value(qint64(module::EmpresaAtual())));
+    TF_EntryGrid5::FormShow();
+    B_Novo->setEnabled(false);
+    Novo1->setEnabled(false);
+    B_DesfazerConciliacao->setEnabled(false);
+    const QDate hoje = module::DataHoraServidor().date();
+    AdrockDateTimeEdit1->setValue(hoje.addDays(-1));
+    AdrockDateTimeEdit2->setValue(hoje);
+    AjustaBotaoImportar(false);
+    PesquisarConta = false;
+}
+
+void TF_ExtratoBancario::FormKeyPress(QKeyEvent* event, bool& handled) {
+    if (event->key() == Qt::Key_F3 && Edit_Conta->hasFocus()) {
+        Edit_ContaKeyDown(event, handled);
+        return;
+    }
+    // Tab leaves a period date (it does not walk its day, month and year), so its exit runs.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (AdrockDateTimeEdit1->hasFocus() || AdrockDateTimeEdit2->hasFocus())) {
+        handled = true;
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    TF_EntryGrid5::FormKeyPress(event, handled);
+}
+
+void TF_ExtratoBancario::Edit_ContaKeyDown(QKeyEvent* e, bool& handled) {
+    if (e->key() != Qt::Key_F3) return;
+    handled = true;
+    b_ContaClick();
+}
+
+void TF_ExtratoBancario::DBLookupComboBox1CloseUp() {
+    PesquisarConta = true;
+}
+
+void TF_ExtratoBancario::Edit_ContaChange() {
+    PesquisarConta = true;
+    v_conta_duplicada = false;
+}
+
+void TF_ExtratoBancario::limpaSelecao() {
+    Sequencial_Conta_Corrente = dataset::Value();
+    {
+        const QSignalBlocker sem(Edit_Conta);
+        Edit_Conta->clear();
+    }
+    for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
+        l->setText(kTraco);
+    B_Novo->setEnabled(false);
+    Novo1->setEnabled(false);
+    AjustaBotaoImportar(false);
+}
+
+void TF_ExtratoBancario::mostraConta() {
+    Q_Conta.close();
+    Q_Conta.paramByName(QStringLiteral("sequencial_conta_corrente")).setValue(Sequencial_Conta_Corrente);
+    Q_Conta.open();
+    auto campo = [this](const char* n) { return Q_Conta.fieldByName(QString::fromLatin1(n)).asString(); };
+    L_ContaCorrente->setText(campo("nome_conta"));
+    L_Banco->setText(campo("codigo_banco"));
+    L_BancoDescricao->setText(campo("nome_banco"));
+    L_Agencia->setText(campo("codigo_agencia"));
+    L_AgenciaDescricao->setText(campo("Nome_agencia"));
+    B_Novo->setEnabled(!NO_Insert());
+    Novo1->setEnabled(B_Novo->isEnabled());
+}
+
+void TF_ExtratoBancario::Edit_ContaExit() {
+    // The listing at the end takes the focus off the edit: that exit is this one.
+    if (!PesquisarConta || validandoConta_) return;
+    PesquisarConta = false;
+    const QScopedValueRollback<bool> validando(validandoConta_, true);
+    const QString texto = Edit_Conta->text();
+    if (texto.isEmpty()) {
+        limpaSelecao();
+    } else {
+        const ResultadoConta r = verificaConta(texto, empresaSelecionada().toInt());
+        switch (r.situacao) {
+        case ContaDigitada::Duplicada:
+            v_conta_duplicada = true;
+            b_ContaClick();
+            break;
+        case ContaDigitada::Encontrada:
+            Sequencial_Conta_Corrente = r.sequencial;
+            try {
+                mostraConta();
+            } catch (const dataset::Abort&) {
+                throw;
+            } catch (...) {
+                limpaSelecao();
+            }
+            break;
+        case ContaDigitada::SemChave:
+            Sequencial_Conta_Corrente = dataset::Value();
+            widgets::MessageDlg(QStringLiteral("Conta não encontrada! Por favor, verifique!"),
+                                widgets::MsgType::Error, widgets::mbOK);
+            voltaFoco(Edit_Conta);
+            break;
+        case ContaDigitada::OutraEmpresa:
+            widgets::MessageDlg(
+                QStringLiteral("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"),
+                widgets::MsgType::Error, widgets::mbOK);
+            Edit_Conta->clear();
+            B_Novo->setEnabled(false);
+            Novo1->setEnabled(false);
+            voltaFoco(Edit_Conta);
+            break;
+        case ContaDigitada::Falhou:
+        case ContaDigitada::Vazia:
+            limpaSelecao();
+            break;
+        }
+    }
+    if (!Sequencial_Conta_Corrente.isNull()) B_LocalizaClick();
+}
+
+framework::TF_PesquisaGlobal5& TF_ExtratoBancario::pesquisa() {
+    if (module::F_PesquisaGlobal5) return *module::F_PesquisaGlobal5;
+    if (!pesquisaPropria_) pesquisaPropria_ = new framework::TF_PesquisaGlobal5();
+    return *pesquisaPropria_;
+}
+
+void TF_ExtratoBancario::b_ContaClick() {
+    const qint64 empresa = Q_Empresa.active() && Q_Empresa.hasCurrentRecord()
+                               ? Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger()
+                               : 0;
+    const QString texto = sql::pesquisaConta(empresa, v_conta_duplicada ? Edit_Conta->text() : QString());
+    const dataset::Value id = pesquisa().Open(texto, 4, 1, 1, framework::pgWordSearch, QString());
+    if (!id.isNull()) {
+        Sequencial_Conta_Corrente = id;
+        v_conta_duplicada = false;
+        mostraConta();
+        Edit_Conta->setText(Q_Conta.fieldByName(QStringLiteral("numero_conta")).asString());
+        PesquisarConta = false;
+        B_Novo->setEnabled(!NO_Insert());
+        Novo1->setEnabled(B_Novo->isEnabled());
+        return;
+    }
+    Edit_Conta->setText(QStringLiteral(" "));
+    for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
+        l->setText(kTraco);
+    B_Novo->setEnabled(false);
+    Novo1->setEnabled(false);
+    AjustaBotaoImportar(false);
+}
+
+void TF_ExtratoBancario::AdrockDateTimeEdit2Exit() {
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    if (Sequencial_Conta_Corrente.isNull()) return;
+    MainTable.close();
+    MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .setValue(Sequencial_Conta_Corrente.toDouble());
+    MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(AdrockDateTimeEdit1->value());
+    MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(AdrockDateTimeEdit2->value());
+    MainTable.open();
+    if (const auto b = importarAposListar(MainTable.isEmpty(), contaMostrada(L_Banco->text()))) {
+        if (b->caption) B_Importar->setText(*b->caption);
+        AjustaBotaoImportar(b->habilita);
+    }
+}
+
+void TF_ExtratoBancario::MainTableAfterOpen(dataset::Query& q) {
+    TF_EntryGrid5::MainTableAfterOpen(q);
+    // A new statement needs an account in the edit.
+    if (Edit_Conta->text().isEmpty() || Sequencial_Conta_Corrente.isNull()) {
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
+    }
+    for (const char* f : {"VALOR_DEBITO", "VALOR_CREDITO"})
+        if (dataset::Field* c = q.findField(QString::fromLatin1(f))) c->setDisplayFormat(kFormatoValor);
+    if (q.isEmpty()) B_DesfazerConciliacao->setEnabled(false);
+}
+
+void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
+    const BotoesLinha b = regrasLinha(q.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                                      q.fieldByName(QStringLiteral("ORIGEM")).asString(),
+                                      contaMostrada(L_Banco->text()), NO_Delete());
+    B_Exclui->setEnabled(b.exclui);
+    Exclui1->setEnabled(b.exclui);
+    B_Altera->setText(b.captionAltera);
+    B_DesfazerConciliacao->setEnabled(b.desfazerConciliacao);
+    if (b.captionImportar) B_Importar->setText(*b.captionImportar);
+    AjustaBotaoImportar(b.importar);
+}
+
+void TF_ExtratoBancario::MainTableAfterInsert(dataset::Query& q) {
+    auto campo = [&q](const char* n) -> dataset::Field& { return q.fieldByName(QString::fromLatin1(n)); };
+    campo("ID_EXTRATO_BANCARIO")
+        .setValue(module::ProximoSequencial(QStringLiteral("VORTA_FIN.SQ_EXTRATO_BANCARIO")));
+    campo("SEQUENCIAL_CONTA_CORRENTE").setValue(Sequencial_Conta_Corrente);
+    campo("NUMERO_CONTA").setAsString(Edit_Conta->text());
+    campo("NOME_CONTA").setAsString(L_ContaCorrente->text());
+    campo("CODIGO_BANCO").setAsString(L_Banco->text());
+    campo("NOME_BANCO").setAsString(L_BancoDescricao->text());
+    campo("CODIGO_AGENCIA").setAsString(L_Agencia->text());
+    campo("NOME_AGENCIA").setAsString(L_AgenciaDescricao->text());
+    campo("SITUACAO").setAsString(QStringLiteral("A"));
+    campo("ORIGEM").setAsString(QStringLiteral("M"));
+    campo("DATA_MOVIMENTO").setAsDateTime(module::DataHoraServidor().addDays(-1));
+}
+
+QColor TF_ExtratoBancario::DBGrid1DrawColumnCell(const QString&,
+                                                 const widgets::QueryModel::RowReader& linha) const {
+    const QString s = linha(QStringLiteral("SITUACAO")).toString();
+    if (s == QLatin1String("A")) return QColor(Qt::blue);
+    if (s == QLatin1String("D")) return QColor(Qt::red);
+    if (s == QLatin1String("C")) return QColor(Qt::darkGreen);
+    return QColor();
+}
+
+void TF_ExtratoBancario::AjustaBotaoImportar(bool Habilita) {
+    B_Importar->setEnabled(Habilita);
+    // The width of the caption's rule, or what the caption needs in this font when that is more.
+    B_Importar->setFixedWidth(qMax(larguraImportar(B_Importar->text()), B_Importar->sizeHint().width()));
+}
+
+void TF_ExtratoBancario::B_NovoClick() {
+    if (!Edit_Conta->text().isEmpty()) {
+        PesquisarConta = true;
+        Edit_ContaExit();
+    }
+    if (!Edit_Conta->text().isEmpty() && !Sequencial_Conta_Corrente.isNull())
+        F_ExtratoBancarioDetalhe->NovoRegistro(MainTable);
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_AlteraClick() {
+    TF_EntryGrid5::B_AlteraClick();
+    if (B_Altera->text() == kCaptionAltera)
+        F_ExtratoBancarioDetalhe->AlteraRegistro(MainTable);
+    else
+        F_ExtratoBancarioDetalhe->ConsultaRegistro(MainTable);
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_ExcluiClick() {
+    TF_EntryGrid5::B_ExcluiClick();
+    F_ExtratoBancarioDetalhe->ExcluiRegistro(MainTable, true, 0);
+}
+
+void TF_ExtratoBancario::DBGrid1DblClick() {
+    if (MainTable.active() && !MainTable.isEmpty() && B_Altera->isEnabled()) B_Altera->click();
+}
+
+void TF_ExtratoBancario::B_ImportarClick() {
+    if (B_Importar->text() == kCaptionImportar) {
+        if (abreImportacao)
+            abreImportacao(*this);
+        else
+            widgets::MessageDlg(
+                QStringLiteral("A importação de extrato bancário não está disponível nesta versão."),
+                widgets::MsgType::Information, widgets::mbOK);
+        return;
+    }
+    if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
+    const QString dia = MainTable.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
+    if (widgets::MessageDlg(
+            QStringLiteral("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
+                QStringLiteral(" ?"),
+            widgets::MsgType::Confirmation, widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+        return;
+    dataset::Query q;
+    q.sql().setText(sql::excluiExtratoImportado());
+    q.paramByName(QStringLiteral("id_extrato_bancario"))
+        .setAsFloat(MainTable.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
+    q.execSql();
+    widgets::MessageDlg(QStringLiteral("Exclusão do extrato bancário concluído! "),
+                        widgets::MsgType::Information, widgets::mbOK);
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
+    if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
+    if (widgets::MessageDlg(QStringLiteral("Deseja desfazer a conciliação?"), widgets::MsgType::Confirmation,
+                            widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+        return;
+    dataset::Database* banco = MainTable.database();
+    if (!banco) return;
+    dataset::Database& db = *banco;
+    if (!db.inTransaction()) db.startTransaction();
+    try {
+        dataset::Query q;
+        q.sql().setText(sql::desfazConciliacao());
+        q.paramByName(QStringLiteral("id_extrato_bancario"))
+            .setAsFloat(MainTable.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
+        q.execSql();
+        if (db.inTransaction()) db.commit();
+    } catch (...) {
+        if (db.inTransaction()) db.rollback();
+        throw;
+    }
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_PrintClick() {
+    Grid = DBGrid1;
+    if (abreRelatorio)
+        abreRelatorio(*this);
+    else
+        widgets::MessageDlg(
+            QStringLiteral("A impressão do extrato bancário não está disponível nesta versão."),
+            widgets::MsgType::Information, widgets::mbOK);
+}
+
+void TF_ExtratoBancario::Q_ExtratoBancarioBeforeOpen(dataset::Query& q) {
+    dataset::Value id;
+    if (MainTable.active() && MainTable.hasCurrentRecord())
+        id = MainTable.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value();
+    q.paramByName(QStringLiteral("id_extrato_bancario")).setValue(id);
+}
+
+} // namespace vorta::extrato

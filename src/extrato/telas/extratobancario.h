@@ -1,0 +1,125 @@
+// TF_ExtratoBancario: the statement browse. The statements of one current account of a company
+// over a period, with their item counts and debit/credit totals; new, alter, view and delete
+// through the detail form, the start of an import or the removal of an imported statement, the
+// undo of a reconciliation and the print choice. F_ExtratoBancario is the newest instance.
+#pragma once
+
+#include "framework/entrygrid5.h"
+
+#include "dataset/query.h"
+#include "dataset/types.h"
+#include "widgets/querymodel.h"
+
+#include <QColor>
+
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+
+namespace vorta::widgets {
+class DataSource;
+class DBGrid;
+class DBLookupComboBox;
+class DateEdit;
+class Edit;
+class SpeedButton;
+} // namespace vorta::widgets
+
+namespace vorta::framework {
+class TF_PesquisaGlobal5;
+}
+
+namespace vorta::extrato {
+
+class TF_ExtratoBancarioDetalhe;
+
+class TF_ExtratoBancario : public framework::TF_EntryGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_ExtratoBancario(QWidget* parent = nullptr);
+    ~TF_ExtratoBancario() override;
+
+    dataset::Query Q_Empresa{QStringLiteral("Q_Empresa")};
+    dataset::Query Q_Conta{QStringLiteral("Q_Conta")};
+    // The items of the current statement, for the conference report.
+    dataset::Query Q_ExtratoBancario{QStringLiteral("Q_ExtratoBancario")};
+    widgets::DataSource* DS_Empresa;
+    widgets::DataSource* DS_Conta;
+    widgets::DataSource* DS_ExtratoBancario;
+
+    widgets::Panel* Panel1;
+    widgets::DBLookupComboBox* DBLookupComboBox1;
+    widgets::Edit* Edit_Conta;
+    widgets::SpeedButton* b_Conta;
+    QLabel* L_ContaCorrente;
+    QLabel* L_Banco;
+    QLabel* L_BancoDescricao;
+    QLabel* L_Agencia;
+    QLabel* L_AgenciaDescricao;
+    widgets::DateEdit* AdrockDateTimeEdit1;
+    widgets::DateEdit* AdrockDateTimeEdit2;
+    widgets::DBGrid* DBGrid1;
+    QFrame* Separator_Importar;
+    widgets::SpeedButton* B_Importar;
+    widgets::SpeedButton* B_DesfazerConciliacao;
+
+    // The selected account's key; null while none is selected.
+    dataset::Value Sequencial_Conta_Corrente;
+    // The account text must be checked at the next exit from the edit.
+    bool PesquisarConta = false;
+    // The typed number is shared by several accounts of the company.
+    bool v_conta_duplicada = false;
+
+    QPointer<TF_ExtratoBancarioDetalhe> F_ExtratoBancarioDetalhe;
+
+    // The company chosen in the combo (its key value); null when none.
+    dataset::Value empresaSelecionada() const;
+    void selecionaEmpresa(const dataset::Value& codigo);
+
+    // What "I&mportar" opens (the import dialog) and what "Imprime" opens (the print choice); set by
+    // the module. Without them a message says the function is not available.
+    static std::function<void(TF_ExtratoBancario&)> abreImportacao;
+    static std::function<void(TF_ExtratoBancario&)> abreRelatorio;
+
+    void DBLookupComboBox1CloseUp();
+    void Edit_ContaChange();
+    void Edit_ContaExit();
+    void Edit_ContaKeyDown(QKeyEvent* e, bool& handled);
+    void b_ContaClick();
+    void AdrockDateTimeEdit2Exit();
+    void B_LocalizaClick() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void DBGrid1DblClick();
+    // Font colour of a cell of the list by the state of its statement (invalid: the default).
+    QColor DBGrid1DrawColumnCell(const QString& campo, const widgets::QueryModel::RowReader& linha) const;
+    void B_ImportarClick();
+    void B_DesfazerConciliacaoClick();
+    void B_PrintClick() override;
+    void Q_ExtratoBancarioBeforeOpen(dataset::Query& q);
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormDestroy() override;
+    void FormKeyPress(QKeyEvent* event, bool& handled) override;
+    void MainTableAfterOpen(dataset::Query& q) override;
+    void MainTableAfterInsert(dataset::Query& q);
+    void MainTableAfterScroll(dataset::Query& q);
+
+private:
+    void AjustaBotaoImportar(bool Habilita);
+    void limpaSelecao();
+    void mostraConta();
+    framework::TF_PesquisaGlobal5& pesquisa();
+
+    QPointer<framework::TF_PesquisaGlobal5> pesquisaPropria_;
+    bool validandoConta_ = false;
+};
+
+// The newest statement browse (set when one is created); null once it is freed.
+extern QPointer<TF_ExtratoBancario> F_ExtratoBancario;
+
+} // namespace vorta::extrato

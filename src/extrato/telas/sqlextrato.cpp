@@ -1,0 +1,394 @@
+// The statement texts of the statement browse and its detail form.
+#include "sqlextrato.h"
+
+namespace vorta::extrato::sql {
+
+QStringList empresas() {
+    return {
+        QStringLiteral("select * from( select empresa.codigo_empresa, "
+                       "'('||to_char(empresa.codigo_empresa,'09')||') '||empresa.razao_social razao_social, "
+                       "nvl(parametros.bloquear_alteracao_extrato_imp,0) bloquear_alteracao_extrato_imp "
+                       "from vorta_fis.empresa, vorta_fin.parametros where parametros.codigo_empresa = "
+                       "empresa.codigo_empresa and vorta.permissao_empresa(empresa.codigo_empresa) = 1 "
+                       ")order by razao_social")};
+}
+
+QStringList conta() {
+    return {QStringLiteral("select C.sequencial_conta_corrente,"),
+            QStringLiteral("       C.numero_conta,"),
+            QStringLiteral("       C.nome nome_conta,"),
+            QStringLiteral("       C.numero_conta||decode(c.digito,null,'','-'||c.digito) contadigito,"),
+            QStringLiteral("       B.codigo_banco,"),
+            QStringLiteral("       B.nome nome_banco,"),
+            QStringLiteral("       A.codigo_agencia,"),
+            QStringLiteral("       A.nome nome_agencia,"),
+            QStringLiteral("       A.sequencial_agencia"),
+            QStringLiteral("  from vorta_fin.conta_corrente C, vorta_fin.agencia A, vorta_fin.banco B"),
+            QStringLiteral(" where C.sequencial_conta_corrente = :sequencial_conta_corrente"),
+            QStringLiteral("   and A.sequencial_agencia = C.sequencial_agencia"),
+            QStringLiteral("   and B.codigo_banco = A.codigo_banco"),
+            QStringLiteral("   and C.ativa = 'S'")};
+}
+
+QStringList listaExtratos() {
+    return {
+        QStringLiteral("SELECT *"),
+        QStringLiteral(
+            "  FROM (SELECT ID_EXTRATO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO,"),
+        QStringLiteral(
+            "               DATA_MOVIMENTO, SITUACAO, ORIGEM, DATA_CONCILIACAO, USUARIO_CONCILIACAO,"),
+        QStringLiteral("               DESCRICAO_SITUACAO,"),
+        QStringLiteral("               SUM(LANCAMENTO) LANCAMENTO,"),
+        QStringLiteral("               SUM(VALOR_DEBITO) VALOR_DEBITO,"),
+        QStringLiteral("               SUM(VALOR_CREDITO) VALOR_CREDITO,"),
+        QStringLiteral(
+            "               CODIGO_BANCO, NOME_BANCO, CODIGO_AGENCIA, NOME_AGENCIA, NUMERO_CONTA, DIGITO, "
+            "NOME_CONTA,"),
+        QStringLiteral(
+            "               DECODE(NVL(ORIGEM,'M'), 'M', 'Manual', 'A', 'Automático') DESC_ORIGEM"),
+        QStringLiteral("          FROM (SELECT EX.ID_EXTRATO_BANCARIO,"),
+        QStringLiteral("                       EX.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("                       EX.DATA_CRIACAO,"),
+        QStringLiteral("                       EX.USUARIO_CRIACAO,"),
+        QStringLiteral("                       EX.DATA_MOVIMENTO,"),
+        QStringLiteral("                       EX.SITUACAO,"),
+        QStringLiteral("                       EX.ORIGEM,"),
+        QStringLiteral("                       EX.DATA_CONCILIACAO,"),
+        QStringLiteral("                       EX.USUARIO_CONCILIACAO,"),
+        QStringLiteral(
+            "                       DECODE(EX.SITUACAO,'A','Aberto','D','Divergente','C','Conciliado') "
+            "DESCRICAO_SITUACAO,"),
+        QStringLiteral("                       COUNT(DISTINCT IT.ID_EXTRATO_BANCARIO_ITEM) LANCAMENTO,"),
+        QStringLiteral("                       DECODE(ES.TIPO,'D',SUM(IT.VALOR) ,0) VALOR_DEBITO,"),
+        QStringLiteral("                       DECODE(ES.TIPO,'C',SUM(IT.VALOR) ,0) VALOR_CREDITO,"),
+        QStringLiteral("                       BA.CODIGO_BANCO,"),
+        QStringLiteral("                       BA.NOME NOME_BANCO,"),
+        QStringLiteral("                       AG.CODIGO_AGENCIA,"),
+        QStringLiteral("                       AG.NOME NOME_AGENCIA,"),
+        QStringLiteral("                       CC.NUMERO_CONTA,"),
+        QStringLiteral("                       CC.DIGITO,"),
+        QStringLiteral("                       CC.NOME NOME_CONTA"),
+        QStringLiteral("                  FROM VORTA_FIN.BANCO BA,"),
+        QStringLiteral("                       VORTA_FIN.AGENCIA AG,"),
+        QStringLiteral("                       VORTA_FIN.CONTA_CORRENTE CC,"),
+        QStringLiteral("                       VORTA_FIN.ESPECIE_MOVIMENTO ES,"),
+        QStringLiteral("                       VORTA_FIN.EXTRATO_BANCARIO_ITEM IT,"),
+        QStringLiteral("                       VORTA_FIN.EXTRATO_BANCARIO EX"),
+        QStringLiteral("                 WHERE BA.CODIGO_BANCO = AG.CODIGO_BANCO"),
+        QStringLiteral("                   AND AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
+        QStringLiteral("                   AND CC.SEQUENCIAL_CONTA_CORRENTE = EX.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral(
+            "                   AND ES.CODIGO_ESPECIE_MOVIMENTO (+) = IT.CODIGO_ESPECIE_MOVIMENTO"),
+        QStringLiteral("                   AND EX.ID_EXTRATO_BANCARIO = IT.ID_EXTRATO_BANCARIO (+)"),
+        QStringLiteral("                   AND EX.DATA_MOVIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
+        QStringLiteral("                   AND EX.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                 GROUP BY EX.ID_EXTRATO_BANCARIO, EX.SEQUENCIAL_CONTA_CORRENTE, "
+                       "EX.DATA_CRIACAO,"),
+        QStringLiteral(
+            "                          EX.USUARIO_CRIACAO, EX.DATA_MOVIMENTO, EX.SITUACAO, EX.ORIGEM,"),
+        QStringLiteral("                          EX.DATA_CONCILIACAO, EX.USUARIO_CONCILIACAO, ES.TIPO,"),
+        QStringLiteral("                          BA.CODIGO_BANCO, BA.NOME, AG.CODIGO_AGENCIA, AG.NOME,"),
+        QStringLiteral("                          CC.NUMERO_CONTA, CC.DIGITO, CC.NOME)"),
+        QStringLiteral("         GROUP BY ID_EXTRATO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA_CRIACAO, "
+                       "USUARIO_CRIACAO,"),
+        QStringLiteral(
+            "                  DATA_MOVIMENTO, SITUACAO, ORIGEM, DATA_CONCILIACAO, USUARIO_CONCILIACAO,"),
+        QStringLiteral(
+            "                  DESCRICAO_SITUACAO, CODIGO_BANCO, NOME_BANCO, CODIGO_AGENCIA, NOME_AGENCIA,"),
+        QStringLiteral("                  NUMERO_CONTA, DIGITO, NOME_CONTA"),
+        QStringLiteral("         ORDER BY DATA_MOVIMENTO)"),
+        QStringLiteral("/* Clausula WHERE */"),
+        QStringLiteral("/* Clausula ORDER BY */"),
+    };
+}
+
+QStringList insereExtrato() {
+    return {
+        QStringLiteral("insert into VORTA_FIN.EXTRATO_BANCARIO"),
+        QStringLiteral("(ID_EXTRATO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA_MOVIMENTO, SITUACAO, ORIGEM, "
+                       "DATA_CONCILIACAO, USUARIO_CONCILIACAO)"),
+        QStringLiteral("values"),
+        QStringLiteral(
+            "(:ID_EXTRATO_BANCARIO, :SEQUENCIAL_CONTA_CORRENTE, TRUNC(:DATA_MOVIMENTO), :SITUACAO, "
+            ":ORIGEM, :DATA_CONCILIACAO, :USUARIO_CONCILIACAO)")};
+}
+
+QStringList alteraExtrato() {
+    return {
+        QStringLiteral("update VORTA_FIN.EXTRATO_BANCARIO"),
+        QStringLiteral("   set SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, SITUACAO = :SITUACAO, "
+                       "ORIGEM = :ORIGEM,"),
+        QStringLiteral(
+            "       DATA_CONCILIACAO = :DATA_CONCILIACAO, USUARIO_CONCILIACAO = :USUARIO_CONCILIACAO"),
+        QStringLiteral(" where ID_EXTRATO_BANCARIO = :OLD_ID_EXTRATO_BANCARIO")};
+}
+
+QStringList excluiExtrato() {
+    return {QStringLiteral(
+        "delete from VORTA_FIN.EXTRATO_BANCARIO where ID_EXTRATO_BANCARIO = :OLD_ID_EXTRATO_BANCARIO")};
+}
+
+QString contaQuantidade() {
+    return QStringLiteral("SELECT COUNT(1) QTDE FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A WHERE "
+                          "C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA IN (:CONTA) AND "
+                          "C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
+QString pesquisaConta(qint64 empresa, const QString& numeroDuplicado) {
+    QString s = QStringLiteral("SELECT NUMERO_CONTA \"Número Conta\",\n"
+                               "       c.nome \"Nome\",\n"
+                               "       a.nome \"Agência\",\n"
+                               "       C.SEQUENCIAL_CONTA_CORRENTE \"ID\"\n"
+                               "  FROM VORTA_FIN.CONTA_CORRENTE c, VORTA_FIN.AGENCIA a\n"
+                               " WHERE c.sequencial_agencia = a.sequencial_agencia\n"
+                               "   AND c.ativa = 'S'\n"
+                               "   AND c.codigo_empresa = %1")
+                    .arg(empresa);
+    // The typed text goes into the statement as a literal: its quotes are doubled.
+    if (!numeroDuplicado.isNull())
+        s += QStringLiteral("\n   AND c.numero_conta = '%1'")
+                 .arg(QString(numeroDuplicado).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return s;
+}
+
+QString excluiExtratoImportado() {
+    return QStringLiteral(
+        "BEGIN\n  vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(:id_extrato_bancario);\n"
+        "  COMMIT;\nEND;");
+}
+
+QString desfazConciliacao() {
+    return QStringLiteral(
+        "BEGIN\n  vorta_fin.pkg_extrato_bancario_item.desfazer_conciliacao(:id_extrato_bancario);\nEND;");
+}
+
+QStringList conferencia() {
+    return {
+        QStringLiteral("select /*prg #6420*/ ext.*"),
+        QStringLiteral(
+            "  from (select i.id_extrato_bancario_item, i.id_extrato_bancario, i.codigo_historico_bancario,"),
+        QStringLiteral("               h.descricao descricao_hist_bancario, i.documento, i.valor, "
+                       "i.id_movimento_gerado,"),
+        QStringLiteral("               i.codigo_especie_movimento, i.codigo_objeto_custo, o.descricao "
+                       "descricao_objetocusto,"),
+        QStringLiteral("               i.codigo_empenho, e.descricao descricao_empenho, em.compensacao"),
+        QStringLiteral(
+            "          from vorta_ger.empenho e, vorta_ger.objeto_custo o, vorta_fin.historico_bancario h,"),
+        QStringLiteral("               vorta_fin.especie_movimento em, vorta_fin.extrato_bancario_item i"),
+        QStringLiteral("         where e.codigo_empenho(+) = i.codigo_empenho"),
+        QStringLiteral("           and o.codigo_objeto_custo(+) = i.codigo_objeto_custo"),
+        QStringLiteral("           and h.codigo_historico_bancario(+) = i.codigo_historico_bancario"),
+        QStringLiteral("           and em.codigo_especie_movimento = i.codigo_especie_movimento"),
+        QStringLiteral("           and i.id_extrato_bancario = :id_extrato_bancario"),
+        QStringLiteral("         order by i.id_extrato_bancario, i.id_extrato_bancario_item) ext"),
+    };
+}
+
+QStringList itens() {
+    return {
+        QStringLiteral("SELECT /*PRG #6420*/ *"),
+        QStringLiteral("  FROM (SELECT I.ID_EXTRATO_BANCARIO_ITEM,"),
+        QStringLiteral("               I.ID_EXTRATO_BANCARIO,"),
+        QStringLiteral("               I.CODIGO_HISTORICO_BANCARIO,"),
+        QStringLiteral("               I.DOCUMENTO,"),
+        QStringLiteral("               I.VALOR,"),
+        QStringLiteral("               I.ID_MOVIMENTO_GERADO,"),
+        QStringLiteral("               I.CODIGO_ESPECIE_MOVIMENTO,"),
+        QStringLiteral("               I.CODIGO_OBJETO_CUSTO,"),
+        QStringLiteral("               I.CODIGO_EMPENHO,"),
+        QStringLiteral("               H.DESCRICAO,"),
+        QStringLiteral("               EM.COMPENSACAO,"),
+        QStringLiteral("               NVL(I.ORIGEM,'M') ORIGEM,"),
+        QStringLiteral(
+            "               DECODE(NVL(I.ORIGEM,'M'), 'M', 'Manual', 'A', 'Automático') DESC_ORIGEM,"),
+        QStringLiteral("               I.CODIGO_CLIENTE"),
+        QStringLiteral("          FROM VORTA_FIN.HISTORICO_BANCARIO H, VORTA_FIN.ESPECIE_MOVIMENTO EM, "
+                       "VORTA_FIN.EXTRATO_BANCARIO_ITEM I"),
+        QStringLiteral("         WHERE H.CODIGO_HISTORICO_BANCARIO = I.CODIGO_HISTORICO_BANCARIO"),
+        QStringLiteral("           AND EM.CODIGO_ESPECIE_MOVIMENTO = I.CODIGO_ESPECIE_MOVIMENTO"),
+        QStringLiteral("           AND I.ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO"),
+        QStringLiteral("           /*FILTRO*/"),
+        QStringLiteral("         ORDER BY I.ID_EXTRATO_BANCARIO_ITEM)"),
+    };
+}
+
+QStringList insereItem() {
+    return {
+        QStringLiteral("INSERT /*PRG #6420*/ INTO VORTA_FIN.EXTRATO_BANCARIO_ITEM"),
+        QStringLiteral(
+            "  (ID_EXTRATO_BANCARIO_ITEM, ID_EXTRATO_BANCARIO, CODIGO_HISTORICO_BANCARIO, DOCUMENTO, "
+            "VALOR,"),
+        QStringLiteral("   CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CLIENTE)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (:ID_EXTRATO_BANCARIO_ITEM, :ID_EXTRATO_BANCARIO, :CODIGO_HISTORICO_BANCARIO, "
+                       ":DOCUMENTO, round(:VALOR,2),"),
+        QStringLiteral(
+            "   :CODIGO_ESPECIE_MOVIMENTO, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :CODIGO_CLIENTE)")};
+}
+
+QStringList alteraItem() {
+    return {QStringLiteral("UPDATE /*PRG #6420*/ VORTA_FIN.EXTRATO_BANCARIO_ITEM"),
+            QStringLiteral("   SET CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"),
+            QStringLiteral("       DOCUMENTO = :DOCUMENTO,"),
+            QStringLiteral("       VALOR = round(:VALOR,2),"),
+            QStringLiteral("       CODIGO_ESPECIE_MOVIMENTO = :CODIGO_ESPECIE_MOVIMENTO,"),
+            QStringLiteral("       CODIGO_EMPENHO = :CODIGO_EMPENHO,"),
+            QStringLiteral("       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"),
+            QStringLiteral("       CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+            QStringLiteral(" WHERE ID_EXTRATO_BANCARIO_ITEM = :OLD_ID_EXTRATO_BANCARIO_ITEM"),
+            QStringLiteral("   AND ID_EXTRATO_BANCARIO = :OLD_ID_EXTRATO_BANCARIO")};
+}
+
+QStringList excluiItem() {
+    return {QStringLiteral("DELETE /*PRG #6420*/ FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM"),
+            QStringLiteral(" WHERE ID_EXTRATO_BANCARIO_ITEM = :OLD_ID_EXTRATO_BANCARIO_ITEM"),
+            QStringLiteral("   AND ID_EXTRATO_BANCARIO = :OLD_ID_EXTRATO_BANCARIO")};
+}
+
+QString verificaHistorico() {
+    return QStringLiteral(
+        "SELECT /*PRG #6420*/ gerar_movimento_bancario, gera_credito_indefinido, permite_alterar_especie, "
+        "codigo_especie_movimento, permite_alterar_empenho, codigo_empenho, permite_alterar_objeto_custo, "
+        "codigo_objeto_custo, descricao FROM vorta_fin.historico_bancario WHERE codigo_historico_bancario = "
+        ":codigo_historico_bancario");
+}
+
+QStringList contaContabil() {
+    return {
+        QStringLiteral("select /*PRG# 3719*/ Tmp.*, o.descricao"),
+        QStringLiteral("  from (select e.codigo_empenho,"),
+        QStringLiteral("               c.possui_centro_custo,"),
+        QStringLiteral("               (select count(1) from vorta_fis.conta_contabil_objeto_custo co"),
+        QStringLiteral("                 where co.codigo_conta_contabil = c.codigo_conta_contabil) "
+                       "possui_objeto_custo,"),
+        QStringLiteral(
+            "               decode((select count(1) from vorta_fis.conta_contabil_objeto_custo co"),
+        QStringLiteral(
+            "                        where co.codigo_conta_contabil = c.codigo_conta_contabil), 1,"),
+        QStringLiteral("                      (select max(co.codigo_objeto_custo) from "
+                       "vorta_fis.conta_contabil_objeto_custo co"),
+        QStringLiteral(
+            "                        where co.codigo_conta_contabil = c.codigo_conta_contabil), NULL) "
+            "codigo_objeto_custo,"),
+        QStringLiteral("               c.codigo_conta_contabil,"),
+        QStringLiteral("               c.conta"),
+        QStringLiteral("          from vorta_ger.empenho e, vorta_fis.conta_contabil c"),
+        QStringLiteral("         where e.codigo_empenho = c.conta"),
+        QStringLiteral("           and e.codigo_empenho = :codigo_empenho"),
+        QStringLiteral("           and ((c.codigo_empresa = :codigo_empresa) OR (codigo_empresa IN (SELECT "
+                       "e.codigo_empresa FROM vorta_fis.filial e WHERE e.codigo_empresa_filial = "
+                       ":codigo_empresa)))) tmp,"),
+        QStringLiteral("       vorta_ger.objeto_custo o"),
+        QStringLiteral(" where tmp.codigo_objeto_custo = o.codigo_objeto_custo(+)"),
+    };
+}
+
+QString especieDoHistorico() {
+    return QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO FROM VORTA_FIN.HISTORICO_BANCARIO WHERE "
+                          "CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO");
+}
+
+QString empenho() {
+    return QStringLiteral("Select /*PRG #6420*/ ativo, tipo_empenho_financeiro from vorta_ger.empenho\n"
+                          "Where codigo_empenho = :codigo_empenho");
+}
+
+QString objetoCustoEmpenho() {
+    return QStringLiteral(
+        "SELECT /*PRG #6420*/ o.ativo from VORTA_ger.objeto_custo o, vorta_ger.empenho_conta e\n"
+        " where o.codigo_objeto_custo = :codigo_objeto_custo\n"
+        "   and o.codigo_objeto_custo = e.codigo_objeto_custo\n"
+        "   and e.codigo_empenho = :codigo_empenho");
+}
+
+QString objetoCustoUnificado() {
+    return QStringLiteral(
+        "SELECT /*PRG #6420*/ o.ativo\n"
+        "  FROM VORTA_GER.Objeto_Custo O, VORTA_FIS.Conta_Contabil_Objeto_Custo E, vorta_ger.empenho EM\n"
+        " WHERE O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo (+)\n"
+        "   AND O.Codigo_Objeto_Custo = :codigo_objeto_custo\n"
+        "   AND O.Ativo = 1\n"
+        "   AND E.Codigo_Conta_Contabil = EM.ID_CONTA_CONTABIL (+)\n"
+        "   AND nvl(EM.Codigo_Empenho,:codigo_empenho ) = :codigo_empenho");
+}
+
+QString objetoCustoRateio() {
+    return QStringLiteral(
+        "SELECT /*PRG #6420*/ O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\"\n"
+        "  FROM VORTA_GER.OBJETO_CUSTO O\n"
+        " WHERE O.ATIVO = 1\n"
+        "   AND EXISTS (SELECT 1 FROM vorta_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo "
+        "= "
+        "o.codigo_objeto_custo AND co.codigo_conta_contabil = :codigo_conta_contabil)\n"
+        "   AND O.codigo_objeto_custo = :codigo_objeto_custo");
+}
+
+QString empenhoDaEmpresa() {
+    return QStringLiteral(" SELECT /*PRG #6420*/ E.CODIGO_EMPENHO \n"
+                          "   FROM VORTA_GER.EMPENHO E, VORTA_FIS.CONTA_CONTABIL CC\n"
+                          "  WHERE E.ATIVO = 1\n"
+                          "    AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+                          "    AND E.CODIGO_EMPENHO = CC.CONTA\n"
+                          "    AND ((CC.CODIGO_EMPRESA = :CODIGO_EMPRESA) OR (CODIGO_EMPRESA IN (SELECT "
+                          "E.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = "
+                          ":CODIGO_EMPRESA)))\n"
+                          "    AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+                          "    AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO");
+}
+
+QString cliente() {
+    return QStringLiteral(
+        " SELECT c.CODIGO_CLIENTE FROM vorta_fin.cliente c \nWhere c.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+}
+
+QString pesquisaHistorico() {
+    return QStringLiteral(
+        "SELECT /*PRG #6420*/ Codigo_Historico_Bancario \"Código\", Descricao \"Descrição\" "
+        "FROM VORTA_FIN.HISTORICO_BANCARIO");
+}
+
+QString pesquisaEspecie() {
+    return QStringLiteral(
+        "SELECT Codigo_Especie_Movimento \"Código\", Tipo \"D/C\" FROM VORTA_FIN.ESPECIE_MOVIMENTO");
+}
+
+QString pesquisaEmpenho(bool unificado, qint64 empresa) {
+    QString s =
+        QStringLiteral(" SELECT X.* FROM( SELECT e.codigo_empenho \"Código\", e.descricao \"Descrição\" "
+                       "FROM VORTA_GER.EMPENHO e WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1 )X");
+    if (unificado)
+        s += QStringLiteral(", vorta_fis.conta_contabil cc\nWHERE x.\"Código\" = cc.conta\n  AND "
+                            "((cc.codigo_empresa = %1) OR (codigo_empresa IN (SELECT e.codigo_empresa FROM "
+                            "vorta_fis.filial e WHERE e.codigo_empresa_filial = %1)))\nAND "
+                            "vorta_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0")
+                 .arg(empresa);
+    return s;
+}
+
+QString pesquisaObjetoCusto(bool unificado, qint64 empenho, qint64 contaRateio) {
+    QString s = QStringLiteral(
+        "SELECT O.codigo_objeto_custo \"Código\", O.descricao \"Descrição\" FROM VORTA_GER.OBJETO_CUSTO O");
+    if (empenho != 0 && !unificado)
+        s += QStringLiteral(", vorta_ger.empenho_conta E WHERE O.Ativo = 1 AND O.codigo_objeto_custo = "
+                            "E.codigo_objeto_custo AND E.codigo_empenho = %1")
+                 .arg(empenho);
+    else
+        s += QStringLiteral(" WHERE O.Ativo = 1");
+    if (empenho != 0 && contaRateio != 0)
+        s += QStringLiteral(
+                 " AND EXISTS (SELECT 1 FROM vorta_fis.conta_contabil_objeto_custo co, "
+                 "vorta_fis.conta_contabil cc, vorta_ger.empenho E WHERE co.codigo_objeto_custo = "
+                 "O.codigo_objeto_custo AND e.codigo_empenho = cc.conta AND co.codigo_conta_contabil = "
+                 "cc.codigo_conta_contabil AND co.codigo_conta_contabil = %1 AND E.Codigo_Empenho = %2)")
+                 .arg(contaRateio)
+                 .arg(empenho);
+    return s;
+}
+
+QString pesquisaCliente() {
+    return QStringLiteral(
+        "SELECT /*PRG # 6359*/ c.razao_social \"Razão Social\", c.codigo_cliente \"Código\" "
+        "FROM vorta_fin.cliente c");
+}
+
+} // namespace vorta::extrato::sql

@@ -1,0 +1,51 @@
+// The statements the statement browse and its detail form send, kept in one place: the company
+// list, the account row, the statement list and its update statements, the account checks and
+// search, the server blocks, and the items' list, update statements, checks and look-up lists.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorta::extrato::sql {
+
+// ---- browse --------------------------------------------------------------------------------
+QStringList empresas();
+QStringList conta();
+QStringList listaExtratos();
+QStringList insereExtrato();
+QStringList alteraExtrato();
+QStringList excluiExtrato();
+QString contaQuantidade();
+// The account search of the company; numeroDuplicado (when not null) restricts it to that number,
+// written as a quoted literal.
+QString pesquisaConta(qint64 empresa, const QString& numeroDuplicado = QString());
+QString excluiExtratoImportado();
+QString desfazConciliacao();
+// The items of one statement for the conference report.
+QStringList conferencia();
+
+// ---- items ---------------------------------------------------------------------------------
+QStringList itens();
+QStringList insereItem();
+QStringList alteraItem();
+QStringList excluiItem();
+QString verificaHistorico();
+QStringList contaContabil();
+QString especieDoHistorico();
+QString empenho();
+QString objetoCustoEmpenho();   // without the unified chart
+QString objetoCustoUnificado(); // under the unified chart
+QString objetoCustoRateio();
+QString empenhoDaEmpresa();
+QString cliente();
+
+QString pesquisaHistorico();
+QString pesquisaEspecie();
+QString pesquisaEmpenho(bool unificado, qint64 empresa);
+// Cost objects: all active ones, or (commitment given, without the unified chart) the commitment's;
+// rateio > 0 restricts them to the apportionment of that account.
+// empenho 0: no commitment.
+QString pesquisaObjetoCusto(bool unificado, qint64 empenho, qint64 contaRateio);
+QString pesquisaCliente();
+
+} // namespace vorta::extrato::sql
