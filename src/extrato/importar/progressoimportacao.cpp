@@ -129,9 +129,10 @@ protected:
         default:
             return false;
         }
+        // Menu shortcuts reach their actions, which are no widgets: held back as well.
         auto* w = qobject_cast<QWidget*>(alvo);
-        if (!w) return false;
-        if (janela_ && (w == janela_ || janela_->isAncestorOf(w))) return false;
+        if (w && janela_ && (w == janela_ || janela_->isAncestorOf(w))) return false;
+        if (!w && evento->type() != QEvent::Shortcut && evento->type() != QEvent::ShortcutOverride) return false;
         evento->ignore();
         return true;
     }
@@ -179,11 +180,11 @@ void AcompanhaProgresso::informa(EtapaImportacao etapa, qint64 feito, qint64 tot
         janela_->show();
         janela_->raise();
     }
+    if (!bloqueio_) bloqueio_ = std::make_unique<Bloqueio>(janela_);
     if (janela_) {
         janela_->mostra(etapa, feito, total);
         if (novaEtapa && observador) observador(*janela_, etapa);
     }
-    if (!bloqueio_) bloqueio_ = std::make_unique<Bloqueio>(janela_);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ultimaVolta_.restart();
     if (janela_ && janela_->cancelado()) throw ImportacaoCancelada();
