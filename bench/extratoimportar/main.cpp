@@ -14,6 +14,7 @@
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importar/extratobancarioimportacaoextrato.h"
 #include "extrato/importar/extratobancarioimportar.h"
+#include "extrato/importar/progressoimportacao.h"
 #include "server/connection.h"
 #include "widgets/controls.h"
 #include "widgets/scripteddialogs.h"
@@ -23,6 +24,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -161,8 +163,19 @@ Telas pelasTelas(const QString& banco, const QString& arquivo, int movimentos) {
     QElapsedTimer pausa;
     qint64 maiorPausa = 0;
     QTimer batida;
+    const bool listaPausas = qEnvironmentVariableIsSet("VORTA_BENCH_PAUSAS");
     QObject::connect(&batida, &QTimer::timeout, [&] {
-        maiorPausa = qMax(maiorPausa, pausa.nsecsElapsed());
+        const qint64 p = pausa.nsecsElapsed();
+        maiorPausa = qMax(maiorPausa, p);
+        // VORTA_BENCH_PAUSAS lists every pause over a quarter of a second with the stage shown then.
+        if (listaPausas && p > 250000000) {
+            QString etapa;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* j = qobject_cast<TF_ProgressoImportacao*>(w); j && j->isVisible())
+                    etapa = j->Lbl_Etapa->text();
+            std::fprintf(stderr, "pausa de %.3f s antes de %.3f s (%s)\n", p / 1e9,
+                         relogio.nsecsElapsed() / 1e9, qPrintable(etapa));
+        }
         pausa.restart();
     });
     QString falha;

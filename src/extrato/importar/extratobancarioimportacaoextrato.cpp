@@ -255,14 +255,19 @@ TF_ExtratoBancarioImportacaoExtrato::~TF_ExtratoBancarioImportacaoExtrato() {
 
 void TF_ExtratoBancarioImportacaoExtrato::FormShow() {
     TF_Single_Form5::FormShow();
+    if (!carregado_) carrega();
+    mostraEstado();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::carrega() {
     framework::CursorOcupado cursor;
     p_.FormShow();
+    carregado_ = true;
     QStringList notas;
     for (const NotaImportacao& n : p_.dialogo().notas())
         notas << n.texto;
     Lbl_Notas->setText(notas.join(QLatin1Char('\n')));
     Lbl_Notas->setVisible(!notas.isEmpty());
-    mostraEstado();
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::HabilitaBotao() {

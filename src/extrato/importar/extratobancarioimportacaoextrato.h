@@ -34,6 +34,9 @@ public:
     ~TF_ExtratoBancarioImportacaoExtrato() override;
 
     ProcessamentoExtrato& processamento() { return p_; }
+    // Reads the staged import (totals, days, inconsistencies); FormShow does it unless done before
+    // the form is shown, as the import dialog does while its progress is still on the screen.
+    void carrega();
 
     widgets::SpeedButton* B_Grava;
     widgets::SpeedButton* B_Inconsistencia;
@@ -71,6 +74,7 @@ private:
     void montaAbas();
 
     ProcessamentoExtrato p_;
+    bool carregado_ = false;
 };
 
 // The review form most recently created by the import dialog; null once it is freed.

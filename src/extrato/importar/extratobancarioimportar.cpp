@@ -318,14 +318,16 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
 }
 
 void TF_ExtratoBancarioImportar::Tela_ImportacaoExtrato() {
-    // The review is a form of its own: the progress of the import ends where it opens.
-    progresso_.reset();
     QPointer<TF_ExtratoBancarioImportacaoExtrato> f = new TF_ExtratoBancarioImportacaoExtrato(*sessao_);
     F_ExtratoBancarioImportacaoExtrato = f;
     f->Lbl_Conta->setText(conta_.CONTADIGITO);
     f->Lbl_Banco->setText(conta_.L_Banco);
     f->Lbl_Agencia->setText(conta_.CODIGO_AGENCIA);
     try {
+        // The review's reading of a large import still shows the import's progress; the
+        // progress ends where the review opens, a form of its own.
+        f->carrega();
+        progresso_.reset();
         f->showModal();
     } catch (...) {
         delete f.data();

@@ -1,14 +1,20 @@
 // Progress window and the reports that drive it (see progressoimportacao.h).
 #include "extrato/importar/progressoimportacao.h"
 
+#include "dataset/database.h"
+#include "server/connection.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <sqlite3.h>
 
 namespace vorta::extrato {
 
@@ -80,7 +86,8 @@ void TF_ProgressoImportacao::mostra(EtapaImportacao etapa, qint64 feito, qint64 
     if (cancelado_) return;
     QString texto = textoEtapa(etapa) + QStringLiteral("...");
     if (total > 0) {
-        texto += QStringLiteral("  %L1 de %L2").arg(feito).arg(total);
+        const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+        texto += QStringLiteral("  %1 de %2").arg(brasil.toString(feito), brasil.toString(total));
         // The bar counts in thousandths, so that totals beyond an int fit.
         PB_Progresso->setRange(0, 1000);
         PB_Progresso->setValue(int(feito * 1000 / total));
@@ -132,7 +139,8 @@ protected:
         // Menu shortcuts reach their actions, which are no widgets: held back as well.
         auto* w = qobject_cast<QWidget*>(alvo);
         if (w && janela_ && (w == janela_ || janela_->isAncestorOf(w))) return false;
-        if (!w && evento->type() != QEvent::Shortcut && evento->type() != QEvent::ShortcutOverride) return false;
+        if (!w && evento->type() != QEvent::Shortcut && evento->type() != QEvent::ShortcutOverride)
+            return false;
         evento->ignore();
         return true;
     }
@@ -147,6 +155,10 @@ AcompanhaProgresso::AcompanhaProgresso(QWidget* dono, SessaoImportacao& sessao)
     inicio_.start();
     ultimaVolta_.start();
     sessao_.progresso = [this](EtapaImportacao e, qint64 feito, qint64 total) { informa(e, feito, total); };
+    if (server::Connection* c = sessao_.database().handle()) {
+        banco_ = c->handle();
+        sqlite3_progress_handler(banco_, 20000, &AcompanhaProgresso::noMeioDoComando, this);
+    }
 }
 
 AcompanhaProgresso::~AcompanhaProgresso() {
@@ -159,6 +171,8 @@ AcompanhaProgresso::~AcompanhaProgresso() {
 void AcompanhaProgresso::termina() {
     if (terminado_) return;
     terminado_ = true;
+    if (banco_) sqlite3_progress_handler(banco_, 0, nullptr, nullptr);
+    banco_ = nullptr;
     bloqueio_.reset();
     if (janela_) janela_->hide();
 }
@@ -170,6 +184,13 @@ void AcompanhaProgresso::informa(EtapaImportacao etapa, qint64 feito, qint64 tot
     if (!novaEtapa && ultimaVolta_.elapsed() < intervalo) return;
     temEtapa_ = true;
     etapa_ = etapa;
+    feito_ = feito;
+    total_ = total;
+    volta(novaEtapa);
+    if (janela_ && janela_->cancelado()) throw ImportacaoCancelada();
+}
+
+void AcompanhaProgresso::volta(bool novaEtapa) {
     if (!janela_ && inicio_.elapsed() >= atraso) {
         janela_ = new TF_ProgressoImportacao(dono_ ? dono_->window() : nullptr);
         janela_->adjustSize();
@@ -179,15 +200,25 @@ void AcompanhaProgresso::informa(EtapaImportacao etapa, qint64 feito, qint64 tot
         }
         janela_->show();
         janela_->raise();
+        novaEtapa = temEtapa_;
     }
     if (!bloqueio_) bloqueio_ = std::make_unique<Bloqueio>(janela_);
-    if (janela_) {
-        janela_->mostra(etapa, feito, total);
-        if (novaEtapa && observador) observador(*janela_, etapa);
+    if (janela_ && temEtapa_) {
+        janela_->mostra(etapa_, feito_, total_);
+        if (novaEtapa && observador) observador(*janela_, etapa_);
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ultimaVolta_.restart();
-    if (janela_ && janela_->cancelado()) throw ImportacaoCancelada();
+}
+
+// Called by the database engine every few thousand instructions of a statement: one statement
+// over a hundred thousand staged movements takes seconds, and the window must not freeze
+// meanwhile. Only painting and the progress window's own input are handled here (nothing touches
+// the connection); a cancel asked now stops the work at its next movement.
+int AcompanhaProgresso::noMeioDoComando(void* eu) {
+    auto* a = static_cast<AcompanhaProgresso*>(eu);
+    if (!a->terminado_ && a->ultimaVolta_.elapsed() >= intervalo) a->volta(false);
+    return 0;
 }
 
 } // namespace vorta::extrato

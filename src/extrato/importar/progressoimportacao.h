@@ -2,7 +2,8 @@
 // progress reports (reading, staging, checking, writing) show in a small window over the form,
 // which appears once the work lasts; the screens keep repainting between movements while input to
 // every other window is held back, and the window's Cancel stops the work at the next movement
-// (the work then throws ImportacaoCancelada and its caller rolls back).
+// (the work then throws ImportacaoCancelada and its caller rolls back). Long single statements
+// let the window repaint too, through the database engine's progress callback.
 // Exports TF_ProgressoImportacao and AcompanhaProgresso.
 #pragma once
 
@@ -18,6 +19,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+struct sqlite3;
 
 namespace vorta::extrato {
 
@@ -69,6 +71,9 @@ public:
 private:
     class Bloqueio;
     void informa(EtapaImportacao etapa, qint64 feito, qint64 total);
+    // One round of the event loop, with the window shown once the work has lasted.
+    void volta(bool novaEtapa);
+    static int noMeioDoComando(void* eu);
 
     QPointer<QWidget> dono_;
     SessaoImportacao& sessao_;
@@ -79,6 +84,9 @@ private:
     QElapsedTimer ultimaVolta_;
     bool temEtapa_ = false;
     EtapaImportacao etapa_ = EtapaImportacao::Leitura;
+    qint64 feito_ = 0;
+    qint64 total_ = 0;
+    sqlite3* banco_ = nullptr;
     bool terminado_ = false;
     AcompanhaProgresso* anteriorAtual_ = nullptr;
 };
