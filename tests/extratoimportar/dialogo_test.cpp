@@ -4,7 +4,9 @@
 
 #include "widgets/controls.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QUrl>
 
 namespace vorta::extrato::test {
 namespace {
@@ -189,3 +191,30 @@ TEST_F(Dialogo, FecharSemImportarAtualizaALista) {
 
 } // namespace
 } // namespace vorta::extrato::test
+
+namespace vorta::extrato::test {
+namespace {
+
+class Abridor : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> pedidos;
+public slots:
+    void abre(const QUrl& url) { pedidos.append(url); }
+};
+
+TEST_F(Dialogo, LayoutTxtAbreODocumentoDoSiteDeSuporte) {
+    Abridor abridor;
+    QDesktopServices::setUrlHandler("https", &abridor, "abre");
+    abre();
+    passo("escolhe=RadioGroup1=TXT");
+    passo("clica=B_LayoutTXT");
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(abridor.pedidos,
+              QList<QUrl>{QUrl("https://suporte.vorta.example/leiame/LayoutExtatoBancarioTXT.pdf")});
+}
+
+} // namespace
+} // namespace vorta::extrato::test
+
+#include "dialogo_test.moc"

@@ -223,3 +223,64 @@ TEST_F(Revisao, GravaRecusadaQuandoODiaJaTemExtrato) {
 
 } // namespace
 } // namespace vorta::extrato::test
+
+namespace vorta::extrato::test {
+namespace {
+
+TEST_F(Revisao, ArquivoDeOutraContaNaoGrava) {
+    // The file is of account 56789-0; the screen has 45678-9 selected.
+    const QString caminho = grava(
+        "outra.ofx",
+        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}}));
+    bool revisou = false;
+    modal([&](Form& dlg) {
+        modal([&](Form& f) {
+            revisou = true;
+            passo("confere=B_Grava=disabled");
+            return f.modalResult();
+        });
+        passo("escolhe=RadioGroup1=OFX");
+        passo("digita=edArquivo=" + caminho);
+        passo("clica=SpeedButton2");
+        passo("clica=SpeedButton1");
+        return dlg.modalResult();
+    });
+    abreImportacao(nullptr, contaDaTela(45678), {});
+    EXPECT_TRUE(revisou);
+    EXPECT_TRUE(inconsistencias().contains(
+        "C|A Conta Corrente informada na tela é diferente da que está no arquivo (56789-0)!"))
+        << inconsistencias().join('\n').toStdString();
+    EXPECT_EQ(extratosImportados(), 0);
+}
+
+TEST_F(Revisao, DiaConciliadoCancelaEFechaODialogo) {
+    const QByteArray certo = arquivoOfx(1, "56789-0",
+                                        {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
+                                         {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        dialogos.answer(widgets::mrOk);
+        passo("clica=B_Grava");
+        return f.modalResult();
+    });
+    ASSERT_EQ(extratosImportados(), 2);
+    consulta("update vorta_fin.extrato_bancario set situacao = 'C' where id_extrato_bancario > :u and "
+             "data_movimento = :d",
+             {{"u", ultimoDaDemo}, {"d", QDateTime(QDate(2026, 1, 6), QTime())}});
+    dialogos.records.clear();
+    bool revisou = false;
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        revisou = true;
+        return f.modalResult();
+    });
+    EXPECT_FALSE(revisou);
+    EXPECT_EQ(
+        mensagensMostradas(),
+        QStringList{"Processo Cancelado!\r ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) 06/01/2026 "
+                    "conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por favor verifique!"});
+    // The import closed the dialog, and the statement screen was told.
+    EXPECT_EQ(fechamentos, 2);
+    EXPECT_EQ(extratosImportados(), 2);
+}
+
+} // namespace
+} // namespace vorta::extrato::test
