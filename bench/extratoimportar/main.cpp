@@ -262,9 +262,23 @@ int main(int argc, char** argv) {
                     throw std::runtime_error("não foi possível copiar o banco");
                 return destino;
             };
-            const double ferramenta = pelaFerramenta(copia("ferramenta"), arquivo);
-            const double sem = semTelas(copia("semtelas"), arquivo);
-            const Telas t = pelasTelas(copia("telas"), arquivo, n);
+            // The machine is shared: each way runs a few times, interleaved, and its best time counts.
+            const int vezes = n <= 10000 ? 3 : 1;
+            double ferramenta = 1e30;
+            double sem = 1e30;
+            Telas t;
+            t.importa = 1e30;
+            double pausa = 0; // the longest of every run
+
+            for (int i = 0; i < vezes; ++i) {
+                const QString sufixo = QString::number(i);
+                ferramenta =
+                    qMin(ferramenta, pelaFerramenta(copia(("ferramenta" + sufixo).toLatin1()), arquivo));
+                sem = qMin(sem, semTelas(copia(("semtelas" + sufixo).toLatin1()), arquivo));
+                const Telas u = pelasTelas(copia(("telas" + sufixo).toLatin1()), arquivo, n);
+                pausa = qMax(pausa, u.maiorPausa);
+                if (u.total() < t.total()) t = u;
+            }
             std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.3f %12.3f %10.2f %10.2f %12.3f\n", n, t.importa,
                         t.corrige, t.grava, t.total(), ferramenta, sem, t.total() / ferramenta,
                         t.total() / sem, t.maiorPausa);

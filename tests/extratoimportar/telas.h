@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         AcompanhaProgresso::observador = nullptr;
         AcompanhaProgresso::setAtraso(400);
-        AcompanhaProgresso::setIntervalo(40);
+        AcompanhaProgresso::setIntervalo(100);
         driver.reset();
         escopo.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

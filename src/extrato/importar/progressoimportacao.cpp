@@ -20,7 +20,7 @@ namespace vorta::extrato {
 
 namespace {
 int atraso = 400;
-int intervalo = 40;
+int intervalo = 100;
 AcompanhaProgresso* atual = nullptr;
 } // namespace
 

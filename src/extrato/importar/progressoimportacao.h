@@ -62,7 +62,7 @@ public:
     static void terminaAtual();
 
     // Pause before the window appears (400 ms; tests use 0) and between two rounds of the event
-    // loop during the work (40 ms).
+    // loop during the work (100 ms).
     static void setAtraso(int ms);
     static void setIntervalo(int ms);
     // Called when the window starts showing a stage; tests press Cancel from it.
