@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
             }
             std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.3f %12.3f %10.2f %10.2f %12.3f\n", n, t.importa,
                         t.corrige, t.grava, t.total(), ferramenta, sem, t.total() / ferramenta,
-                        t.total() / sem, t.maiorPausa);
+                        t.total() / sem, pausa);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {
