@@ -132,7 +132,7 @@ void ShowMessage(const QString& text) {
 }
 
 QString OpenFileDialog(const QString& caption, const QString& filter, const QString& directory) {
-    return dialogs().openFile({caption, directory, filter});
+    return dialogs().openFile({caption, directory, filter, QString(), QString()});
 }
 
 void setScriptWatching(bool on) {
@@ -149,7 +149,10 @@ int QtDialogService::message(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(request.caption.isEmpty() ? typeCaption(request.type) : request.caption);
-    box.setText(request.text);
+    // Texts break lines with a carriage return alone, as the message boxes they were written for.
+    box.setText(QString(request.text)
+                    .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (request.type) {
     case MsgType::Warning:
         box.setIcon(QMessageBox::Warning);
@@ -189,8 +192,14 @@ int QtDialogService::message(const MessageRequest& request) {
 
 QString QtDialogService::openFile(const FileRequest& request) {
     if (const std::optional<QString> path = takeFileAnswer()) return *path;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.caption, request.directory,
-                                        request.filter);
+    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.directory, request.filter);
+    dialog.setObjectName(QStringLiteral("FileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 int QtDialogService::runModal(Form& form) {

@@ -66,7 +66,9 @@ struct MessageRequest {
 struct FileRequest {
     QString caption;
     QString directory;
-    QString filter; // "Arquivos OFX (*.ofx);;Todos (*)"
+    QString filter;         // "Arquivos OFX (*.ofx);;Todos (*)"
+    QString selectedFilter; // the entry of filter shown first; empty: the first one
+    QString defaultSuffix;  // added to a name typed without one ("ofx")
 };
 
 class DialogService {

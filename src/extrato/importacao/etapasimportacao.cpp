@@ -121,7 +121,10 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
     dataset::Field& fDescTipoEspecie = q.fieldByName(QStringLiteral("desc_tipo_especie_movimento"));
     dataset::Field& fHistoricoBancario = q.fieldByName(QStringLiteral("codigo_historico_bancario"));
 
+    const qint64 total = q.recordCount();
+    qint64 feito = 0;
     for (; !q.eof(); q.next()) {
+        dialogo.informaProgresso(EtapaImportacao::Verificacao, feito++, total);
         const QString documento = fDocumento.asString();
         const QDate dia = fData.asDateTime().date();
         const auto grava = [&](const QString& erro, const QString& solucao, const char* tipo,

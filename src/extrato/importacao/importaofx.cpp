@@ -142,6 +142,7 @@ double preparaConta(SessaoImportacao& dialogo, const TKZOFXReader& leitor, const
 
 // Once the movements are staged: the checks, the stop on a reconciled day and the review.
 void concluiImportacao(SessaoImportacao& dialogo, const QString& Banco, bool gravou) {
+    dialogo.informaProgresso(EtapaImportacao::Verificacao, 0, 0);
     Query& temp = dialogo.Q_TempExtratoBancario;
     temp.close();
     temp.open();
@@ -184,6 +185,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     const QString mascara = formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
     const int fimMemo = int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
 
+    dialogo.informaProgresso(EtapaImportacao::Leitura, 0, 0);
     TKZOFXReader leitor;
     leitor.setOFXFile(FileName);
     const bool ofx = leitor.Process(mascara, fimMemo);
@@ -208,6 +210,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     Amount totalCredito;
     Amount totalDebito;
     for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        dialogo.informaProgresso(EtapaImportacao::Leitura, i, leitor.Count());
         const TOFXItem& item = *leitor.Get(i);
         if (!noPeriodo(item)) continue;
         const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Verificacao);
@@ -232,6 +235,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     double banco = 0;
     bool contaPreparada = false;
     for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
         const TOFXItem& item = *leitor.Get(i);
         if (!noPeriodo(item)) continue;
         const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);

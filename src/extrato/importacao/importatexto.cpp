@@ -93,6 +93,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     DesfazTransacao(db);
     db.startTransaction();
 
+    dialogo.informaProgresso(EtapaImportacao::Leitura, 0, 0);
     ExtratoArquivo extrato;
     try {
         extrato = leArquivo(layout, FileName);
@@ -115,7 +116,10 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     const QDate ultimo = dialogo.ultimoDia();
     Query insere(QStringLiteral("InsereTemporaria"), &db);
     insere.sql().setLines(sql::insereTemporariaTexto(layout));
+    const qint64 total = extrato.movimentos.size();
+    qint64 feito = 0;
     for (const MovimentoArquivo& m : extrato.movimentos) {
+        dialogo.informaProgresso(EtapaImportacao::Preparacao, feito++, total);
         if (m.data < primeiro || m.data > ultimo) continue;
         insere.paramByName(QStringLiteral("banco")).setAsFloat(m.banco.value);
         insere.paramByName(QStringLiteral("agencia")).setAsFloat(m.agencia.value);
@@ -133,6 +137,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
         insere.execSql();
     }
 
+    dialogo.informaProgresso(EtapaImportacao::Verificacao, 0, 0);
     Query& temp = dialogo.Q_TempExtratoBancario;
     temp.close();
     temp.open();

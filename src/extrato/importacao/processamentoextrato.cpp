@@ -141,6 +141,7 @@ void ProcessamentoExtrato::btnAlterarClick() {
 }
 
 bool ProcessamentoExtrato::ReprocessaInconsistencias() {
+    dialogo_.informaProgresso(EtapaImportacao::Verificacao, 0, 0);
     {
         Query apaga(QStringLiteral("ApagaErros"), &dialogo_.database());
         apaga.sql().setLines(sql::apagaErros());
@@ -221,7 +222,10 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         if (!db.inTransaction()) db.startTransaction();
         dataset::Field& fConta = temp.fieldByName(QStringLiteral("sequencial_conta_corrente"));
         dataset::Field& fData = temp.fieldByName(QStringLiteral("data_lancamento"));
+        const qint64 total = temp.recordCount();
+        qint64 feito = 0;
         for (; !temp.eof(); temp.next()) {
+            dialogo_.informaProgresso(EtapaImportacao::Gravacao, feito++, total);
             const double conta = fConta.asFloat();
             const QDate dia = fData.asDateTime().date();
             if (conta != Sequencial_Conta_Corrente || dia != Data_Movimento) {
@@ -365,7 +369,9 @@ ProcessamentoExtrato::PorDirecao ProcessamentoExtrato::itensGravados(double id) 
 void ProcessamentoExtrato::ConfereGravacao() {
     Query lidos(QStringLiteral("MovimentosDoDia"), &dialogo_.database());
     lidos.sql().setLines(sql::movimentosAgrupadosDoDia());
+    qint64 conferidos = 0;
     for (const ExtratoGravado& g : gravados_) {
+        dialogo_.informaProgresso(EtapaImportacao::Gravacao, conferidos++, gravados_.size());
         PorDirecao esperado;
         lidos.close();
         lidos.paramByName(QStringLiteral("data_lancamento")).setAsDate(g.dia);

@@ -1,7 +1,8 @@
 // An import session: what the import dialog holds (the account and its branch, the file, the
 // layout option, the period and the queries the import routines and the review share), and the
 // dialog's OK, which checks the choices and runs the routine of the layout.
-// Exports LayoutImportacao, ContaImportacao, SessaoImportacao and ConfirmaImportacao.
+// Exports LayoutImportacao, ContaImportacao, EtapaImportacao, ImportacaoCancelada, SessaoImportacao
+// and ConfirmaImportacao.
 #pragma once
 
 #include "dataset/query.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace vorta::dataset {
 class Database;
@@ -30,6 +32,15 @@ struct ContaImportacao {
     QString contaDigito;          // number with its digit, as the review's header shows it
     QString codigoBanco;          // the bank code as the screen shows it ("237"); chooses the routine
     QString codigoAgencia;
+};
+
+// The stages of long work that report their progress.
+enum class EtapaImportacao { Leitura, Preparacao, Verificacao, Gravacao };
+
+// Thrown by a progress handler to stop the work; whoever runs the work rolls back.
+class ImportacaoCancelada : public std::runtime_error {
+public:
+    ImportacaoCancelada() : std::runtime_error("Operação cancelada pelo usuário.") {}
 };
 
 class SessaoImportacao {
@@ -93,6 +104,14 @@ public:
     // Set when an import, a re-check or a write was refused because a staged day is reconciled.
     bool recusadaPorConciliacao() const { return recusadaPorConciliacao_; }
     void recusaPorConciliacao() { recusadaPorConciliacao_ = true; }
+
+    // Long work (reading, staging, the check pass, the write) reports here between movements:
+    // the stage, how many are done and how many there are (0 when not known yet). A handler may
+    // throw ImportacaoCancelada to stop it. Without a handler nothing happens.
+    std::function<void(EtapaImportacao etapa, qint64 feito, qint64 total)> progresso;
+    void informaProgresso(EtapaImportacao etapa, qint64 feito, qint64 total) const {
+        if (progresso) progresso(etapa, feito, total);
+    }
 
     // Messages that abandon the operation: shown, then dataset::Abort is thrown.
     [[noreturn]] void para(const Mensagem& m);

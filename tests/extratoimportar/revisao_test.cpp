@@ -1,0 +1,286 @@
+// The review form over a staged import: the day tabs, the red marks, the totals, the correction
+// with its new check and the states of the buttons, the inconsistency report, "&Sair" and "&Grava".
+#include "telas.h"
+
+#include "dataset/query.h"
+#include "widgets/controls.h"
+#include "widgets/dbcontrols.h"
+#include "widgets/dbgrid.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+namespace vorta::extrato::test {
+namespace {
+
+using widgets::Form;
+using widgets::MsgType;
+
+// Three days, given out of order; "XPTO TARIFA" has no rule of bank 1.
+QByteArray arquivoComErro() {
+    return arquivoOfx(1, "56789-0",
+                      {{"CREDIT", QDate(2026, 1, 7), "1500.00", "PIX RECEBIDO CLIENTE A", "", "A1"},
+                       {"DEBIT", QDate(2026, 1, 5), "-12.34", "XPTO TARIFA", "", "B1"},
+                       {"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
+                       {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
+}
+
+class Revisao : public TelasImportacao {
+protected:
+    // Opens the dialog, imports the file and hands the review to h; then the dialog's own steps.
+    void importa(const QByteArray& conteudo, std::function<int(TF_ExtratoBancarioImportacaoExtrato&)> h,
+                 std::function<void(Form&)> depois = {}) {
+        const QString caminho = grava("extrato.ofx", conteudo);
+        modal([=, this](Form& dlg) {
+            modal([=](Form& f) { return h(static_cast<TF_ExtratoBancarioImportacaoExtrato&>(f)); });
+            passo("escolhe=RadioGroup1=OFX");
+            passo("digita=edArquivo=" + caminho);
+            passo("clica=SpeedButton2");
+            if (depois) depois(dlg);
+            return dlg.modalResult();
+        });
+        abreImportacao(nullptr, contaDaTela(56789), [this] { ++fechamentos; });
+    }
+    static bool vermelho(TF_ExtratoBancarioImportacaoExtrato& f, int linha) {
+        const QVariant c = f.View_Inconsistencia->model()->index(linha, 0).data(Qt::ForegroundRole);
+        return c.isValid() && c.value<QColor>() == QColor(Qt::red);
+    }
+    static int linhaDe(TF_ExtratoBancarioImportacaoExtrato& f, const QString& historico) {
+        for (int i = 0; i < f.View_Inconsistencia->recordCount(); ++i)
+            if (f.View_Inconsistencia->cellText(i, 0) == historico) return i;
+        return -1;
+    }
+    int fechamentos = 0;
+};
+
+TEST_F(Revisao, InconsistenteCorrigidoFicaConsistenteEGrava) {
+    bool revisou = false;
+    importa(arquivoComErro(), [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        revisou = true;
+        EXPECT_EQ(f.caption(), "Importação de Extrato");
+        EXPECT_EQ(f.Lbl_Conta->text(), "56789-0");
+        EXPECT_EQ(f.Lbl_Banco->text(), "1");
+        EXPECT_EQ(f.Lbl_Agencia->text(), "1234");
+        // One tab per day, ascending, the first open.
+        EXPECT_EQ(f.TabControl_Data->count(), 3);
+        EXPECT_EQ(f.TabControl_Data->tabText(0), "05/01/2026");
+        EXPECT_EQ(f.TabControl_Data->tabText(2), "07/01/2026");
+        EXPECT_EQ(f.TabControl_Data->currentIndex(), 0);
+        // Inconsistent: only corrections and the report.
+        passo("confere=B_Grava=disabled");
+        passo("confere=B_Inconsistencia=enabled");
+        passo("confere=btnAlterar=enabled");
+        passo("confere=Lbl_Inconsistencia=Extrato Importado com Inconsistências! Por favor verifique!");
+        EXPECT_EQ(f.Lbl_Inconsistencia->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(f.DBT_QtdeLancamento->text(), "4");
+        EXPECT_EQ(f.DBT_TotalDebito->text(), "162,34");
+        EXPECT_EQ(f.DBT_TotalCredito->text(), "1.500,00");
+        passo("confere=View_Inconsistencia=linhas=2");
+        const int errada = linhaDe(f, "XPTO TARIFA");
+        const int certa = linhaDe(f, "TARIFA BANCARIA");
+        EXPECT_GE(errada, 0);
+        EXPECT_GE(certa, 0);
+        if (errada < 0 || certa < 0) return int(widgets::mrCancel);
+        EXPECT_TRUE(vermelho(f, errada));
+        EXPECT_FALSE(vermelho(f, certa));
+        EXPECT_FALSE(f.View_Inconsistencia->column(0).readOnly);
+        EXPECT_TRUE(f.View_Inconsistencia->column(1).readOnly);
+        EXPECT_FALSE(f.View_Inconsistencia->column(4).visible);
+
+        // Another day's tab shows that day.
+        passo("escolhe=TabControl_Data=07/01/2026");
+        passo("confere=View_Inconsistencia=linhas=1");
+        passo("confere=View_Inconsistencia.historico=PIX RECEBIDO CLIENTE A");
+        passo("escolhe=TabControl_Data=05/01/2026");
+
+        // The correction and its new check.
+        passo(QStringLiteral("celula=View_Inconsistencia=%1=historico=TARIFA BANCARIA").arg(errada + 1));
+        passo("clica=btnAlterar");
+        passo("confere=B_Grava=enabled");
+        passo("confere=B_Inconsistencia=disabled");
+        passo("confere=btnAlterar=disabled");
+        passo("confere=Lbl_Inconsistencia=Extrato Importado com Sucesso!");
+        EXPECT_EQ(f.Lbl_Inconsistencia->palette().color(QPalette::WindowText), QColor(12, 192, 52));
+        EXPECT_TRUE(f.View_Inconsistencia->column(0).readOnly);
+        EXPECT_EQ(contagem("select count(*) from vorta_fin.temp_erro_extrato_bancario"), 0);
+        EXPECT_FALSE(vermelho(f, 0));
+        EXPECT_FALSE(vermelho(f, 1));
+
+        dialogos.answer(widgets::mrOk);
+        passo("clica=B_Grava");
+        return f.modalResult();
+    });
+    ASSERT_TRUE(revisou);
+    EXPECT_EQ(mensagensMostradas(), QStringList{"Arquivo Importado com Sucesso! "});
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_TRUE(F_ExtratoBancarioImportacaoExtrato.isNull());
+    EXPECT_EQ(extratosImportados(), 3);
+    // One item per movement (each has its own document); the 5th holds both tariffs.
+    EXPECT_EQ(itensImportados(), 4);
+    EXPECT_EQ(
+        valor("select sum(i.valor) from vorta_fin.extrato_bancario_item i, vorta_fin.extrato_bancario e "
+              "where i.id_extrato_bancario = e.id_extrato_bancario and e.id_extrato_bancario > :u "
+              "and e.data_movimento = :d",
+              {{"d", QDateTime(QDate(2026, 1, 5), QTime())}, {"u", ultimoDaDemo}})
+            .toDouble(),
+        112.34);
+    EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > :u "
+                       "and origem = 'A' and situacao = 'A' and arquivo_importado is not null",
+                       {{"u", ultimoDaDemo}}),
+              3);
+}
+
+TEST_F(Revisao, RelatorioDeInconsistencias) {
+    QList<RelatorioInconsistencias> mostrados;
+    importa(arquivoComErro(), [&](TF_ExtratoBancarioImportacaoExtrato&) {
+        // Without the printing layer a message says so.
+        passo("clica=B_Inconsistencia");
+        setMostraRelatorioInconsistencias(
+            [&](QWidget*, const RelatorioInconsistencias& r) { mostrados.append(r); });
+        passo("clica=B_Inconsistencia");
+        setMostraRelatorioInconsistencias(nullptr);
+        return int(widgets::mrCancel);
+    });
+    EXPECT_EQ(mensagensMostradas().value(0), "A impressão de relatórios não está disponível nesta versão.");
+    ASSERT_EQ(mostrados.size(), 1);
+    const RelatorioInconsistencias& r = mostrados[0];
+    EXPECT_EQ(r.titulo, "Relatório de Inconsistências");
+    QStringList tipos;
+    for (const GrupoInconsistencias& g : r.grupos)
+        tipos << g.tipo;
+    EXPECT_EQ(tipos, QStringList({"Espécie de Movimento", "Histórico"}));
+    EXPECT_EQ(r.quantidade, 2);
+    EXPECT_EQ(r.textoQuantidade(), "Número de inconsistências encontradas: 2");
+    EXPECT_EQ(r.usuario, "FINANCEIRO");
+    EXPECT_EQ(r.grupos[0].linhas.value(0).erro, "Espécie de Movimento Inválida!");
+    EXPECT_EQ(r.grupos[1].linhas.value(0).erro, "Histórico Bancário não configurado no Sistema!");
+}
+
+TEST_F(Revisao, SairPerguntaSoQuandoPodeGravar) {
+    // Inconsistent: leaves without a question; the dialog stays for another file.
+    importa(
+        arquivoComErro(),
+        [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+            passo("clica=B_Sair");
+            EXPECT_EQ(f.modalResult(), widgets::mrCancel);
+            return f.modalResult();
+        },
+        [&](Form& dlg) {
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(dlg.modalResult(), widgets::mrNone);
+            passo("clica=SpeedButton1");
+        });
+    EXPECT_TRUE(mensagensMostradas().isEmpty());
+
+    // Consistent: asked; No stays, Yes leaves and rolls back.
+    dialogos.records.clear();
+    const QByteArray certo =
+        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}});
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        passo("confere=B_Grava=enabled");
+        passo("confere=B_Inconsistencia=disabled");
+        dialogos.answer(widgets::mrNo);
+        passo("clica=B_Sair");
+        EXPECT_EQ(f.modalResult(), widgets::mrNone);
+        dialogos.answer(widgets::mrYes);
+        passo("tecla=Esc");
+        EXPECT_EQ(f.modalResult(), widgets::mrCancel);
+        EXPECT_FALSE(db->inTransaction());
+        return f.modalResult();
+    });
+    EXPECT_EQ(mensagensMostradas().size(), 2) << dialogos.describeAll().join('\n').toStdString();
+    for (const auto& r : dialogos.records) {
+        if (r.kind != widgets::DialogRecord::Message) continue;
+        EXPECT_EQ(r.text, "Deseja realmente sair sem gravar o extrato importado?");
+        EXPECT_EQ(r.type, MsgType::Confirmation);
+    }
+    EXPECT_EQ(extratosImportados(), 0);
+}
+
+TEST_F(Revisao, GravaRecusadaQuandoODiaJaTemExtrato) {
+    const QByteArray certo = arquivoOfx(1, "56789-0",
+                                        {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
+                                         {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        dialogos.answer(widgets::mrOk);
+        passo("clica=B_Grava");
+        return f.modalResult();
+    });
+    ASSERT_EQ(extratosImportados(), 2);
+    // The same file again: the last day's statement is an inconsistency, nothing more is written.
+    dialogos.records.clear();
+    importa(
+        certo,
+        [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+            passo("confere=B_Grava=disabled");
+            passo("clica=B_Sair");
+            return f.modalResult();
+        },
+        [&](Form&) { passo("clica=SpeedButton1"); });
+    EXPECT_EQ(extratosImportados(), 2);
+    EXPECT_EQ(fechamentos, 2);
+}
+
+} // namespace
+} // namespace vorta::extrato::test
+
+namespace vorta::extrato::test {
+namespace {
+
+TEST_F(Revisao, ArquivoDeOutraContaNaoGrava) {
+    // The file is of account 56789-0; the screen has 45678-9 selected.
+    const QString caminho = grava(
+        "outra.ofx",
+        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}}));
+    bool revisou = false;
+    modal([&](Form& dlg) {
+        modal([&](Form& f) {
+            revisou = true;
+            passo("confere=B_Grava=disabled");
+            return f.modalResult();
+        });
+        passo("escolhe=RadioGroup1=OFX");
+        passo("digita=edArquivo=" + caminho);
+        passo("clica=SpeedButton2");
+        passo("clica=SpeedButton1");
+        return dlg.modalResult();
+    });
+    abreImportacao(nullptr, contaDaTela(45678), {});
+    EXPECT_TRUE(revisou);
+    EXPECT_TRUE(inconsistencias().contains(
+        "C|A Conta Corrente informada na tela é diferente da que está no arquivo (56789-0)!"))
+        << inconsistencias().join('\n').toStdString();
+    EXPECT_EQ(extratosImportados(), 0);
+}
+
+TEST_F(Revisao, DiaConciliadoCancelaEFechaODialogo) {
+    const QByteArray certo = arquivoOfx(1, "56789-0",
+                                        {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
+                                         {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        dialogos.answer(widgets::mrOk);
+        passo("clica=B_Grava");
+        return f.modalResult();
+    });
+    ASSERT_EQ(extratosImportados(), 2);
+    consulta("update vorta_fin.extrato_bancario set situacao = 'C' where id_extrato_bancario > :u and "
+             "data_movimento = :d",
+             {{"u", ultimoDaDemo}, {"d", QDateTime(QDate(2026, 1, 6), QTime())}});
+    dialogos.records.clear();
+    bool revisou = false;
+    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+        revisou = true;
+        return f.modalResult();
+    });
+    EXPECT_FALSE(revisou);
+    EXPECT_EQ(
+        mensagensMostradas(),
+        QStringList{"Processo Cancelado!\r ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) 06/01/2026 "
+                    "conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por favor verifique!"});
+    // The import closed the dialog, and the statement screen was told.
+    EXPECT_EQ(fechamentos, 2);
+    EXPECT_EQ(extratosImportados(), 2);
+}
+
+} // namespace
+} // namespace vorta::extrato::test
