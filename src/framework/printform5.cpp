@@ -5,6 +5,7 @@
 #include "widgets/controls.h"
 #include "widgets/enternavigation.h"
 #include "widgets/guard.h"
+#include "widgets/translation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +34,19 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
     PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange, true);
     setKeyPreview(true);
+    siLang_F_Print_Form5 = new widgets::LangTable(this, QStringLiteral("siLang_F_Print_Form5"));
+    siLang_F_Print_Form5->addHint(QStringLiteral("B_Visualiza"), B_Visualiza->toolTip(),
+                                  QStringLiteral("Mostrar el informe en pantalla"),
+                                  QStringLiteral("Show the report on screen"));
+    siLang_F_Print_Form5->addHint(QStringLiteral("B_Imprime"), B_Imprime->toolTip(),
+                                  QStringLiteral("Imprimir el informe"), QStringLiteral("Print the report"));
+    siLang_F_Print_Form5->addHint(QStringLiteral("B_Exportar"), B_Exportar->toolTip(),
+                                  QStringLiteral("Exportar"), QStringLiteral("Export"));
+    siLang_F_Print_Form5->addHint(QStringLiteral("B_Envia"), B_Envia->toolTip(),
+                                  QStringLiteral("Enviar correo electrónico"), QStringLiteral("Send e-mail"));
+    siLang_F_Print_Form5->addHint(QStringLiteral("B_Sair"), B_Sair->toolTip(),
+                                  QStringLiteral("Cerrar la ventana"), QStringLiteral("Close the window"));
+    siLang_F_Print_Form5->apply();
 
     EventoVisualizaFilho = [this](QObject* s) { B_VisualizaClick(s); };
     EventoImprimeFilho = [this](QObject* s) { B_ImprimeClick(s); };

@@ -19,6 +19,10 @@ namespace vorta::dataset {
 class Query;
 }
 
+namespace vorta::widgets {
+class LangTable;
+}
+
 namespace vorta::framework {
 
 class TF_Print_Form5 : public TF_Global_Form5 {
@@ -32,6 +36,8 @@ public:
     widgets::SpeedButton* B_Envia;
     widgets::SpeedButton* B_Sair;
     QPrintDialog* PrintDialog1;
+    // The buttons' hints in the three languages.
+    widgets::LangTable* siLang_F_Print_Form5;
 
     dataset::Query* MainTable = nullptr;
     reports::Relatorio* ppRelatorio = nullptr;

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QTextLayout>
 
+#include <cmath>
+#include <deque>
+
 namespace vorta::reports {
 
 QFont Fonte::qfont() const {
@@ -61,6 +64,8 @@ namespace {
 // Texts are measured at the PDF writer's resolution, so that what the layout fits is what prints.
 constexpr double kDpiMedida = 1200.0;
 constexpr double kMmPorPx = 25.4 / kDpiMedida;
+// The smallest share of its size a text may shrink to before it is cut.
+constexpr double kMenorFonte = 0.75;
 
 class Medidas {
 public:
@@ -88,7 +93,7 @@ public:
 private:
     QImage dispositivo_;
     QHash<QString, int> indices_;
-    std::vector<QFontMetricsF> metricas_;
+    std::deque<QFontMetricsF> metricas_; // references stay valid as fonts are added
 };
 
 // An element ready for the records: its field resolved once.
@@ -246,18 +251,29 @@ double Paginador::altura(const BandaPronta& b, int registro) {
 
 void Paginador::texto(const ElementoPronto& p, const QString& t, const QRectF& area, Qt::Alignment a) {
     if (t.isEmpty()) return;
-    const QFontMetricsF& fm = m_.metricas(p.fonte);
+    int fonte = p.fonte;
     const double larguraPx = area.width() / kMmPorPx;
     QString s = t;
-    double w = fm.horizontalAdvance(s);
+    double w = m_.metricas(fonte).horizontalAdvance(s);
     if (w > larguraPx + 0.5) {
-        s = fm.elidedText(s, Qt::ElideRight, larguraPx);
-        w = fm.horizontalAdvance(s);
+        // A little too wide (a title, an amount): a smaller type keeps it whole; past that it is cut.
+        Fonte menor = p.e->fonte;
+        menor.pontos = std::floor(p.e->fonte.pontos * larguraPx / w * 4) / 4;
+        if (menor.pontos >= p.e->fonte.pontos * kMenorFonte) {
+            fonte = m_.fonte(d_, menor);
+            w = m_.metricas(fonte).horizontalAdvance(s);
+        }
+        if (w > larguraPx + 0.5) {
+            fonte = p.fonte;
+            s = m_.metricas(fonte).elidedText(s, Qt::ElideRight, larguraPx);
+            w = m_.metricas(fonte).horizontalAdvance(s);
+        }
     }
+    const QFontMetricsF& fm = m_.metricas(fonte);
     Traco tr;
     tr.tipo = Traco::Texto;
     tr.texto = s;
-    tr.fonte = p.fonte;
+    tr.fonte = fonte;
     tr.cor = p.e->cor;
     tr.area = area;
     double x = area.left();

@@ -219,6 +219,32 @@ TEST_F(Motor, AMemoGrowsItsRowAndKeepsAllItsText) {
     EXPECT_TRUE(reticencias);
 }
 
+TEST_F(Motor, AnOverlongTextShrinksALittleAndIsCutOnlyWhenMuchTooLong) {
+    abre();
+    bool encolhido = false;
+    bool cortado = false;
+    for (double largura = 90; largura >= 20; largura -= 0.5) {
+        Relatorio r = relatorio();
+        r.banda(TipoBanda::CabecalhoPagina)->elemento(QStringLiteral("Titulo"))->area.setWidth(largura);
+        const Documento d = gera(r);
+        const Traco* t = nullptr;
+        for (const Traco& x : d.paginas[0].tracos)
+            if (x.tipo == Traco::Texto && !t) t = &x; // the header comes first
+        ASSERT_TRUE(t);
+        const double pontos = d.fontes[t->fonte].pointSizeF();
+        if (t->texto == QStringLiteral("Relatório de Conferência")) {
+            EXPECT_GE(pontos, 14 * 0.75);
+            encolhido = encolhido || pontos < 14;
+        } else {
+            EXPECT_TRUE(t->texto.endsWith(QChar(0x2026))) << t->texto.toStdString();
+            EXPECT_EQ(pontos, 14) << "cut at its own size";
+            cortado = true;
+        }
+    }
+    EXPECT_TRUE(encolhido);
+    EXPECT_TRUE(cortado);
+}
+
 TEST_F(Motor, APdfPathThatCannotBeWrittenSaysSo) {
     abre();
     Relatorio r = relatorio();

@@ -13,6 +13,7 @@
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"
+#include "widgets/translation.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -290,6 +291,17 @@ TEST_F(Preview, ASecondClickWhileTheFirstRunsDoesNothing) {
     clica(f.B_Visualiza);
     EXPECT_EQ(f.chamadas, 3);
     EXPECT_FALSE(dialogs.anyUnexpected());
+}
+
+TEST_F(Preview, TheTemplateButtonsHintInTheChosenLanguage) {
+    vorta::widgets::LangDispatcher idioma;
+    idioma.setActiveLanguage(3);
+    vorta::framework::TF_Print_Form5 f;
+    EXPECT_EQ(f.B_Imprime->toolTip(), QStringLiteral("Print the report"));
+    idioma.setActiveLanguage(2);
+    EXPECT_EQ(f.B_Visualiza->toolTip(), QStringLiteral("Mostrar el informe en pantalla"));
+    idioma.setActiveLanguage(1);
+    EXPECT_EQ(f.B_Sair->toolTip(), QStringLiteral("Fechar a janela"));
 }
 
 } // namespace
