@@ -231,7 +231,7 @@ TCF_ParametroFinanceiroDetalhe::TCF_ParametroFinanceiroDetalhe(DataSource* ds, Q
     montaInstrucoes();
     montaFluxo();
     montaListas();
-    resize(900, 680);
+    resize(960, 700);
 }
 
 TCF_ParametroFinanceiroDetalhe::~TCF_ParametroFinanceiroDetalhe() {

@@ -106,6 +106,8 @@ TEST_F(Tela, ChangeOnEachPageIsStored) {
         digita(d.edit("DBEdit34"), "60");
         d.PageControl1->setCurrentWidget(d.TabSheet9);
         digita(d.edit("DBEdit_PORTA_WEBSERVICE_FLUXO_CAIXA"), "8080");
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        d.controle<DBCheckBox>("DBCheckBox_JUROS_MORA")->click(); // ticked in the demo record
         EXPECT_EQ(d.controle<DBText>("DBText_DESCRICAO_BONIFICACAO")->text(), "Bonificação");
         d.B_Grava->click();
         return int(mrNone);
@@ -114,12 +116,12 @@ TEST_F(Tela, ChangeOnEachPageIsStored) {
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
     const server::Result r =
         exec("SELECT PERCENTUAL_MORA_DIARIA, VALOR_LIMITE_COBRANCA, DIAS_MINIMO_VENCIMENTO, "
-             "CODIGO_BONIFICACAO, PORTA_WEBSERVICE_FLUXO_CAIXA FROM VORTA_FIN.PARAMETROS WHERE "
+             "CODIGO_BONIFICACAO, PORTA_WEBSERVICE_FLUXO_CAIXA, JUROS_MORA FROM VORTA_FIN.PARAMETROS WHERE "
              "CODIGO_EMPRESA = 2");
     QStringList v;
     for (const auto& c : r.rows.value(0))
         v << c.toString();
-    EXPECT_EQ(v, QStringList({"0.25", "12.5", "12", "60", "8080"}));
+    EXPECT_EQ(v, QStringList({"0.25", "12.5", "12", "60", "8080", "0"}));
 }
 
 TEST_F(Tela, DeleteAsksAndRemovesTheRecord) {
