@@ -9,6 +9,7 @@
 #include "widgets/controls.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
+#include <QLabel>
 
 #include <QLabel>
 #include <QRadioButton>
@@ -291,4 +292,38 @@ TEST_F(Tela, HomonymousBankAccountsOpenTheSearchRestrictedToTheNumber) {
     dialogs.answer(mrNo);
     tela->B_Altera->click();
     EXPECT_EQ(linhas, 2);
+}
+
+TEST_F(Tela, CommitmentAndRejectionTextLookUps) {
+    abre();
+    modal([this](Form& f) {
+        auto& d = det(f);
+        d.PageControl2->setCurrentIndex(1);
+        // An unknown commitment and one not financial are refused; the focus stays.
+        digita(d.edit("DBEdit30"), "999999");
+        EXPECT_EQ(mensagens().value(0), "Empenho Desativado!!");
+        digita(d.edit("DBEdit30"), "420104");
+        EXPECT_EQ(mensagens().value(1), "Empenho não ativado para Financeiro!!");
+        digita(d.edit("DBEdit30"), "420102");
+        EXPECT_EQ(mensagens().size(), 2);
+        EXPECT_EQ(tela->MainTable.fieldByName("DESCRICAO_EMPENHO").asString(), "Energia Elétrica");
+        // A text of process 1 passes the exit of the payables rejection text, "0" empties the label.
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        auto* rotulo = d.controle<QLabel>("DBTextAutoTextoPag");
+        digita(d.edit("edt_AutoTextoPag"), "0");
+        EXPECT_TRUE(rotulo->text().isEmpty());
+        digita(d.edit("edt_AutoTextoPag"), "1");
+        EXPECT_EQ(rotulo->text(), "Aviso de Inadimplência - Primeiro Aviso");
+        EXPECT_EQ(mensagens().size(), 2);
+        // ... and the save refuses it: it is not a text of process 9.
+        d.B_Grava->click();
+        EXPECT_EQ(mensagens().value(2),
+                  "O Código do Auto texto informado não é válido para o campo \"Auto texto "
+                  "quando reprovado\" do Contas a Pagar .");
+        return int(mrCancel);
+    });
+    dialogs.answer(mrOk).answer(mrOk).answer(mrOk).answer(mrNo);
+    tela->B_Altera->click();
+    EXPECT_EQ(valor("SELECT EMPENHO_CONVERSAO_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+              "210101");
 }
