@@ -880,10 +880,16 @@ void TCF_ParametroFinanceiroDetalhe::montaListas() {
     sel.readOnly = false;
     GridColumn cod = coluna(S("CODIGO_ENTIDADE"), S("Código"), 70, direita);
     cod.readOnly = true;
-    lista(S("grpExcecao"), cxGridExcecaoEntidade, "cxGridExcecaoEntidade", ds_ExcecaoFechamento,
-          {sel, cod, coluna(S("NOME"), S("Entidade"), 200), coluna(S("DESCRICAO_TIPO"), S("Tipo"), 120),
-           coluna(S("PERIODO_FECHAMENTO"), S("Período Fechamento"), 150),
-           coluna(S("DATA_EXIBIR_FLUXO"), S("Dia Exibição Fluxo Caixa"), 170)},
+    // Only the "..." box is changed in the grid; the rows themselves through the closing form.
+    QList<GridColumn> excecao{sel,
+                              cod,
+                              coluna(S("NOME"), S("Entidade"), 200),
+                              coluna(S("DESCRICAO_TIPO"), S("Tipo"), 120),
+                              coluna(S("PERIODO_FECHAMENTO"), S("Período Fechamento"), 150),
+                              coluna(S("DATA_EXIBIR_FLUXO"), S("Dia Exibição Fluxo Caixa"), 170)};
+    for (int i = 2; i < excecao.size(); ++i)
+        excecao[i].readOnly = true;
+    lista(S("grpExcecao"), cxGridExcecaoEntidade, "cxGridExcecaoEntidade", ds_ExcecaoFechamento, excecao,
           {{"btnAdicionarExcecao", "Adiciona"},
            {"btnAlterarExcecao", "Altera"},
            {"btnExcluirExcecao", "Exclui"},
