@@ -327,3 +327,30 @@ TEST_F(Tela, CommitmentAndRejectionTextLookUps) {
     EXPECT_EQ(valor("SELECT EMPENHO_CONVERSAO_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
               "210101");
 }
+
+TEST_F(Tela, HistoryPeriodRadioButtons) {
+    // Company 2 keeps its start as a date: "Desde" is ticked with the date edit on. Ticking "Anterior à"
+    // clears that date at once, so saving without days is refused with the "Anterior à" message.
+    abre(2);
+    modal([this](Form& f) {
+        auto& d = det(f);
+        EXPECT_TRUE(d.RadioButton1->isChecked());
+        EXPECT_TRUE(d.controle<QWidget>("AdrockDBDateTimeEdit1")->isEnabled());
+        EXPECT_FALSE(d.edit("DBEdit33")->isEnabled());
+        d.RadioButton2->click();
+        EXPECT_TRUE(tela->MainTable.fieldByName("DATA_INICIO_HISTORICO_CLIENTE").isNull());
+        EXPECT_TRUE(d.edit("DBEdit33")->isEnabled());
+        d.PageControl1->setCurrentWidget(d.TabSheet5);
+        d.B_Grava->click();
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet3);
+        EXPECT_TRUE(d.edit("DBEdit33")->hasFocus());
+        return int(mrCancel);
+    });
+    dialogs.answer(mrOk).answer(mrNo);
+    tela->B_Altera->click();
+    EXPECT_EQ(mensagens().value(0), "O Campo \"Anterior à\" não pode ficar em branco.");
+    EXPECT_EQ(
+        valor("SELECT TO_CHAR(DATA_INICIO_HISTORICO_CLIENTE, 'DD/MM/YYYY') FROM VORTA_FIN.PARAMETROS WHERE "
+              "CODIGO_EMPRESA = 2"),
+        "01/01/2024");
+}
