@@ -1,6 +1,7 @@
 // The financial parameters browse screen.
 #include "parametrofinanceiro.h"
 
+#include "avisa.h"
 #include "regras.h"
 #include "sqlparametros.h"
 
@@ -99,6 +100,8 @@ void TF_ParametroFinanceiro::MainTableAfterInsert(dataset::Query& q) {
 }
 
 void TF_ParametroFinanceiro::MainTableBeforePost(dataset::Query& q) {
+    // What the rules translated or cleared shows also when they stop the save.
+    const Avisa avisa(DS_MainTable);
     if (F_ParametroFinanceiroDetalhe) {
         validaRegistro(q, *F_ParametroFinanceiroDetalhe);
         return;

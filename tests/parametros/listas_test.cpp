@@ -269,3 +269,45 @@ TEST_F(Listas, AuthorisedUsersAreAddedAndRemoved) {
     EXPECT_EQ(valor("SELECT USUARIO FROM VORTA_FIN.USUARIOS_AUTORIZA_VENCIMENTO WHERE ID_PARAMETRO = 1"),
               "CONSULTA");
 }
+
+TEST_F(Listas, CommitmentsThroughTheirFormAndTheUnifiedChartCheck) {
+    struct Caso {
+        int plano;
+        const char* codigo;
+        QString mensagem;
+    };
+    // 420104 is a leaf account of company 1 but not a financial commitment; 420105 is both.
+    const QList<Caso> casos = {
+        {0, "420104", ""},
+        {1, "420104",
+         "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+         "necessário "
+         "configurá-la no cadastro de Plano de Contas! "},
+        {1, "420105", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        admin(QStringLiteral("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = %1").arg(c.plano));
+        admin("DELETE FROM VORTA_FIN.PARAMETROS_EMPENHO WHERE CODIGO_EMPENHO IN (420104, 420105)");
+        dialogs.records.clear();
+        naTela(1, [&](TF_ParametroFinanceiroDetalhe& d) {
+            TF_ParametroFinanceiroDetalheEmpenho* fe = d.F_ParametroFinanceiroDetalheEmpenho.get();
+            modal([&](Form&) {
+                EXPECT_EQ(fe->Label2->text(), c.plano ? "Conta Contábil" : "Empenho");
+                digita(fe->DBEdit3, QString::fromLatin1(c.codigo));
+                digita(fe->DBEdit1, "4");
+                fe->B_Grava->click();
+                if (fe->MainTable->state() != dataset::DataSetState::Browse) dialogs.answer(mrNo);
+                return int(mrCancel);
+            });
+            d.botao("SpeedButton15")->click();
+        });
+        EXPECT_EQ(mensagens().value(0), c.mensagem);
+        EXPECT_EQ(valor(QStringLiteral(
+                            "SELECT COUNT(*) FROM VORTA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETRO = 1 AND "
+                            "CODIGO_EMPENHO = %1")
+                            .arg(QString::fromLatin1(c.codigo))),
+                  c.mensagem.isEmpty() ? "1" : "0");
+        tela.reset();
+    }
+}

@@ -9,6 +9,7 @@
 #include "widgets/controls.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
+#include <QLabel>
 
 #include <QLabel>
 #include <QRadioButton>
@@ -106,6 +107,8 @@ TEST_F(Tela, ChangeOnEachPageIsStored) {
         digita(d.edit("DBEdit34"), "60");
         d.PageControl1->setCurrentWidget(d.TabSheet9);
         digita(d.edit("DBEdit_PORTA_WEBSERVICE_FLUXO_CAIXA"), "8080");
+        d.PageControl1->setCurrentWidget(d.TabSheet3);
+        d.controle<DBCheckBox>("DBCheckBox_JUROS_MORA")->click(); // ticked in the demo record
         EXPECT_EQ(d.controle<DBText>("DBText_DESCRICAO_BONIFICACAO")->text(), "Bonificação");
         d.B_Grava->click();
         return int(mrNone);
@@ -114,12 +117,12 @@ TEST_F(Tela, ChangeOnEachPageIsStored) {
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
     const server::Result r =
         exec("SELECT PERCENTUAL_MORA_DIARIA, VALOR_LIMITE_COBRANCA, DIAS_MINIMO_VENCIMENTO, "
-             "CODIGO_BONIFICACAO, PORTA_WEBSERVICE_FLUXO_CAIXA FROM VORTA_FIN.PARAMETROS WHERE "
+             "CODIGO_BONIFICACAO, PORTA_WEBSERVICE_FLUXO_CAIXA, JUROS_MORA FROM VORTA_FIN.PARAMETROS WHERE "
              "CODIGO_EMPRESA = 2");
     QStringList v;
     for (const auto& c : r.rows.value(0))
         v << c.toString();
-    EXPECT_EQ(v, QStringList({"0.25", "12.5", "12", "60", "8080"}));
+    EXPECT_EQ(v, QStringList({"0.25", "12.5", "12", "60", "8080", "0"}));
 }
 
 TEST_F(Tela, DeleteAsksAndRemovesTheRecord) {
@@ -289,4 +292,65 @@ TEST_F(Tela, HomonymousBankAccountsOpenTheSearchRestrictedToTheNumber) {
     dialogs.answer(mrNo);
     tela->B_Altera->click();
     EXPECT_EQ(linhas, 2);
+}
+
+TEST_F(Tela, CommitmentAndRejectionTextLookUps) {
+    abre();
+    modal([this](Form& f) {
+        auto& d = det(f);
+        d.PageControl2->setCurrentIndex(1);
+        // An unknown commitment and one not financial are refused; the focus stays.
+        digita(d.edit("DBEdit30"), "999999");
+        EXPECT_EQ(mensagens().value(0), "Empenho Desativado!!");
+        digita(d.edit("DBEdit30"), "420104");
+        EXPECT_EQ(mensagens().value(1), "Empenho não ativado para Financeiro!!");
+        digita(d.edit("DBEdit30"), "420102");
+        EXPECT_EQ(mensagens().size(), 2);
+        EXPECT_EQ(tela->MainTable.fieldByName("DESCRICAO_EMPENHO").asString(), "Energia Elétrica");
+        // A text of process 1 passes the exit of the payables rejection text, "0" empties the label.
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        auto* rotulo = d.controle<QLabel>("DBTextAutoTextoPag");
+        digita(d.edit("edt_AutoTextoPag"), "0");
+        EXPECT_TRUE(rotulo->text().isEmpty());
+        digita(d.edit("edt_AutoTextoPag"), "1");
+        EXPECT_EQ(rotulo->text(), "Aviso de Inadimplência - Primeiro Aviso");
+        EXPECT_EQ(mensagens().size(), 2);
+        // ... and the save refuses it: it is not a text of process 9.
+        d.B_Grava->click();
+        EXPECT_EQ(mensagens().value(2),
+                  "O Código do Auto texto informado não é válido para o campo \"Auto texto "
+                  "quando reprovado\" do Contas a Pagar .");
+        return int(mrCancel);
+    });
+    dialogs.answer(mrOk).answer(mrOk).answer(mrOk).answer(mrNo);
+    tela->B_Altera->click();
+    EXPECT_EQ(valor("SELECT EMPENHO_CONVERSAO_PAGAR FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+              "210101");
+}
+
+TEST_F(Tela, HistoryPeriodRadioButtons) {
+    // Company 2 keeps its start as a date: "Desde" is ticked with the date edit on. Ticking "Anterior à"
+    // clears that date at once, so saving without days is refused with the "Anterior à" message.
+    abre(2);
+    modal([this](Form& f) {
+        auto& d = det(f);
+        EXPECT_TRUE(d.RadioButton1->isChecked());
+        EXPECT_TRUE(d.controle<QWidget>("AdrockDBDateTimeEdit1")->isEnabled());
+        EXPECT_FALSE(d.edit("DBEdit33")->isEnabled());
+        d.RadioButton2->click();
+        EXPECT_TRUE(tela->MainTable.fieldByName("DATA_INICIO_HISTORICO_CLIENTE").isNull());
+        EXPECT_TRUE(d.edit("DBEdit33")->isEnabled());
+        d.PageControl1->setCurrentWidget(d.TabSheet5);
+        d.B_Grava->click();
+        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet3);
+        EXPECT_TRUE(d.edit("DBEdit33")->hasFocus());
+        return int(mrCancel);
+    });
+    dialogs.answer(mrOk).answer(mrNo);
+    tela->B_Altera->click();
+    EXPECT_EQ(mensagens().value(0), "O Campo \"Anterior à\" não pode ficar em branco.");
+    EXPECT_EQ(
+        valor("SELECT TO_CHAR(DATA_INICIO_HISTORICO_CLIENTE, 'DD/MM/YYYY') FROM VORTA_FIN.PARAMETROS WHERE "
+              "CODIGO_EMPRESA = 2"),
+        "01/01/2024");
 }
