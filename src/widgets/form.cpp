@@ -1,6 +1,8 @@
 // Form: modal runs, close actions, key preview and the guarded standard handlers.
 #include "form.h"
 
+#include <QPointer>
+
 #include "guard.h"
 #include "toolkit.h"
 
@@ -72,7 +74,13 @@ void Form::endModal() {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) guarded(this, [&] { FormShow(); });
+    if (event->spontaneous()) return;
+    showing_ = true;
+    QPointer<Form> self(this);
+    guarded(this, [&] { FormShow(); });
+    if (!self) return;
+    showing_ = false;
+    emit shown();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -44,8 +44,13 @@ public:
     bool closeModal();
     void endModal();
 
+    // True from the show event until FormShow has returned (FormShow may run the event loop).
+    bool showing() const { return showing_; }
+
 signals:
     void modalResultChanged(int result);
+    // FormShow has returned: the form shows what it opened.
+    void shown();
 
 protected:
     // Handlers a form overrides; the base does nothing.
@@ -68,6 +73,7 @@ private:
     CloseAction runCloseHandler();
 
     bool modal_ = false;
+    bool showing_ = false;
     int modalResult_ = mrNone;
     bool keyPreview_ = false;
     const QEvent* lastKey_ = nullptr;

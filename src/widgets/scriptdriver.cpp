@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "dbgrid.h"
 #include "dialogs.h"
+#include "form.h"
 
 #include "dataset/query.h"
 
@@ -740,11 +741,18 @@ bool ScriptDriver::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 shown_.removeAll(w);
                 shown_.append(w);
-                // After this round of the event loop, when the window has finished opening.
+                // After this round of the event loop, when the window has finished opening; a form
+                // whose show handler runs the event loop itself is done only when that handler is.
                 QPointer<QWidget> p(w);
-                QTimer::singleShot(0, this, [this, p] {
+                auto seen = [this, p] {
                     if (p && p->isVisible()) windowShown(p);
-                });
+                };
+                if (auto* form = qobject_cast<Form*>(w))
+                    connect(
+                        form, &Form::shown, this, [this, seen] { QTimer::singleShot(0, this, seen); },
+                        Qt::SingleShotConnection);
+                else
+                    QTimer::singleShot(0, this, seen);
             }
         }
     }
