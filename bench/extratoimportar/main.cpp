@@ -185,11 +185,14 @@ Telas pelasTelas(const QString& banco, const QString& arquivo, int movimentos) {
             auto& f = static_cast<TF_ExtratoBancarioImportacaoExtrato&>(tela);
             t.importa = relogio.nsecsElapsed() / 1e9;
             relogio.restart();
-            // The mistyped histories of the first day, typed over in the grid, then the button.
+            // The mistyped histories of the first day, typed over in the grid (the rows found as the
+            // eye finds them, without moving the grid through the others), then the button.
             dataset::Query& m = f.processamento().Q_MovimentoExtrato;
+            const int campo = m.fieldByName(QStringLiteral("historico")).index();
             int corrigidos = 0;
-            for (m.first(); !m.eof(); m.next()) {
-                if (m.fieldByName(QStringLiteral("historico")).asString() != QLatin1String(kErrado)) continue;
+            for (int rec = 1; rec <= m.recordCount(); ++rec) {
+                if (m.recordValue(rec, campo).toString() != QLatin1String(kErrado)) continue;
+                m.setRecNo(rec);
                 m.edit();
                 m.fieldByName(QStringLiteral("historico")).setAsString(QString::fromLatin1(kCerto));
                 m.post();
