@@ -2,15 +2,15 @@
 // demo account are imported through the import dialog, one mistyped history is corrected in the
 // review form's grid with its button, and "&Grava" writes, all offscreen with scripted answers. The
 // same file goes, in the same run and each into a fresh demo database, through
-// `vorta-extrato import --fix ... --write` (the tool as a user runs it) and through the pipeline
-// in this process without screens. Prints the times, the ratios of the screens to both, and the
+// `vorta-extrato import --fix ... --write` (the tool as a user runs it; its --fix looks through every
+// day and it prints the whole review) and through the pipeline in this process without screens, with
+// the same correction of the first day. Prints the times, the ratios of the screens to both, and the
 // longest stretch the screens went without handling window events (what a user sees as a frozen
 // window).
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
 #include "extrato/importacao/processamentoextrato.h"
-#include "extrato/importacao/revisao.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importar/extratobancarioimportacaoextrato.h"
 #include "extrato/importar/extratobancarioimportar.h"
@@ -109,8 +109,33 @@ double pelaFerramenta(const QString& banco, const QString& arquivo) {
     return relogio.nsecsElapsed() / 1e9;
 }
 
-// The same steps in this process, without screens.
-double semTelas(const QString& banco, const QString& arquivo) {
+struct Telas {
+    double importa = 0;
+    double corrige = 0;
+    double grava = 0;
+    double maiorPausa = 0; // seconds without window events
+    double total() const { return importa + corrige + grava; }
+};
+
+// The mistyped histories of the day open in the review, typed over as in the grid (the rows found as
+// the eye finds them, without moving through the others); the number changed.
+int corrigeDia(dataset::Query& m) {
+    const int campo = m.fieldByName(QStringLiteral("historico")).index();
+    int corrigidos = 0;
+    for (int rec = 1; rec <= m.recordCount(); ++rec) {
+        if (m.recordValue(rec, campo).toString() != QLatin1String(kErrado)) continue;
+        m.setRecNo(rec);
+        m.edit();
+        m.fieldByName(QStringLiteral("historico")).setAsString(QString::fromLatin1(kCerto));
+        m.post();
+        ++corrigidos;
+    }
+    return corrigidos;
+}
+
+// The same steps in this process, on the pipeline without screens: the same correction of the
+// first day, then the button's logic.
+Telas semTelas(const QString& banco, const QString& arquivo) {
     auto conexao = server::Connection::open(banco);
     dataset::Database db(QStringLiteral("Data_Base"));
     db.attach(conexao.get());
@@ -130,26 +155,25 @@ double semTelas(const QString& banco, const QString& arquivo) {
         revisao = std::make_unique<ProcessamentoExtrato>(sessao);
         revisao->FormShow();
     };
+    Telas t;
     QElapsedTimer relogio;
     relogio.start();
     try {
         ConfirmaImportacao(sessao);
     } catch (const dataset::Abort&) {
     }
-    if (!revisao ||
-        corrigeHistorico(*revisao, QString::fromLatin1(kErrado), QString::fromLatin1(kCerto)) <= 0 ||
-        revisao->B_GravaClick() != ResultadoGravacao::Gravado)
+    if (!revisao) throw std::runtime_error("a importação sem telas não abriu a revisão");
+    t.importa = relogio.nsecsElapsed() / 1e9;
+    relogio.restart();
+    if (corrigeDia(revisao->Q_MovimentoExtrato) == 0) throw std::runtime_error("nada a corrigir");
+    revisao->btnAlterarClick();
+    t.corrige = relogio.nsecsElapsed() / 1e9;
+    relogio.restart();
+    if (!revisao->podeGravar() || revisao->B_GravaClick() != ResultadoGravacao::Gravado)
         throw std::runtime_error("a importação sem telas não gravou");
-    return relogio.nsecsElapsed() / 1e9;
+    t.grava = relogio.nsecsElapsed() / 1e9;
+    return t;
 }
-
-struct Telas {
-    double importa = 0;
-    double corrige = 0;
-    double grava = 0;
-    double maiorPausa = 0; // seconds without window events
-    double total() const { return importa + corrige + grava; }
-};
 
 Telas pelasTelas(const QString& banco, const QString& arquivo, int movimentos) {
     auto conexao = server::Connection::open(banco);
@@ -186,15 +210,7 @@ Telas pelasTelas(const QString& banco, const QString& arquivo, int movimentos) {
             t.importa = relogio.nsecsElapsed() / 1e9;
             relogio.restart();
             // The mistyped histories of the first day, typed over in the grid, then the button.
-            dataset::Query& m = f.processamento().Q_MovimentoExtrato;
-            int corrigidos = 0;
-            for (m.first(); !m.eof(); m.next()) {
-                if (m.fieldByName(QStringLiteral("historico")).asString() != QLatin1String(kErrado)) continue;
-                m.edit();
-                m.fieldByName(QStringLiteral("historico")).setAsString(QString::fromLatin1(kCerto));
-                m.post();
-                ++corrigidos;
-            }
+            const int corrigidos = corrigeDia(f.processamento().Q_MovimentoExtrato);
             f.btnAlterar->click();
             t.corrige = relogio.nsecsElapsed() / 1e9;
             relogio.restart();
@@ -265,7 +281,8 @@ int main(int argc, char** argv) {
             // The machine is shared: each way runs a few times, interleaved, and its best time counts.
             const int vezes = n <= 10000 ? 3 : 1;
             double ferramenta = 1e30;
-            double sem = 1e30;
+            Telas sem;
+            sem.importa = 1e30;
             Telas t;
             t.importa = 1e30;
             double pausa = 0; // the longest of every run
@@ -274,14 +291,15 @@ int main(int argc, char** argv) {
                 const QString sufixo = QString::number(i);
                 ferramenta =
                     qMin(ferramenta, pelaFerramenta(copia(("ferramenta" + sufixo).toLatin1()), arquivo));
-                sem = qMin(sem, semTelas(copia(("semtelas" + sufixo).toLatin1()), arquivo));
+                const Telas s = semTelas(copia(("semtelas" + sufixo).toLatin1()), arquivo);
+                if (s.total() < sem.total()) sem = s;
                 const Telas u = pelasTelas(copia(("telas" + sufixo).toLatin1()), arquivo, n);
                 pausa = qMax(pausa, u.maiorPausa);
                 if (u.total() < t.total()) t = u;
             }
             std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.3f %12.3f %10.2f %10.2f %12.3f\n", n, t.importa,
-                        t.corrige, t.grava, t.total(), ferramenta, sem, t.total() / ferramenta,
-                        t.total() / sem, pausa);
+                        t.corrige, t.grava, t.total(), ferramenta, sem.total(), t.total() / ferramenta,
+                        t.total() / sem.total(), pausa);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

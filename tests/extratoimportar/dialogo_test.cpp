@@ -217,4 +217,46 @@ TEST_F(Dialogo, LayoutTxtAbreODocumentoDoSiteDeSuporte) {
 } // namespace
 } // namespace vorta::extrato::test
 
+
+namespace vorta::extrato::test {
+namespace {
+
+// The routine is chosen by the bank code as the screen's label shows it: "0237" is not Bradesco's
+// "237", so the generic Febraban routine reads the file and names the bank as given.
+TEST_F(Dialogo, RotinaPeloTextoDoBanco) {
+    Mov m;
+    m.data = QDate(2026, 1, 5);
+    m.centavos = 1234;
+    m.tipo = "D";
+    m.historico = "XPTO SEM REGRA";
+    m.documento = "D1";
+    m.banco = 237;
+    m.agencia = 3456;
+    m.digitoAgencia = "7";
+    m.conta = 123456;
+    m.digitoConta = "1";
+    const QString caminho = grava("generico.ret", arquivoFebraban({m}));
+    for (const char* rotulo : {"0237", "237"}) {
+        SCOPED_TRACE(rotulo);
+        ContaDoExtrato conta = contaDaTela(123456);
+        conta.L_Banco = QString::fromLatin1(rotulo);
+        TF_ExtratoBancarioImportar f(conta);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        dialogos.modal(widgets::mrCancel);
+        passo("digita=edArquivo=" + caminho);
+        passo("clica=SpeedButton2");
+        const QString solucao =
+            valor("select solucao from vorta_fin.temp_erro_extrato_bancario where tipo = 'H'").toString();
+        if (QLatin1String(rotulo) == QLatin1String("0237")) {
+            EXPECT_TRUE(solucao.endsWith(" e Banco 0237. ")) << solucao.toStdString();
+        } else {
+            EXPECT_TRUE(solucao.endsWith(" e Banco 237. ")) << solucao.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace vorta::extrato::test
+
 #include "dialogo_test.moc"

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
 
 namespace vorta::extrato::test {
 namespace {
@@ -280,6 +281,60 @@ TEST_F(Revisao, DiaConciliadoCancelaEFechaODialogo) {
     // The import closed the dialog, and the statement screen was told.
     EXPECT_EQ(fechamentos, 2);
     EXPECT_EQ(extratosImportados(), 2);
+}
+
+} // namespace
+} // namespace vorta::extrato::test
+
+namespace vorta::extrato::test {
+namespace {
+
+TEST_F(Revisao, FecharPelaJanelaNaoPerguntaNemDesfaz) {
+    const QByteArray certo =
+        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}});
+    bool antes = false;
+    importa(
+        certo,
+        [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+            passo("confere=B_Grava=enabled");
+            antes = db->inTransaction();
+        EXPECT_TRUE(antes);
+            f.close();
+            EXPECT_EQ(db->inTransaction(), antes);
+            return f.modalResult();
+        },
+        [&](Form&) { passo("clica=SpeedButton1"); });
+    EXPECT_TRUE(mensagensMostradas().isEmpty());
+    EXPECT_EQ(fechamentos, 1);
+}
+
+// The path of a host script: the production dialog service (real message boxes, the file dialog
+// answered by arquivo=) and the script driver running its steps from the event loop, into the
+// nested modal windows, while the import's progress lets the event loop run.
+TEST_F(Revisao, RoteiroComOServicoDeDialogosReal) {
+    driver.reset();
+    widgets::DialogService* anterior = widgets::setDialogService(nullptr);
+    AcompanhaProgresso::setAtraso(400);
+    const QString caminho = grava("roteiro.ofx", arquivoComErro());
+    widgets::ScriptDriver roteiro;
+    roteiro.setStepDelay(20);
+    QStringList erros;
+    roteiro.setReport([&](const QString& t) { erros << t; });
+    bool terminou = false;
+    QObject::connect(&roteiro, &widgets::ScriptDriver::finished, [&] { terminou = true; });
+    int fechou = 0;
+    roteiro.start({"escolhe=RadioGroup1=OFX", "arquivo=" + caminho, "clica=b_arquivo",
+                   "confere=edArquivo=" + caminho, "clica=SpeedButton2", "confere=B_Grava=disabled",
+                   "confere=View_Inconsistencia.historico=XPTO TARIFA",
+                   "celula=View_Inconsistencia=1=historico=TARIFA BANCARIA", "clica=btnAlterar",
+                   "confere=B_Grava=enabled", "responde=1", "clica=B_Grava"});
+    QTimer::singleShot(0, [&] { abreImportacao(nullptr, contaDaTela(56789), [&] { ++fechou; }); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminou; }, 60000));
+    widgets::setDialogService(anterior);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+    EXPECT_EQ(fechou, 1);
+    EXPECT_EQ(extratosImportados(), 3);
+    EXPECT_EQ(itensImportados(), 4);
 }
 
 } // namespace
