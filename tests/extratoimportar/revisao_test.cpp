@@ -2,6 +2,8 @@
 // with its new check and the states of the buttons, the inconsistency report, "&Sair" and "&Grava".
 #include "telas.h"
 
+#include "reports/preview.h"
+
 #include "dataset/query.h"
 #include "widgets/controls.h"
 #include "widgets/dbcontrols.h"
@@ -132,29 +134,40 @@ TEST_F(Revisao, InconsistenteCorrigidoFicaConsistenteEGrava) {
 }
 
 TEST_F(Revisao, RelatorioDeInconsistencias) {
-    QList<RelatorioInconsistencias> mostrados;
+    QStringList textos;
+    int paginas = 0;
     importa(arquivoComErro(), [&](TF_ExtratoBancarioImportacaoExtrato&) {
-        // Without the printing layer a message says so.
+        modal([&](widgets::Form& f) {
+            auto* p = qobject_cast<reports::TF_Preview*>(&f);
+            EXPECT_TRUE(p) << f.objectName().toStdString();
+            if (p) {
+                paginas = p->documento().quantidadePaginas();
+                textos = p->documento().textos(0);
+            }
+            return int(widgets::mrOk);
+        });
         passo("clica=B_Inconsistencia");
-        setMostraRelatorioInconsistencias(
-            [&](QWidget*, const RelatorioInconsistencias& r) { mostrados.append(r); });
-        passo("clica=B_Inconsistencia");
-        setMostraRelatorioInconsistencias(nullptr);
         return int(widgets::mrCancel);
     });
-    EXPECT_EQ(mensagensMostradas().value(0), "A impressão de relatórios não está disponível nesta versão.");
-    ASSERT_EQ(mostrados.size(), 1);
-    const RelatorioInconsistencias& r = mostrados[0];
-    EXPECT_EQ(r.titulo, "Relatório de Inconsistências");
-    QStringList tipos;
-    for (const GrupoInconsistencias& g : r.grupos)
-        tipos << g.tipo;
-    EXPECT_EQ(tipos, QStringList({"Espécie de Movimento", "Histórico"}));
-    EXPECT_EQ(r.quantidade, 2);
-    EXPECT_EQ(r.textoQuantidade(), "Número de inconsistências encontradas: 2");
-    EXPECT_EQ(r.usuario, "FINANCEIRO");
-    EXPECT_EQ(r.grupos[0].linhas.value(0).erro, "Espécie de Movimento Inválida!");
-    EXPECT_EQ(r.grupos[1].linhas.value(0).erro, "Histórico Bancário não configurado no Sistema!");
+    EXPECT_EQ(paginas, 1);
+    // The groups in the order of the types, each error under its group, then the count and the user.
+    const QStringList esperados{"Relatório de Inconsistências",
+                                "Erro",
+                                "Solução",
+                                "Tipo:",
+                                "Espécie de Movimento",
+                                "Espécie de Movimento Inválida!",
+                                "Histórico",
+                                "Histórico Bancário não configurado no Sistema!",
+                                "Número de inconsistências encontradas: 2",
+                                "Usuário:",
+                                "FINANCEIRO"};
+    qsizetype desde = 0;
+    for (const QString& e : esperados) {
+        const qsizetype i = textos.indexOf(e, desde);
+        EXPECT_GE(i, 0) << e.toStdString() << " in " << textos.join('|').toStdString();
+        if (i >= 0) desde = i + 1;
+    }
 }
 
 TEST_F(Revisao, SairPerguntaSoQuandoPodeGravar) {
@@ -298,7 +311,7 @@ TEST_F(Revisao, FecharPelaJanelaNaoPerguntaNemDesfaz) {
         [&](TF_ExtratoBancarioImportacaoExtrato& f) {
             passo("confere=B_Grava=enabled");
             antes = db->inTransaction();
-        EXPECT_TRUE(antes);
+            EXPECT_TRUE(antes);
             f.close();
             EXPECT_EQ(db->inTransaction(), antes);
             return f.modalResult();

@@ -6,6 +6,7 @@
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importar/extratobancarioimportar.h"
 #include "extrato/importar/progressoimportacao.h"
+#include "extrato/relatorio/inconsistenciasimportacao.h"
 #include "framework/barra.h"
 #include "globals/globals.h"
 #include "widgets/controls.h"
@@ -327,9 +328,7 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
 void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
     framework::semControleAtivo(this);
     p_.mostraRelatorioInconsistencias = [this] {
-        mostraRelatorioInconsistencias(this, montaRelatorioInconsistencias(p_.dialogo().Q_Inconsistencias,
-                                                                           module::UsuarioBanco(),
-                                                                           QDateTime::currentDateTime()));
+        mostraInconsistenciasImportacao(this, p_.dialogo().Q_Inconsistencias);
     };
     {
         AcompanhaProgresso progresso(this, p_.dialogo());

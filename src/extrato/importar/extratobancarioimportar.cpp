@@ -28,11 +28,6 @@ QPointer<TF_ExtratoBancarioImportar> F_ExtratoBancarioImportar;
 
 namespace {
 
-MostraRelatorioInconsistencias& relatorioInstalado() {
-    static MostraRelatorioInconsistencias f;
-    return f;
-}
-
 ContaImportacao paraSessao(const ContaDoExtrato& c) {
     ContaImportacao r;
     r.sequencial = c.Sequencial_Conta_Corrente;
@@ -336,13 +331,6 @@ void TF_ExtratoBancarioImportar::Tela_ImportacaoExtrato() {
     delete f.data();
 }
 
-RelatorioInconsistencias TF_ExtratoBancarioImportar::RB_Inconsistencias() {
-    dataset::Query& q = sessao_->Q_Inconsistencias;
-    if (!q.active()) q.open();
-    // RB_InconsistenciasBeforePrint: the user of the footer.
-    return montaRelatorioInconsistencias(q, module::UsuarioBanco(), QDateTime::currentDateTime());
-}
-
 void TF_ExtratoBancarioImportar::FormClose(widgets::CloseAction& action) {
     Q_UNUSED(action);
     if (aoFechar) aoFechar();
@@ -359,19 +347,6 @@ void abreImportacao(QWidget* parent, const ContaDoExtrato& conta, std::function<
         throw;
     }
     delete f.data();
-}
-
-void setMostraRelatorioInconsistencias(MostraRelatorioInconsistencias f) {
-    relatorioInstalado() = std::move(f);
-}
-
-void mostraRelatorioInconsistencias(QWidget* dono, const RelatorioInconsistencias& relatorio) {
-    if (relatorioInstalado()) {
-        relatorioInstalado()(dono, relatorio);
-        return;
-    }
-    widgets::MessageDlg(QStringLiteral("A impressão de relatórios não está disponível nesta versão."),
-                        widgets::MsgType::Information, widgets::mbOK);
 }
 
 } // namespace vorta::extrato

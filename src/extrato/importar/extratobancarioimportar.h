@@ -3,12 +3,11 @@
 // Tela_ImportacaoExtrato. The dialog holds the import session (queries, transaction) and the data of
 // the inconsistency report. The statement screen opens it with abreImportacao.
 // Exports ContaDoExtrato, leContaDoExtrato, TOpenDialog, TF_ExtratoBancarioImportar,
-// F_ExtratoBancarioImportar, abreImportacao, MensageiroTela and the report hook.
+// F_ExtratoBancarioImportar, abreImportacao and MensageiroTela.
 #pragma once
 
 #include "extrato/importacao/mensagens.h"
 #include "extrato/importacao/sessaoimportacao.h"
-#include "extrato/importar/relatorioinconsistencias.h"
 #include "framework/forms5.h"
 
 #include <QDate>
@@ -96,8 +95,6 @@ public:
 
     // Opens the review form for the staged import.
     void Tela_ImportacaoExtrato();
-    // The inconsistency report of the staged import (RB_InconsistenciasBeforePrint fills the user).
-    RelatorioInconsistencias RB_Inconsistencias();
 
     virtual void RadioGroup1Click();
     virtual void rdgOpcoesImportacaoClick();
@@ -122,11 +119,5 @@ extern QPointer<TF_ExtratoBancarioImportar> F_ExtratoBancarioImportar;
 // The statement screen's "I&mportar": creates the dialog for the account, shows it modally and frees
 // it. aoFechar runs whenever the dialog closes (the screen reopens its list).
 void abreImportacao(QWidget* parent, const ContaDoExtrato& conta, std::function<void()> aoFechar);
-
-// How the review shows the inconsistency report; the printing layer installs its preview. Until
-// then a message says that printing is not available.
-using MostraRelatorioInconsistencias = std::function<void(QWidget* dono, const RelatorioInconsistencias&)>;
-void setMostraRelatorioInconsistencias(MostraRelatorioInconsistencias f);
-void mostraRelatorioInconsistencias(QWidget* dono, const RelatorioInconsistencias& relatorio);
 
 } // namespace vorta::extrato
