@@ -4,6 +4,8 @@
 // the detail form, deleting, removing an imported statement and undoing a reconciliation.
 #include "fixture.h"
 
+#include "extrato/importar/extratobancarioimportar.h"
+#include "extrato/relatorio/extratobancariorelatorio.h"
 #include "framework/controlesfiltro.h"
 #include "framework/filtroglobal2.h"
 #include "framework/pesquisaglobal5.h"
@@ -243,14 +245,25 @@ TEST_F(Browse, TheImportButtonAfterAListing) {
     EXPECT_TRUE(habilitado(tela.get(), "B_Importar"));
     EXPECT_EQ(tela->B_Importar->width(), qMax(57, tela->B_Importar->sizeHint().width()));
 
-    // Without the import dialog wired in, the user is told; with it, the dialog gets this screen.
+    // The import dialog gets the selected account, with the bank code as the screen shows it; the
+    // list is read again when it closes.
+    QString banco;
+    double conta = 0;
+    modal([&](Form& f) {
+        auto* d = qobject_cast<vorta::extrato::TF_ExtratoBancarioImportar*>(&f);
+        EXPECT_TRUE(d) << f.objectName().toStdString();
+        if (d) {
+            banco = d->conta().L_Banco;
+            conta = d->conta().Sequencial_Conta_Corrente;
+        }
+        tela->MainTable.close();
+        return int(vorta::widgets::mrCancel);
+    });
     tela->B_Importar->click();
-    EXPECT_EQ(mensagens(), QStringList{"A importação de extrato bancário não está disponível nesta versão."});
-    TF_ExtratoBancario* recebida = nullptr;
-    TF_ExtratoBancario::abreImportacao = [&](TF_ExtratoBancario& f) { recebida = &f; };
-    tela->B_Importar->click();
-    TF_ExtratoBancario::abreImportacao = nullptr;
-    EXPECT_EQ(recebida, tela.get());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+    EXPECT_EQ(banco, tela->L_Banco->text());
+    EXPECT_EQ(conta, tela->Sequencial_Conta_Corrente.toDouble());
+    EXPECT_TRUE(tela->MainTable.active()) << "reopened when the dialog closed";
 }
 
 TEST_F(Browse, TitleClickSortsThroughTheServer) {
@@ -415,21 +428,24 @@ TEST_F(Browse, TheTemplateFilterNarrowsTheList) {
     EXPECT_EQ(celula(1, "DATA_MOVIMENTO"), "04/12/2025");
 }
 
-TEST_F(Browse, PrintOpensTheChoiceThroughItsHook) {
+TEST_F(Browse, PrintOpensTheChoiceOverTheScreensQueries) {
     dezembro();
-    tela->B_Print->click();
-    EXPECT_EQ(mensagens(), QStringList{"A impressão do extrato bancário não está disponível nesta versão."});
-    TF_ExtratoBancario* recebida = nullptr;
-    TF_ExtratoBancario::abreRelatorio = [&](TF_ExtratoBancario& f) {
-        recebida = &f;
+    QVariant conta;
+    int itens = -1;
+    modal([&](Form& f) {
+        auto* r = qobject_cast<vorta::extrato::TF_ExtratoBancarioRelatorio*>(&f);
+        EXPECT_TRUE(r) << f.objectName().toStdString();
+        if (r) conta = r->SequencialContaCorrente;
         // The conference report reads the items of the statement of the current row.
-        f.Q_ExtratoBancario.close();
-        f.Q_ExtratoBancario.open();
-        EXPECT_EQ(f.Q_ExtratoBancario.recordCount(), 3);
-    };
+        tela->Q_ExtratoBancario.close();
+        tela->Q_ExtratoBancario.open();
+        itens = tela->Q_ExtratoBancario.recordCount();
+        return int(vorta::widgets::mrCancel);
+    });
     tela->B_Print->click();
-    TF_ExtratoBancario::abreRelatorio = nullptr;
-    EXPECT_EQ(recebida, tela.get());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('|').toStdString();
+    EXPECT_EQ(conta.toDouble(), tela->Sequencial_Conta_Corrente.toDouble());
+    EXPECT_EQ(itens, 3);
     EXPECT_EQ(tela->Grid, tela->DBGrid1);
 }
 

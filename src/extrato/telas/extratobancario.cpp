@@ -5,6 +5,10 @@
 #include "regrasextrato.h"
 #include "sqlextrato.h"
 
+#include "extrato/importar/extratobancarioimportar.h"
+#include "extrato/relatorio/extratobancariorelatorio.h"
+#include "extrato/relatorio/relatorioextrato.h"
+
 #include "framework/barra.h"
 #include "framework/pesquisaglobal5.h"
 #include "module/modulo.h"
@@ -31,8 +35,6 @@
 namespace vorta::extrato {
 
 QPointer<TF_ExtratoBancario> F_ExtratoBancario;
-std::function<void(TF_ExtratoBancario&)> TF_ExtratoBancario::abreImportacao;
-std::function<void(TF_ExtratoBancario&)> TF_ExtratoBancario::abreRelatorio;
 
 namespace {
 
@@ -218,6 +220,16 @@ void TF_ExtratoBancario::FormCreate() {
     // The detail form lives as long as this form and is reused for every statement.
     F_ExtratoBancarioDetalhe = module::criaForm<TF_ExtratoBancarioDetalhe>();
     F_ExtratoBancarioDetalhe->liga(this);
+    relatorios_ = std::make_unique<RelatoriosExtrato>(MainTable, Q_Conta, Q_ExtratoBancario, [this] {
+        const int i = DBLookupComboBox1->currentIndex();
+        const QString empresa =
+            i >= 0 && Q_Empresa.active() && i < Q_Empresa.recordCount()
+                ? dataset::Field::textOf(Q_Empresa.recordValue(
+                      i + 1, Q_Empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).index()))
+                : QString();
+        return cabecalhoDaLista(MainTable, empresa, L_Banco->text(), L_BancoDescricao->text(),
+                                L_Agencia->text(), L_AgenciaDescricao->text());
+    });
 }
 
 void TF_ExtratoBancario::FormDestroy() {
@@ -504,12 +516,16 @@ void TF_ExtratoBancario::DBGrid1DblClick() {
 
 void TF_ExtratoBancario::B_ImportarClick() {
     if (B_Importar->text() == kCaptionImportar) {
-        if (abreImportacao)
-            abreImportacao(*this);
-        else
-            widgets::MessageDlg(
-                QStringLiteral("A importação de extrato bancário não está disponível nesta versão."),
-                widgets::MsgType::Information, widgets::mbOK);
+        if (Sequencial_Conta_Corrente.isNull()) return;
+        ContaDoExtrato conta = leContaDoExtrato(Sequencial_Conta_Corrente.toDouble());
+        // The import routine is chosen by the bank code as the screen shows it.
+        conta.L_Banco = L_Banco->text();
+        QPointer<TF_ExtratoBancario> self(this);
+        abreImportacao(this, conta, [self] {
+            if (!self) return;
+            self->MainTable.close();
+            self->MainTable.open();
+        });
         return;
     }
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
@@ -554,12 +570,16 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
 
 void TF_ExtratoBancario::B_PrintClick() {
     Grid = DBGrid1;
-    if (abreRelatorio)
-        abreRelatorio(*this);
-    else
-        widgets::MessageDlg(
-            QStringLiteral("A impressão do extrato bancário não está disponível nesta versão."),
-            widgets::MsgType::Information, widgets::mbOK);
+    QPointer<TF_ExtratoBancarioRelatorio> f = new TF_ExtratoBancarioRelatorio(*relatorios_);
+    f->SequencialContaCorrente =
+        Sequencial_Conta_Corrente.isNull() ? QVariant() : QVariant(Sequencial_Conta_Corrente.toDouble());
+    try {
+        f->showModal();
+    } catch (...) {
+        delete f.data();
+        throw;
+    }
+    delete f.data();
 }
 
 void TF_ExtratoBancario::Q_ExtratoBancarioBeforeOpen(dataset::Query& q) {

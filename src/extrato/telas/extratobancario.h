@@ -13,7 +13,7 @@
 #include <QColor>
 
 #include <QPointer>
-#include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -33,6 +33,7 @@ class TF_PesquisaGlobal5;
 namespace vorta::extrato {
 
 class TF_ExtratoBancarioDetalhe;
+class RelatoriosExtrato;
 
 class TF_ExtratoBancario : public framework::TF_EntryGrid5 {
     Q_OBJECT
@@ -77,11 +78,6 @@ public:
     dataset::Value empresaSelecionada() const;
     void selecionaEmpresa(const dataset::Value& codigo);
 
-    // What "I&mportar" opens (the import dialog) and what "Imprime" opens (the print choice); set by
-    // the module. Without them a message says the function is not available.
-    static std::function<void(TF_ExtratoBancario&)> abreImportacao;
-    static std::function<void(TF_ExtratoBancario&)> abreRelatorio;
-
     void DBLookupComboBox1CloseUp();
     void Edit_ContaChange();
     void Edit_ContaExit();
@@ -116,6 +112,8 @@ private:
     framework::TF_PesquisaGlobal5& pesquisa();
 
     QPointer<framework::TF_PesquisaGlobal5> pesquisaPropria_;
+    // The listing and the conference report over this screen's queries.
+    std::unique_ptr<RelatoriosExtrato> relatorios_;
     bool validandoConta_ = false;
 };
 
