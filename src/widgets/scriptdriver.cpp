@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -350,7 +353,18 @@ bool ScriptDriver::click(QWidget* window, const QString& name) {
     }
     activate(window);
     // A real click: a button that takes the focus makes the exit handler of the control left run.
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    // A radio button or check box counts a click only on its mark or text, not anywhere in a row a
+    // layout stretched.
+    QPoint onde = b->rect().center();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(b)) {
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        const QRect marca = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opcao, b);
+        if (marca.isValid()) onde = marca.center();
+    }
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, onde);
     return true;
 }
 

@@ -19,11 +19,13 @@
 #include "server/connection.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -210,6 +212,32 @@ TEST_F(DriverTest, StepsActOnTheNamedControlsOfTheActiveWindow) {
         EXPECT_TRUE(driver.run(QString::fromUtf8(step))) << step;
     EXPECT_EQ(driver.failures(), 1)
         << driver.errors().join(QLatin1Char('\n')).toStdString(); // the focus error
+}
+
+TEST_F(DriverTest, ClickOnARadioButtonOrCheckBoxStretchedByItsLayoutTakes) {
+    // A click counts only on the mark or the text; the middle of a wide row is neither.
+    Form f;
+    f.resize(600, 120);
+    auto* l = new QVBoxLayout(&f);
+    auto* listagem = new QRadioButton(QStringLiteral("Listagem"), &f);
+    listagem->setObjectName(QStringLiteral("RB_Listagem"));
+    auto* conferencia = new QRadioButton(QStringLiteral("Conferência"), &f);
+    conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
+    auto* marca = new QCheckBox(QStringLiteral("Ativa"), &f);
+    marca->setObjectName(QStringLiteral("CK_Ativa"));
+    l->addWidget(listagem);
+    l->addWidget(conferencia);
+    l->addWidget(marca);
+    listagem->setChecked(true);
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(conferencia->width(), 400);
+    EXPECT_TRUE(driver.run(QStringLiteral("clica=RB_Conferencia")));
+    EXPECT_TRUE(conferencia->isChecked());
+    EXPECT_FALSE(listagem->isChecked());
+    EXPECT_TRUE(driver.run(QStringLiteral("clica=CK_Ativa")));
+    EXPECT_TRUE(marca->isChecked());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join('\n').toStdString();
 }
 
 TEST_F(DriverTest, FailedChecksAndStepsThatCannotRunNameWhatWentWrong) {
