@@ -362,6 +362,37 @@ TEST_F(DriverTest, AScriptGoesOnInsideRealModalWindowsAndClosesWhatIsLeft) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A form whose show handler lets the event loop run before it fills itself, as the browse
+// screens do before they open their list.
+class TF_Lento : public Form {
+public:
+    TF_Lento() {
+        setObjectName(QStringLiteral("F_Lento"));
+        L_Linhas = new QLabel(QStringLiteral("vazio"), this);
+    }
+    QLabel* L_Linhas;
+
+protected:
+    void FormShow() override {
+        QCoreApplication::processEvents();
+        L_Linhas->setText(QStringLiteral("4 linhas"));
+    }
+};
+
+TEST_F(DriverTest, TheAutomaticPictureOfAFormWaitsForItsShowHandler) {
+    QStringList vistos;
+    driver.setPicture([&](QWidget* w) {
+        if (auto* f = dynamic_cast<TF_Lento*>(w)) vistos << f->L_Linhas->text();
+    });
+    driver.setStepDelay(20);
+    QSignalSpy done(&driver, &ScriptDriver::finished);
+    TF_Lento f;
+    driver.start({QStringLiteral("confere=L_Linhas=4 linhas")});
+    f.show();
+    ASSERT_TRUE(done.wait(20000));
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("4 linhas")});
+}
+
 TEST_F(DriverTest, AStepThatCannotRunStopsTheScriptAndTheModalWindowsClose) {
     TF_Principal f;
     f.show();
