@@ -385,6 +385,9 @@ void TF_ExtratoBancarioDetalhe::view_ItemKeyDown(QKeyEvent* e, bool& handled) {
 
 void TF_ExtratoBancarioDetalhe::gravaCabecalho() {
     Grava();
+    // A stored statement keeps its day (the update statement does not send it).
+    AdrockDBDateTimeEdit1->setReadOnly(true);
+    AdrockDBDateTimeEdit1->setBackgroundRole(QPalette::Button);
     if (MainTable && MainTable->active() && MainTable->hasCurrentRecord() &&
         MainTable->state() == DataSetState::Browse)
         MainTable->edit();
