@@ -337,6 +337,7 @@ TEST_F(Detalhe, TheFirstAddStoresANewHeaderThatLeavingKeeps) {
         EXPECT_FALSE(d.AdrockDBDateTimeEdit1->isReadOnly());
         d.b_Adiciona->click();
         EXPECT_EQ(valor(conta).toInt(), antes + 1); // committed before any item
+        EXPECT_TRUE(d.AdrockDBDateTimeEdit1->isReadOnly()); // its day no longer changes
         EXPECT_EQ(d.Q_Item.state(), vorta::dataset::DataSetState::Insert);
         d.B_Sair->click();
         return int(mrNone);

@@ -2,6 +2,7 @@
 #include "extratobancariodetalhe.h"
 
 #include "extratobancario.h"
+#include "itemdetalhe.h"
 #include "regrasextrato.h"
 #include "sqlextrato.h"
 
@@ -37,34 +38,9 @@
 
 namespace vorta::extrato {
 
-using dataset::DataSetState;
-using dataset::Value;
+using namespace item;
 
 namespace {
-
-const QString kHistorico = QStringLiteral("CODIGO_HISTORICO_BANCARIO");
-const QString kEspecie = QStringLiteral("CODIGO_ESPECIE_MOVIMENTO");
-const QString kEmpenho = QStringLiteral("CODIGO_EMPENHO");
-const QString kObjeto = QStringLiteral("CODIGO_OBJETO_CUSTO");
-const QString kCliente = QStringLiteral("CODIGO_CLIENTE");
-const QString kOrigem = QStringLiteral("ORIGEM");
-const QString kObjetoNaoCadastradoConta =
-    QStringLiteral("Objeto de Custo não cadastrado ou não pertence a Conta Contábil informada !");
-const QString kObjetoInativo = QStringLiteral("Objeto de Custo não esta Ativo !");
-const QString kOrigemAutomatica =
-    QStringLiteral("Quando a Origem foi Automático, Só é pemitido alterar o Histórico para o mesmo tipo de "
-                   "Espécie do Histórico anterior. Verifique!");
-
-bool emEdicao(const dataset::Query& q) {
-    return q.state() == DataSetState::Edit || q.state() == DataSetState::Insert;
-}
-
-// The integer value of a code typed as text; 0 when it is not a number.
-qint64 inteiroDe(const Value& v) {
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? qint64(d) : 0;
-}
 
 // The editor of a look-up column: a text box with a button that hands the cell's text to the
 // field, closes the editor and then runs the column's look-up (so the pick is not overwritten by the
@@ -409,6 +385,9 @@ void TF_ExtratoBancarioDetalhe::view_ItemKeyDown(QKeyEvent* e, bool& handled) {
 
 void TF_ExtratoBancarioDetalhe::gravaCabecalho() {
     Grava();
+    // A stored statement keeps its day (the update statement does not send it).
+    AdrockDBDateTimeEdit1->setReadOnly(true);
+    AdrockDBDateTimeEdit1->setBackgroundRole(QPalette::Button);
     if (MainTable && MainTable->active() && MainTable->hasCurrentRecord() &&
         MainTable->state() == DataSetState::Browse)
         MainTable->edit();
@@ -818,79 +797,6 @@ void TF_ExtratoBancarioDetalhe::view_ItemFocusedItemChanged(int anterior, int at
         }
     }
     if (atual == cCliente) arma();
-}
-
-// ---- look-ups ---------------------------------------------------------------------------------
-
-void TF_ExtratoBancarioDetalhe::view_ItemCODIGO_HISTORICO_BANCARIOPropertiesButtonClick() {
-    if (!itemEmEdicao() || grd_Item->readOnly() || colunaSomenteLeitura(cHistorico)) return;
-    const QString s = situacao();
-    if (s != QLatin1String("A") && s != QLatin1String("D")) return;
-    const Value v = pesquisa().Open(sql::pesquisaHistorico(), 1, 2, 3, framework::pgWordSearch, QString());
-    if (v.isNull()) return;
-    Q_Item.fieldByName(kHistorico).setValue(v);
-    Q_Item.fieldByName(QStringLiteral("DESCRICAO"))
-        .setValue(module::BuscaCampo(QStringLiteral("VORTA_FIN.HISTORICO_BANCARIO"),
-                                     QStringLiteral("DESCRICAO"), kHistorico, QString(), v));
-    AplicaPadroesHistorico();
-    DS_Item->notifyRecordChanged();
-    focaColuna(cDocumento);
-}
-
-void TF_ExtratoBancarioDetalhe::view_ItemCODIGO_ESPECIE_MOVIMENTOPropertiesButtonClick() {
-    if (!itemEmEdicao() || grd_Item->readOnly() || colunaSomenteLeitura(cEspecie)) return;
-    const HistoricoBancario h = leHistorico(Q_Item.fieldByName(kHistorico).value());
-    if (!h.existe) return;
-    if (h.permiteAlterarEspecie != 1) {
-        somenteLeitura(cEspecie, true);
-        return;
-    }
-    if (Q_Item.fieldByName(kOrigem).asString() == QLatin1String("A")) return;
-    somenteLeitura(cEspecie, false);
-    const Value v = pesquisa().Open(sql::pesquisaEspecie(), 1, 1, 1, framework::pgWordSearch, QString());
-    if (v.isNull()) return;
-    Q_Item.fieldByName(kEspecie).setAsString(v.toString());
-    DS_Item->notifyRecordChanged();
-    focaColuna(cValor);
-}
-
-void TF_ExtratoBancarioDetalhe::view_ItemCODIGO_EMPENHOPropertiesButtonClick() {
-    if (!itemEmEdicao() || grd_Item->readOnly() || colunaSomenteLeitura(cEmpenho)) return;
-    const Value v = pesquisa().Open(sql::pesquisaEmpenho(plano_contas_unificado == 1, empresa().toInt()), 1,
-                                    1, 1, framework::pgWordSearch, QString());
-    if (v.isNull()) return;
-    Q_Item.fieldByName(kEmpenho).setValue(v);
-    DS_Item->notifyRecordChanged();
-    focaColuna(cObjetoCusto);
-}
-
-void TF_ExtratoBancarioDetalhe::view_ItemCODIGO_OBJETO_CUSTOPropertiesButtonClick() {
-    if (!itemEmEdicao() || grd_Item->readOnly() || colunaSomenteLeitura(cObjetoCusto)) return;
-    const Value empenho = Q_Item.fieldByName(kEmpenho).value();
-    const qint64 codigoEmpenho = empenho.isNull() ? 0 : inteiroDe(empenho);
-    qint64 contaRateio = 0;
-    if (!empenho.isNull()) {
-        abreContaContabil(Q_Item.fieldByName(kEmpenho).asString());
-        if (plano_contas_unificado == 1 && !Q_ContaContabil.isEmpty() &&
-            Q_ContaContabil.fieldByName(QStringLiteral("possui_objeto_custo")).asInteger() > 1)
-            contaRateio = Q_ContaContabil.fieldByName(QStringLiteral("codigo_conta_contabil")).asInteger();
-    }
-    const Value v =
-        pesquisa().Open(sql::pesquisaObjetoCusto(plano_contas_unificado != 0, codigoEmpenho, contaRateio), 1,
-                        1, 1, framework::pgWordSearch, QString());
-    if (v.isNull()) return;
-    Q_Item.fieldByName(kObjeto).setValue(v);
-    DS_Item->notifyRecordChanged();
-    focaColuna(cCliente);
-}
-
-void TF_ExtratoBancarioDetalhe::view_ItemCODIGO_CLIENTEPropertiesButtonClick() {
-    if (!itemEmEdicao() || grd_Item->readOnly() || colunaSomenteLeitura(cCliente)) return;
-    const Value v = pesquisa().Open(sql::pesquisaCliente(), 2, 1, 1, framework::pgWordSearch, QString());
-    if (v.isNull()) return;
-    Q_Item.fieldByName(kCliente).setValue(v);
-    DS_Item->notifyRecordChanged();
-    arma();
 }
 
 } // namespace vorta::extrato
