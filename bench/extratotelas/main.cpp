@@ -4,8 +4,8 @@
 // dataset::Query in the same run. Prints medians and ratios; not part of the tests.
 #include "framework/medida.h"
 
+#include "extrato/relatorio/sqlrelatorio.h"
 #include "extrato/telas/extratobancario.h"
-#include "extrato/telas/sqlextrato.h"
 
 #include "dataset/database.h"
 #include "dataset/field.h"
@@ -34,7 +34,7 @@ const QDate kInicio(2000, 1, 1), kFim(2000, 12, 31);
 // The bare list: executed and every field of every record read.
 int bare() {
     dataset::Query q(QStringLiteral("Bare"));
-    q.sql().setLines(extrato::sql::listaExtratos());
+    q.sql().setLines(extrato::textoListaExtratos());
     q.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(1);
     q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(kInicio);
     q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(kFim);

@@ -8,6 +8,7 @@
 #include "extrato/importar/extratobancarioimportar.h"
 #include "extrato/relatorio/extratobancariorelatorio.h"
 #include "extrato/relatorio/relatorioextrato.h"
+#include "extrato/relatorio/sqlrelatorio.h"
 
 #include "framework/barra.h"
 #include "framework/pesquisaglobal5.h"
@@ -63,12 +64,12 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     resize(1000, 560);
     F_ExtratoBancario = this;
 
-    Q_Empresa.sql().setLines(sql::empresas());
-    Q_Conta.sql().setLines(sql::conta());
+    Q_Empresa.sql().setLines(textoEmpresas());
+    Q_Conta.sql().setLines(textoContaCorrente());
     Q_Conta.paramByName(QStringLiteral("sequencial_conta_corrente")).setDataType(dataset::FieldType::Float);
-    Q_ExtratoBancario.sql().setLines(sql::conferencia());
+    Q_ExtratoBancario.sql().setLines(textoItensExtrato());
     Q_ExtratoBancario.beforeOpen = [this](dataset::Query& q) { Q_ExtratoBancarioBeforeOpen(q); };
-    MainTable.sql().setLines(sql::listaExtratos());
+    MainTable.sql().setLines(textoListaExtratos());
     UPD_MainTable.setInsertSql(sql::insereExtrato());
     UPD_MainTable.setModifySql(sql::alteraExtrato());
     UPD_MainTable.setDeleteSql(sql::excluiExtrato());

@@ -1,6 +1,7 @@
-// The statements the statement browse and its detail form send, kept in one place: the company
-// list, the account row, the statement list and its update statements, the account checks and
-// search, the server blocks, and the items' list, update statements, checks and look-up lists.
+// The statements the statement browse and its detail form send, kept in one place: the statement
+// list's update statements, the account checks and search, the server blocks, and the items' list,
+// update statements, checks and look-up lists. The company list, the account row, the statement
+// list and the items of the conference report are the reports' texts (extrato/relatorio).
 #pragma once
 
 #include <QString>
@@ -9,9 +10,6 @@
 namespace vorta::extrato::sql {
 
 // ---- browse --------------------------------------------------------------------------------
-QStringList empresas();
-QStringList conta();
-QStringList listaExtratos();
 QStringList insereExtrato();
 QStringList alteraExtrato();
 QStringList excluiExtrato();
@@ -21,8 +19,6 @@ QString contaQuantidade();
 QString pesquisaConta(qint64 empresa, const QString& numeroDuplicado = QString());
 QString excluiExtratoImportado();
 QString desfazConciliacao();
-// The items of one statement for the conference report.
-QStringList conferencia();
 
 // ---- items ---------------------------------------------------------------------------------
 QStringList itens();
