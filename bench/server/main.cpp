@@ -1,6 +1,6 @@
 // Server benchmark: the OFX staging insert through Connection against a raw prepared SQLite insert in
 // the same run, and the statement list query over a large account. Prints figures and ratios.
-#include "parametros_sql.h"
+#include "parametros/sqlparametros.h"
 #include "server/connection.h"
 
 #include <QCoreApplication>
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
             }
         }
         sqlite3_exec(h, "DROP TABLE PARAM_COPIA; COMMIT", nullptr, nullptr, nullptr);
-        const QString list = corpus::parametrosMainTable();
+        const QString list = vorta::parametros::parametrosMainTable();
         QElapsedTimer t;
         t.start();
         Result r = c->execute(list);

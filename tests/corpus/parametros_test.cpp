@@ -3,9 +3,11 @@
 // detail screen's message-text check.
 #include "corpus.h"
 #include "edicao.h"
-#include "parametros_sql.h"
+
+#include "parametros/sqlparametros.h"
 
 using namespace corpus;
+using namespace vorta::parametros;
 
 namespace {
 
@@ -74,6 +76,7 @@ TEST(Corpus, ParametrosFinanceiros) {
     Params alterado = rowParams(1);
     alterado.set("BONIFICACAO", 61);
     alterado.set("OBJETO_CUSTO_ORCAMENTO", 2);
+    alterado.set("CODIGO_ESPECIE_COBRANCA", 0);
     alterado.set("VENCIMENTO_COMISSAO_A_LIBERAR", 10.7);
     alterado.set("SEPARADOR_SUFIXO_PARCELA", "");
     alterado.set("FORMATO_SUFIXO_PARCELA", Value());
@@ -174,8 +177,8 @@ TEST(Corpus, ParametrosFinanceiros) {
                  EXPECT_EQ(cell(s, 0, "FORMATO_SUFIXO_PARCELA"), "999");
                  EXPECT_EQ(cell(s, 0, "VALOR_LIMITE_COBRANCA"), "0");
                  EXPECT_EQ(cell(s, 0, "PAG_ACRESCIMO1"), "<null>");
-                 // Not written by the update object.
-                 EXPECT_EQ(cell(s, 0, "CODIGO_ESPECIE_COBRANCA"), "1");
+                 // The screen's tick box is written with the record (the demo row has 1).
+                 EXPECT_EQ(cell(s, 0, "CODIGO_ESPECIE_COBRANCA"), "0");
                  // Written back as read.
                  EXPECT_EQ(cell(s, 0, "DATA_INICIO_OCORRENCIA_PAGAR"), "01/01/2025");
                  EXPECT_EQ(cell(s, 0, "PERCENTUAL_MORA_DIARIA"), "0.0333");

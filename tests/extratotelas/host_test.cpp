@@ -2,36 +2,15 @@
 // imported statement written by vorta-extrato is listed and removed from the browse, a
 // reconciliation is undone, and a statement with an item is entered by hand through the detail form.
 #include <QDate>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/processo.h"
+
 namespace {
 
-struct Execucao {
-    int status = -1;
-    QString out, err;
-};
-
-Execucao roda(const QString& programa, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("VORTA_MODULE"));
-    p.setProcessEnvironment(env);
-    p.start(programa, args);
-    Execucao r;
-    if (!p.waitForFinished(90000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timeout");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
+using vorta::test::Execucao;
+using vorta::test::roda;
 
 class HostExtrato : public ::testing::Test {
 protected:

@@ -3,36 +3,16 @@
 // grid; and the search dialog whose single found bank comes back to the main window. A failed check
 // makes the host exit 1.
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/processo.h"
+
 namespace {
 
-struct Execucao {
-    int status = -1;
-    QString err;
-};
-
+using vorta::test::Execucao;
 Execucao host(const QString& db, const QString& fotos, const QString& roteiro) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("VORTA_MODULE"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORTA_HOST_PATH),
-            {QStringLiteral("--db"), db, QStringLiteral("--demo"), QStringLiteral("--screenshot"), fotos,
-             QStringLiteral("--script"), roteiro});
-    Execucao r;
-    if (!p.waitForFinished(90000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timeout");
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return vorta::test::rodaHost(QStringLiteral(VORTA_HOST_PATH), db, fotos, {roteiro});
 }
 
 } // namespace

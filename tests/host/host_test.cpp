@@ -4,37 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/processo.h"
+
 namespace {
 
-struct Execucao {
-    int status = -1;
-    bool crashed = false;
-    QString out, err;
-};
-
+using vorta::test::Execucao;
 Execucao host(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("VORTA_MODULE"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORTA_HOST_PATH), args);
-    Execucao r;
-    if (!p.waitForFinished(90000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("timeout");
-        return r;
-    }
-    r.crashed = p.exitStatus() != QProcess::NormalExit;
-    r.status = p.exitCode();
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return vorta::test::roda(QStringLiteral(VORTA_HOST_PATH), args);
 }
 
 QStringList pngs(const QString& dir) {
