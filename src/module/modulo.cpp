@@ -5,7 +5,7 @@
 #include "datamodule.h"
 #include "erro.h"
 #include "globals/globals.h"
-#include "provisorias.h"
+#include "pesquisas.h"
 #include "telas.h"
 
 #include "base/error.h"

@@ -1,9 +1,9 @@
-// The screens the two screen exports open, and the module-wide references to the newest instance
-// of each. The real screens replace the placeholders here, in these two aliases (and the include).
+// The screens the two screen exports open (the financial parameters and the statement browse), and
+// the module-wide references to the newest instance of each.
 #pragma once
 
 #include "extrato/telas/extratobancario.h"
-#include "module/provisorias.h"
+#include "module/pesquisas.h"
 #include "parametros/parametrofinanceiro.h"
 
 #include <QPointer>

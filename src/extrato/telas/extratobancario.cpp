@@ -13,7 +13,7 @@
 #include "framework/barra.h"
 #include "framework/pesquisaglobal5.h"
 #include "module/modulo.h"
-#include "module/provisorias.h"
+#include "module/pesquisas.h"
 
 #include "dataset/abort.h"
 #include "dataset/database.h"

@@ -10,7 +10,7 @@
 #include "framework/pesquisaglobal5.h"
 #include "module/habilitacontroles.h"
 #include "module/modulo.h"
-#include "module/provisorias.h"
+#include "module/pesquisas.h"
 
 #include "dataset/abort.h"
 #include "dataset/database.h"

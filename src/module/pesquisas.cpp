@@ -1,2 +1,2 @@
 // The module-wide search dialogs (their meta-objects).
-#include "provisorias.h"
+#include "pesquisas.h"
