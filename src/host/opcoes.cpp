@@ -44,30 +44,25 @@ QString bancoPadrao() {
 }
 
 QStringList roteiroPadrao() {
-    return {QStringLiteral("extrato"),
-            // The statement browse with a demo account and its statements of December 2025.
-            QStringLiteral("digita=Edit_Conta=56789"),
-            QStringLiteral("digita=AdrockDateTimeEdit1=01/12/2025"),
-            QStringLiteral("digita=AdrockDateTimeEdit2=31/12/2025"),
-            QStringLiteral("linha=DBGrid1=2"),
-            QStringLiteral("foto"),
-            QStringLiteral("parametros"),
-            QStringLiteral("clica=B_Altera"),
-            QStringLiteral("escolhe=PageControl1=Liquidação Títulos"),
-            QStringLiteral("foto"),
-            QStringLiteral("escolhe=PageControl1=Vencimentos"),
-            QStringLiteral("foto"),
-            QStringLiteral("escolhe=PageControl1=Instruções"),
-            QStringLiteral("foto"),
-            QStringLiteral("escolhe=PageControl1=Fluxo de Caixa"),
-            QStringLiteral("foto"),
-            QStringLiteral("clica=B_Sair"),
-            QStringLiteral("parametros-modal"),
-            QStringLiteral("relogio=11400"),
-            QStringLiteral("extrato-modal"),
-            QStringLiteral("relogio=0"),
-            QStringLiteral("erro=ORA-00001: unique constraint (VORTA_FIN.PK_EXTRATO_BANCARIO) violated"),
-            QStringLiteral("inconsistencias")};
+    // The statement browse with a demo account and its statements of December 2025.
+    QStringList passos{QStringLiteral("extrato"),
+                       QStringLiteral("digita=Edit_Conta=56789"),
+                       QStringLiteral("digita=AdrockDateTimeEdit1=01/12/2025"),
+                       QStringLiteral("digita=AdrockDateTimeEdit2=31/12/2025"),
+                       QStringLiteral("linha=DBGrid1=2"),
+                       QStringLiteral("foto")};
+    // The parameters browse and each page of a record's detail.
+    passos << QStringLiteral("parametros") << QStringLiteral("clica=B_Altera");
+    for (const char* pagina : {"Liquidação Títulos", "Vencimentos", "Instruções", "Fluxo de Caixa"})
+        passos << QStringLiteral("escolhe=PageControl1=") + QString::fromUtf8(pagina)
+               << QStringLiteral("foto");
+    passos << QStringLiteral("clica=B_Sair");
+    // Both screens modal, the clock warning, the error form and the inconsistency view.
+    passos << QStringLiteral("parametros-modal") << QStringLiteral("relogio=11400")
+           << QStringLiteral("extrato-modal") << QStringLiteral("relogio=0")
+           << QStringLiteral("erro=ORA-00001: unique constraint (VORTA_FIN.PK_EXTRATO_BANCARIO) violated")
+           << QStringLiteral("inconsistencias");
+    return passos;
 }
 
 Opcoes leOpcoes(const QStringList& a) {

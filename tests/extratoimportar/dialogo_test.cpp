@@ -217,7 +217,6 @@ TEST_F(Dialogo, LayoutTxtAbreODocumentoDoSiteDeSuporte) {
 } // namespace
 } // namespace vorta::extrato::test
 
-
 namespace vorta::extrato::test {
 namespace {
 

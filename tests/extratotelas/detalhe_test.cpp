@@ -336,7 +336,7 @@ TEST_F(Detalhe, TheFirstAddStoresANewHeaderThatLeavingKeeps) {
         auto& d = static_cast<Det&>(f);
         EXPECT_FALSE(d.AdrockDBDateTimeEdit1->isReadOnly());
         d.b_Adiciona->click();
-        EXPECT_EQ(valor(conta).toInt(), antes + 1); // committed before any item
+        EXPECT_EQ(valor(conta).toInt(), antes + 1);         // committed before any item
         EXPECT_TRUE(d.AdrockDBDateTimeEdit1->isReadOnly()); // its day no longer changes
         EXPECT_EQ(d.Q_Item.state(), vorta::dataset::DataSetState::Insert);
         d.B_Sair->click();
