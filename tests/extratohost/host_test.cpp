@@ -38,6 +38,10 @@ struct Arquivo {
     int itensDoArquivo; // items of all the statements written
 };
 
+void PrintTo(const Arquivo& a, std::ostream* os) {
+    *os << a.nome;
+}
+
 class ImportacaoPelaTela : public ::testing::TestWithParam<Arquivo> {
 protected:
     QTemporaryDir tmp;
