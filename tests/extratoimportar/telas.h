@@ -3,6 +3,7 @@
 // window, and the statement screen's hand-over of an account.
 #pragma once
 
+#include "common/modal.h"
 #include "importacao/fixture.h"
 #include "widgets/qtenv.h"
 
@@ -64,19 +65,7 @@ protected:
     }
 
     // The next modal form is handed to h once it is the active window.
-    void modal(std::function<int(widgets::Form&)> h) {
-        dialogos.modal([h](widgets::Form& f) {
-            if (QGuiApplication::focusWindow() == f.windowHandle() && !f.isActiveWindow()) {
-                QWidget outra;
-                outra.show();
-                outra.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
-            }
-            f.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-            return h(f);
-        });
-    }
+    void modal(std::function<int(widgets::Form&)> h) { vorta::test::aoAbrirModal(dialogos, std::move(h)); }
 
     // The account as the statement screen hands it over, by its number in company 1.
     ContaDoExtrato contaDaTela(qint64 numero) {

@@ -1,5 +1,6 @@
 // The statement screens' test fixture.
 #include "fixture.h"
+#include "common/modal.h"
 
 #include "dataset/abort.h"
 #include "extrato/importacao/mensagens.h"
@@ -124,19 +125,7 @@ QList<QPair<QDate, int>> TelasExtrato::gravaImportado(int contaSequencial, const
 }
 
 void TelasExtrato::modal(std::function<int(widgets::Form&)> h) {
-    dialogs.modal([h](widgets::Form& f) {
-        // The offscreen platform keeps a hidden window as its focus window; another window taking
-        // the focus first lets a form shown again become active.
-        if (QGuiApplication::focusWindow() == f.windowHandle() && !f.isActiveWindow()) {
-            QWidget outra;
-            outra.show();
-            outra.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
-        }
-        f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        return h(f);
-    });
+    vorta::test::aoAbrirModal(dialogs, std::move(h));
 }
 
 QStringList TelasExtrato::mensagens() const {

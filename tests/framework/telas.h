@@ -4,6 +4,7 @@
 
 #include "../widgets/qtenv.h"
 #include "banco.h"
+#include "common/modal.h"
 
 #include "widgets/form.h"
 #include "widgets/scripteddialogs.h"
@@ -58,21 +59,7 @@ protected:
     }
     // The next modal form is driven by h, once it is the active window as the real dialog service
     // makes it.
-    void modal(std::function<int(widgets::Form&)> h) {
-        dialogs.modal([h](widgets::Form& f) {
-            // The offscreen platform keeps a hidden window as its focus window; another window taking
-            // the focus first lets a form shown again become active.
-            if (QGuiApplication::focusWindow() == f.windowHandle() && !f.isActiveWindow()) {
-                QWidget outra;
-                outra.show();
-                outra.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
-            }
-            f.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-            return h(f);
-        });
-    }
+    void modal(std::function<int(widgets::Form&)> h) { vorta::test::aoAbrirModal(dialogs, std::move(h)); }
     // The texts of the messages shown so far.
     QStringList mensagens() const {
         QStringList l;

@@ -4,6 +4,7 @@
 
 #include "../widgets/qtenv.h"
 #include "base.h"
+#include "common/modal.h"
 
 #include "parametros/parametrofinanceiro.h"
 
@@ -49,19 +50,7 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(tela->MainTable.locate(QStringLiteral("CODIGO_EMPRESA"), empresa));
     }
-    void modal(std::function<int(widgets::Form&)> h) {
-        dialogs.modal([h](widgets::Form& f) {
-            if (QGuiApplication::focusWindow() == f.windowHandle() && !f.isActiveWindow()) {
-                QWidget outra;
-                outra.show();
-                outra.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&outra));
-            }
-            f.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-            return h(f);
-        });
-    }
+    void modal(std::function<int(widgets::Form&)> h) { vorta::test::aoAbrirModal(dialogs, std::move(h)); }
     QStringList mensagens() const {
         QStringList l;
         for (const auto& r : dialogs.records)
