@@ -1,5 +1,6 @@
 // The statement screens' test fixture.
 #include "fixture.h"
+#include "common/administrador.h"
 #include "common/modal.h"
 
 #include "dataset/abort.h"
@@ -68,16 +69,7 @@ void TelasExtrato::direitos(int noInsert, int noUpdate, int noDelete) {
 }
 
 server::Result TelasExtrato::admin(const QString& sql, const server::Params& p) {
-    const QString usuario = conn->session().user;
-    conn->session().user = QStringLiteral("VORTA_ADMIN");
-    try {
-        server::Result r = conn->execute(sql, p);
-        conn->session().user = usuario;
-        return r;
-    } catch (...) {
-        conn->session().user = usuario;
-        throw;
-    }
+    return vorta::test::comoAdministrador(*conn, sql, p);
 }
 
 server::Value TelasExtrato::valor(const QString& sql, const server::Params& p) {

@@ -2,6 +2,7 @@
 // logged in, a Database named "Data_Base" on it, and the screen's rights set per test.
 #pragma once
 
+#include "common/administrador.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
@@ -42,16 +43,7 @@ protected:
     // What only an administrator may run (rights, tables made and dropped for a case), run on the
     // test's connection as the administrator and then back as the finance user.
     server::Result admin(const QString& sql, const server::Params& p = {}) {
-        const QString usuario = conn->session().user;
-        conn->session().user = QStringLiteral("VORTA_ADMIN");
-        try {
-            server::Result r = conn->execute(sql, p);
-            conn->session().user = usuario;
-            return r;
-        } catch (...) {
-            conn->session().user = usuario;
-            throw;
-        }
+        return vorta::test::comoAdministrador(*conn, sql, p);
     }
     // "codigo:nome" of every stored bank, by code.
     QStringList bancos() {

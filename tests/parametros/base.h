@@ -2,6 +2,7 @@
 // a Database named "Data_Base" on it, and the parameters list open as the browse screen opens it.
 #pragma once
 
+#include "common/administrador.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
@@ -29,16 +30,7 @@ protected:
     }
     server::Result exec(const QString& sql, const server::Params& p = {}) { return conn->execute(sql, p); }
     server::Result admin(const QString& sql, const server::Params& p = {}) {
-        const QString usuario = conn->session().user;
-        conn->session().user = QStringLiteral("VORTA_ADMIN");
-        try {
-            server::Result r = conn->execute(sql, p);
-            conn->session().user = usuario;
-            return r;
-        } catch (...) {
-            conn->session().user = usuario;
-            throw;
-        }
+        return vorta::test::comoAdministrador(*conn, sql, p);
     }
     // One value of the database, as text.
     QString valor(const QString& sql, const server::Params& p = {}) {
