@@ -168,6 +168,7 @@ protected:
     void FormShow() override;
 
 private:
+    void reabreLista(dataset::Query& lista, const QString& parametro, const QString& coluna);
     dataset::Query* registro() const;
     bool editandoRegistro() const;
     void ligaPesquisas();

@@ -301,46 +301,38 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
 // ---- opening ----------------------------------------------------------------------------------
 
+// A list reopened for the record on the screen: its parameter takes the record's key column.
+void TF_ParametroFinanceiroDetalhe::reabreLista(dataset::Query& lista, const QString& parametro,
+                                                const QString& coluna) {
+    lista.close();
+    lista.paramByName(parametro).setValue(registro()->fieldByName(coluna).value());
+    lista.open();
+}
+
 void TF_ParametroFinanceiroDetalhe::abreEmpenhos() {
-    Q_Parametros_Empenho.close();
-    Q_Parametros_Empenho.paramByName(QStringLiteral("ID_PARAMETRO"))
-        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
-    Q_Parametros_Empenho.open();
+    reabreLista(Q_Parametros_Empenho, QStringLiteral("ID_PARAMETRO"), QStringLiteral("ID_PARAMETRO"));
 }
 
 void TF_ParametroFinanceiroDetalhe::abreDiasFixos() {
-    Q_DiaVectoFixo.close();
-    Q_DiaVectoFixo.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    Q_DiaVectoFixo.open();
+    reabreLista(Q_DiaVectoFixo, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
 }
 
 void TF_ParametroFinanceiroDetalhe::abreUsuarios() {
-    Qr_UsuariosAutorizaVencimento.close();
-    Qr_UsuariosAutorizaVencimento.paramByName(QStringLiteral("id_parametro"))
-        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
-    Qr_UsuariosAutorizaVencimento.open();
+    reabreLista(Qr_UsuariosAutorizaVencimento, QStringLiteral("id_parametro"),
+                QStringLiteral("ID_PARAMETRO"));
 }
 
 void TF_ParametroFinanceiroDetalhe::abreFechamentos() {
-    Q_FechamentoFreteComissao.close();
-    Q_FechamentoFreteComissao.paramByName(QStringLiteral("codigo_empresa"))
-        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    Q_FechamentoFreteComissao.open();
+    reabreLista(Q_FechamentoFreteComissao, QStringLiteral("codigo_empresa"),
+                QStringLiteral("CODIGO_EMPRESA"));
 }
 
 void TF_ParametroFinanceiroDetalhe::abreExcecoes() {
-    Q_ExcecaoFechamento.close();
-    Q_ExcecaoFechamento.paramByName(QStringLiteral("codigo_empresa"))
-        .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    Q_ExcecaoFechamento.open();
+    reabreLista(Q_ExcecaoFechamento, QStringLiteral("codigo_empresa"), QStringLiteral("CODIGO_EMPRESA"));
 }
 
 void TF_ParametroFinanceiroDetalhe::abreFactoring() {
-    Q_DuplicataFactoring.close();
-    Q_DuplicataFactoring.paramByName(QStringLiteral("ID_PARAMETRO"))
-        .setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
-    Q_DuplicataFactoring.open();
+    reabreLista(Q_DuplicataFactoring, QStringLiteral("ID_PARAMETRO"), QStringLiteral("ID_PARAMETRO"));
 }
 
 // ---- fixed due days ---------------------------------------------------------------------------
