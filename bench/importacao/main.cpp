@@ -4,6 +4,7 @@
 // second and the ratio of the per-movement cost at the largest size to that at the smallest, and how
 // much the database grew against the file: in all, and in the pages of the headers with the file
 // they keep (the rest is the items and their indexes).
+#include "../common/ofxgerado.h"
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "extrato/importacao/processamentoextrato.h"
@@ -24,58 +25,12 @@
 
 using namespace vorta;
 using namespace vorta::extrato;
+using vorta::bench::geraOfx;
+using vorta::bench::kCerto;
+using vorta::bench::kDias;
+using vorta::bench::kErrado;
 
 namespace {
-
-constexpr int kDias = 20;
-
-// Histories of the demo rules (exact and prefix) with their OFX types; a few movements of the first
-// day carry a mistyped history that the run corrects.
-struct Modelo {
-    const char* tipo;
-    const char* memo;
-    bool credito;
-};
-const Modelo kModelos[] = {
-    {"DEBIT", "TARIFA BANCARIA", false},
-    {"CREDIT", "PIX RECEBIDO CLIENTE %1", true},
-    {"DEBIT", "PAGTO BOLETO FORNECEDOR %1", false},
-    {"DEBIT", "SAQUE", false},
-    {"DEBIT", "IOF", false},
-    {"CREDIT", "TED RECEBIDA PEDIDO %1", true},
-    {"DEBIT", "PIX ENVIADO PAGAMENTO %1", false},
-    {"CREDIT", "DEPOSITO EM DINHEIRO", true},
-    {"OTHER", "RENDIMENTO APLICACAO", true},
-    {"CHECK", "CHEQUE COMPENSADO %1", false},
-};
-constexpr int kQtdModelos = int(sizeof(kModelos) / sizeof(kModelos[0]));
-const char* const kErrado = "TARIFA BANC";
-
-QByteArray geraOfx(int movimentos) {
-    QByteArray out =
-        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nENCODING:USASCII\r\nCHARSET:1252\r\n\r\n"
-        "<OFX>\r\n<BANKMSGSRSV1>\r\n<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>BRL\r\n<BANKACCTFROM>\r\n"
-        "<BANKID>001\r\n<ACCTID>56789-0\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n";
-    const QDate inicio(2026, 2, 2);
-    for (int i = 0; i < movimentos; ++i) {
-        const int dia = int(qint64(i) * kDias / movimentos);
-        const Modelo& m = kModelos[i % kQtdModelos];
-        QString memo = QString::fromLatin1(m.memo);
-        if (memo.contains(QLatin1String("%1"))) memo = memo.arg(i);
-        if (dia == 0 && i % 97 == 3) memo = QString::fromLatin1(kErrado);
-        const qint64 centavos = 100 + (i * 7919) % 500000;
-        QByteArray valor = QByteArray::number(centavos / 100) + '.' +
-                           QByteArray::number(centavos % 100).rightJustified(2, '0');
-        if (!m.credito && memo != QLatin1String(kErrado)) valor.prepend('-');
-        if (memo == QLatin1String(kErrado)) valor.prepend('-');
-        out += "<STMTTRN>\r\n<TRNTYPE>" + QByteArray(memo == QLatin1String(kErrado) ? "DEBIT" : m.tipo) +
-               "\r\n<DTPOSTED>" + inicio.addDays(dia).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
-               "\r\n<TRNAMT>" + valor + "\r\n<FITID>" + QByteArray::number(1000000 + i) + "\r\n<MEMO>" +
-               memo.toLatin1() + "\r\n</STMTTRN>\r\n";
-    }
-    out += "</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n";
-    return out;
-}
 
 struct Tempos {
     double importacao = 0;
@@ -139,13 +94,7 @@ Tempos rodada(const QString& arquivo, const QString& banco) {
 
     MensageiroRegistro mensagens;
     SessaoImportacao sessao(db, mensagens);
-    ContaImportacao conta;
-    conta.sequencial = 1;
-    conta.sequencialAgencia = 1;
-    conta.contaDigito = QStringLiteral("56789-0");
-    conta.codigoBanco = QStringLiteral("1");
-    conta.codigoAgencia = QStringLiteral("1234");
-    sessao.setConta(conta);
+    sessao.setConta(bench::contaDaDemo());
     sessao.setArquivo(arquivo);
     sessao.setLayout(LayoutImportacao::OFX);
 
