@@ -2,7 +2,7 @@
 // logged in, a Database named "Data_Base" on it, and the screen's rights set per test.
 #pragma once
 
-#include "common/administrador.h"
+#include "common/basedemo.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
@@ -13,21 +13,9 @@
 
 namespace vorta::framework::test {
 
-class BancoDemo : public ::testing::Test {
+class BancoDemo : public vorta::test::BaseDemo {
 protected:
-    void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
-        conn->loadDemo();
-        if (conn->session().user != QLatin1String("FINANCEIRO"))
-            conn->switchUser(QStringLiteral("FINANCEIRO"));
-        conn->session().program = QStringLiteral("F_DEMOBANCO");
-        db = std::make_unique<dataset::Database>();
-        db->attach(conn.get());
-    }
-    void TearDown() override {
-        db.reset();
-        conn.reset();
-    }
+    BancoDemo() : vorta::test::BaseDemo(QStringLiteral("F_DEMOBANCO")) {}
 
     // The user's rights on the demo screen (1 denies).
     void direitos(int noInsert, int noUpdate, int noDelete) {
@@ -39,12 +27,6 @@ protected:
                {QStringLiteral("U"), noUpdate},
                {QStringLiteral("D"), noDelete}});
     }
-    server::Result exec(const QString& sql, const server::Params& p = {}) { return conn->execute(sql, p); }
-    // What only an administrator may run (rights, tables made and dropped for a case), run on the
-    // test's connection as the administrator and then back as the finance user.
-    server::Result admin(const QString& sql, const server::Params& p = {}) {
-        return vorta::test::comoAdministrador(*conn, sql, p);
-    }
     // "codigo:nome" of every stored bank, by code.
     QStringList bancos() {
         QStringList out;
@@ -53,9 +35,6 @@ protected:
             out << r[0].toString() + QLatin1Char(':') + r[1].toString();
         return out;
     }
-
-    std::unique_ptr<server::Connection> conn;
-    std::unique_ptr<dataset::Database> db;
 };
 
 } // namespace vorta::framework::test
