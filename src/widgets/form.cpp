@@ -25,6 +25,19 @@ int Form::showModal() {
     return dialogs().runModal(*this);
 }
 
+int Form::showModalOnce(Form* form) {
+    // A handler of the run may free the form itself.
+    QPointer<Form> f(form);
+    try {
+        const int r = f->showModal();
+        delete f.data();
+        return r;
+    } catch (...) {
+        delete f.data();
+        throw;
+    }
+}
+
 void Form::setModalResult(int r) {
     modalResult_ = r;
     if (modal_ && r != mrNone) emit modalResultChanged(r);

@@ -26,6 +26,8 @@ public:
 
     // Shows the form modally through the dialog service and returns its modal result.
     int showModal();
+    // Shows a form made for one modal run and frees it afterwards, also when the run fails.
+    static int showModalOnce(Form* form);
     bool modalRunning() const { return modal_; }
     int modalResult() const { return modalResult_; }
     // On a modal run a result other than mrNone ends it (unless the close handler refuses).

@@ -340,13 +340,7 @@ void abreImportacao(QWidget* parent, const ContaDoExtrato& conta, std::function<
     QPointer<TF_ExtratoBancarioImportar> f = new TF_ExtratoBancarioImportar(conta, parent);
     F_ExtratoBancarioImportar = f;
     f->aoFechar = std::move(aoFechar);
-    try {
-        f->showModal();
-    } catch (...) {
-        delete f.data();
-        throw;
-    }
-    delete f.data();
+    widgets::Form::showModalOnce(f);
 }
 
 } // namespace vorta::extrato

@@ -574,13 +574,7 @@ void TF_ExtratoBancario::B_PrintClick() {
     QPointer<TF_ExtratoBancarioRelatorio> f = new TF_ExtratoBancarioRelatorio(*relatorios_);
     f->SequencialContaCorrente =
         Sequencial_Conta_Corrente.isNull() ? QVariant() : QVariant(Sequencial_Conta_Corrente.toDouble());
-    try {
-        f->showModal();
-    } catch (...) {
-        delete f.data();
-        throw;
-    }
-    delete f.data();
+    widgets::Form::showModalOnce(f);
 }
 
 void TF_ExtratoBancario::Q_ExtratoBancarioBeforeOpen(dataset::Query& q) {
