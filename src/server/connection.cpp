@@ -261,4 +261,9 @@ void Connection::runScriptsIn(const QString& dir) {
     }
 }
 
+bool isServerUrl(const QString& db) {
+    return db.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           db.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
 } // namespace vorta::server

@@ -114,6 +114,9 @@ private:
 };
 
 QString currentOsUser();
+// A database named by a URL (postgresql://user@host:port/dbname or postgres://...) lives on a
+// PostgreSQL server; anything else is the path of an embedded SQLite file.
+bool isServerUrl(const QString& db);
 // Splits a script into statements (';' at a line end; blocks end with a line holding '/').
 QStringList splitScript(const QString& text);
 
