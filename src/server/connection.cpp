@@ -3,6 +3,7 @@
 #include "connection.h"
 
 #include "engine.h"
+#include "pg_engine.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ QString currentOsUser() {
     return QStringLiteral("#%1").arg(uid);
 }
 
-Connection::Connection() : e_(std::make_unique<Engine>()) {}
+Connection::Connection(std::unique_ptr<Backend> b) : b_(std::move(b)) {}
 Connection::~Connection() = default;
 
 static const char* kSystemTables =
@@ -55,8 +56,13 @@ static bool prepareFile(const QString& path, bool create) {
 }
 
 std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOptions& opts) {
-    std::unique_ptr<Connection> c(new Connection());
-    Engine& e = *c->e_;
+    if (isServerUrl(path)) return std::unique_ptr<Connection>(new Connection(openServer(path, opts)));
+    return openFile(path, opts);
+}
+
+std::unique_ptr<Connection> Connection::openFile(const QString& path, const OpenOptions& opts) {
+    std::unique_ptr<Connection> c(new Connection(std::make_unique<Engine>()));
+    Engine& e = static_cast<Engine&>(*c->b_);
     e.path = path;
     const bool memory = path == ":memory:";
     const bool created = !memory && prepareFile(path, opts.create);
@@ -127,68 +133,111 @@ std::unique_ptr<Connection> Connection::open(const QString& path, const OpenOpti
 }
 
 Result Connection::execute(const QString& sql, const Params& params) {
-    return e_->executeOracle(sql, params);
+    return b_->execute(sql, params);
 }
 
 bool Connection::inTransaction() const {
-    return e_->clientTx;
+    return b_->inTransaction();
 }
-
 void Connection::startTransaction() {
-    if (e_->clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
-    e_->exec(kBeginWrite);
-    e_->clientTx = true;
+    b_->startTransaction();
 }
-
 void Connection::commit() {
-    if (!e_->clientTx) return;
-    e_->clientTx = false;
-    e_->commitWork();
+    b_->commit();
 }
-
 void Connection::rollback() {
-    if (e_->clientTx) e_->rollbackWork();
-    e_->clientTx = false;
+    b_->rollback();
 }
-
 Session& Connection::session() {
-    return e_->session;
+    return b_->context();
 }
 const Session& Connection::session() const {
-    return e_->session;
+    return b_->context();
 }
 QString Connection::path() const {
-    return e_->path;
+    return b_->name();
+}
+bool Connection::isServer() const {
+    return b_->sqliteHandle() == nullptr;
 }
 sqlite3* Connection::handle() const {
-    return e_->db;
+    return b_->sqliteHandle();
 }
-
 QString Connection::translate(const QString& sql) {
-    Seq s = stripTrailingSemicolon(parseSql(sql));
-    return e_->translator.translate(s).sql;
+    return b_->translate(sql);
 }
-
 QStringList Connection::checkIntegrity() {
-    return e_->integrityProblems(QString(), false);
+    return b_->checkIntegrity();
 }
-
 void Connection::switchUser(const QString& dbUser) {
-    const QString u = dbUser.toUpper();
-    if (u == e_->session.user) return;
-    auto me =
-        e_->query("SELECT ADMINISTRADOR FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(e_->session.user)});
-    if (me.isEmpty() || me[0][0].toInt() != 1) throw Error(1031, QStringLiteral("insufficient privileges"));
-    auto r = e_->query("SELECT CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(u)});
-    if (r.isEmpty()) throw Error(1918, QStringLiteral("user '%1' does not exist").arg(u));
-    e_->session.user = u;
-    e_->session.company = r[0][0].isNull() ? 1 : r[0][0].toDouble();
+    b_->switchUser(dbUser);
+}
+void Connection::mapOsUser(const QString& osUser, const QString& dbUser) {
+    b_->mapOsUser(osUser, dbUser);
+}
+void Connection::createSchema(const QString& schemaDir) {
+    b_->createSchema(schemaDir);
+}
+void Connection::runScriptsIn(const QString& dir) {
+    runScriptsOn(*b_, dir);
+}
+void Connection::runScript(const QString& text) {
+    runScriptOn(*b_, text);
 }
 
-void Connection::mapOsUser(const QString& osUser, const QString& dbUser) {
-    e_->requireAdmin();
-    e_->query("INSERT OR REPLACE INTO VORTA__USUARIO_SO (OS_USUARIO, USUARIO) VALUES (?1, ?2)",
-              {Value(osUser), Value(dbUser)});
+void Connection::loadDemo(const QString& demoDir) {
+    startTransaction();
+    try {
+        runScriptsIn(demoDir.isEmpty() ? QStringLiteral(":/vorta/demo") : demoDir);
+        mapOsUser(b_->loginName(), QStringLiteral("FINANCEIRO"));
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void Engine::startTransaction() {
+    if (clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
+    exec(kBeginWrite);
+    clientTx = true;
+}
+
+void Engine::commit() {
+    if (!clientTx) return;
+    clientTx = false;
+    commitWork();
+}
+
+void Engine::rollback() {
+    if (clientTx) rollbackWork();
+    clientTx = false;
+}
+
+QString Engine::translate(const QString& sql) {
+    Seq s = stripTrailingSemicolon(parseSql(sql));
+    return translator.translate(s).sql;
+}
+
+void Engine::switchUser(const QString& dbUser) {
+    const QString u = dbUser.toUpper();
+    if (u == session.user) return;
+    auto me = query("SELECT ADMINISTRADOR FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(session.user)});
+    if (me.isEmpty() || me[0][0].toInt() != 1) throw Error(1031, QStringLiteral("insufficient privileges"));
+    auto r = query("SELECT CODIGO_EMPRESA_PADRAO FROM VORTA__USUARIO WHERE USUARIO = ?1", {Value(u)});
+    if (r.isEmpty()) throw Error(1918, QStringLiteral("user '%1' does not exist").arg(u));
+    session.user = u;
+    session.company = r[0][0].isNull() ? 1 : r[0][0].toDouble();
+}
+
+void Engine::mapOsUser(const QString& osUser, const QString& dbUser) {
+    requireAdmin();
+    query("INSERT OR REPLACE INTO VORTA__USUARIO_SO (OS_USUARIO, USUARIO) VALUES (?1, ?2)",
+          {Value(osUser), Value(dbUser)});
+}
+
+void Engine::createSchema(const QString& schemaDir) {
+    runScriptsOn(*this, schemaDir.isEmpty() ? QStringLiteral(":/vorta/schema") : schemaDir);
 }
 
 // Splits a script into statements: a statement ends with ';' at the end of a line, a block (BEGIN or
@@ -219,10 +268,10 @@ QStringList splitScript(const QString& text) {
     return out;
 }
 
-void Connection::runScript(const QString& text) {
+void runScriptOn(Backend& b, const QString& text) {
     for (const QString& st : splitScript(text)) {
         try {
-            execute(st);
+            b.execute(st, {});
         } catch (const Error& err) {
             QString head = st.trimmed().left(120).replace('\n', ' ');
             throw Error(err.code(), err.message() + QStringLiteral(" [in: %1]").arg(head));
@@ -230,23 +279,7 @@ void Connection::runScript(const QString& text) {
     }
 }
 
-void Connection::loadDemo(const QString& demoDir) {
-    startTransaction();
-    try {
-        runScriptsIn(demoDir.isEmpty() ? QStringLiteral(":/vorta/demo") : demoDir);
-        mapOsUser(currentOsUser(), QStringLiteral("FINANCEIRO"));
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-}
-
-void Connection::createSchema(const QString& schemaDir) {
-    runScriptsIn(schemaDir.isEmpty() ? QStringLiteral(":/vorta/schema") : schemaDir);
-}
-
-void Connection::runScriptsIn(const QString& dir) {
+void runScriptsOn(Backend& b, const QString& dir) {
     QStringList files = QDir(dir).entryList({"*.sql"}, QDir::Files, QDir::Name);
     if (files.isEmpty()) throw Error(1034, QStringLiteral("no scripts found in %1").arg(dir));
     for (const QString& f : files) {
@@ -254,7 +287,7 @@ void Connection::runScriptsIn(const QString& dir) {
         if (!file.open(QIODevice::ReadOnly))
             throw Error(1034, QStringLiteral("cannot read %1").arg(file.fileName()));
         try {
-            runScript(QString::fromUtf8(file.readAll()));
+            runScriptOn(b, QString::fromUtf8(file.readAll()));
         } catch (const Error& err) {
             throw Error(err.code(), QStringLiteral("%1: %2").arg(f, err.message()));
         }

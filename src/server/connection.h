@@ -64,11 +64,13 @@ struct OpenOptions {
     QString osUser;      // OS account to log in as; empty: the current account
 };
 
-class Engine;
+class Backend;
 
 class Connection {
 public:
-    // path ":memory:" opens a private in-memory database (schema created at once).
+    // path ":memory:" opens a private in-memory database (schema created at once); a URL
+    // (isServerUrl) opens a session on a PostgreSQL server, where create means: put the schema into
+    // a database that has none.
     static std::unique_ptr<Connection> open(const QString& path, const OpenOptions& opts = {});
     ~Connection();
     Connection(const Connection&) = delete;
@@ -84,7 +86,9 @@ public:
 
     Session& session();
     const Session& session() const;
+    // The file's path, or the server's URL without its password.
     QString path() const;
+    bool isServer() const;
 
     // Creates the schema from data/schema (built in; first use of a new database file).
     void createSchema(const QString& schemaDir = QString());
@@ -106,11 +110,13 @@ public:
     // The translated SQLite text of a statement (for tests and diagnostics).
     QString translate(const QString& sql);
 
+    // The SQLite handle of an embedded file; null on a server.
     sqlite3* handle() const;
 
 private:
-    Connection();
-    std::unique_ptr<Engine> e_;
+    explicit Connection(std::unique_ptr<Backend> b);
+    static std::unique_ptr<Connection> openFile(const QString& path, const OpenOptions& opts);
+    std::unique_ptr<Backend> b_;
 };
 
 QString currentOsUser();

@@ -7,6 +7,7 @@
 // its own connection. SQLite's file locks keep connections of any thread or process apart.
 #pragma once
 
+#include "backend.h"
 #include "connection.h"
 #include "translator.h"
 
@@ -44,10 +45,26 @@ struct Routine {
     RoutineFn fn;
 };
 
-class Engine {
+class Engine : public Backend {
 public:
     Engine();
-    ~Engine();
+    ~Engine() override;
+
+    // Backend
+    Result execute(const QString& sql, const Params& params) override { return executeOracle(sql, params); }
+    bool inTransaction() const override { return clientTx; }
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    Session& context() override { return session; }
+    QString name() const override { return path; }
+    void createSchema(const QString& schemaDir) override;
+    void mapOsUser(const QString& osUser, const QString& dbUser) override;
+    QString loginName() const override { return currentOsUser(); }
+    void switchUser(const QString& dbUser) override;
+    QStringList checkIntegrity() override { return integrityProblems(QString(), false); }
+    QString translate(const QString& sql) override;
+    sqlite3* sqliteHandle() const override { return db; }
 
     sqlite3* db = nullptr;
     QString path;
@@ -162,6 +179,8 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown);
 Value sqliteToValue(sqlite3_value* v);
 void resultValue(sqlite3_context* ctx, const Value& v);
 TypeHint declTypeHint(const char* decl);
+// The stored form of a role password: the salt, '$' and the hex of the salted, iterated SHA-256.
+QString hashRolePassword(const QString& salt, const QString& pw);
 // Rounds half away from zero at n decimals, correcting binary noise first (1.005 -> 1.01).
 double roundHalfAway(double x, int n);
 ColumnType toColumnType(TypeHint h);

@@ -177,7 +177,7 @@ static void renderInto(QString& out, const Node& n) {
         out += ')';
         break;
     default:
-        out += n.text;
+        out += n.emitted.isEmpty() ? n.text : n.emitted;
     }
 }
 

@@ -21,6 +21,9 @@ struct Node {
     // Date also where only the value can tell (TRUNC of a bound value): date arithmetic then
     // decides at run time.
     TypeHint valueType = TypeHint::Unknown;
+    // Set where the target's text differs from the name the translator keeps looking things up by
+    // (a table's PostgreSQL name): render() writes this instead of text.
+    QString emitted;
 
     bool isWord(const char* upper) const {
         return type == Tok::Ident && text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;

@@ -36,12 +36,16 @@ QStringList columnsOf(Engine& e, const QString& table) {
     return cols;
 }
 
-QString hashPassword(const QString& salt, const QString& pw) {
+} // namespace
+
+QString hashRolePassword(const QString& salt, const QString& pw) {
     QByteArray h = (salt + ':' + pw).toUtf8();
     for (int i = 0; i < 20000; ++i)
         h = QCryptographicHash::hash(h + salt.toUtf8(), QCryptographicHash::Sha256);
     return salt + '$' + QString::fromLatin1(h.toHex());
 }
+
+namespace {
 
 QString soNumero(const QString& s) {
     QString d;
@@ -263,7 +267,7 @@ const RoutineDef kRoutines[] = {
              throw Error(1979,
                          QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
          QString stored = r[0][0].toString();
-         if (hashPassword(stored.section('$', 0, 0), a[1].toString()) != stored)
+         if (hashRolePassword(stored.section('$', 0, 0), a[1].toString()) != stored)
              throw Error(1979,
                          QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
          return Value();
@@ -277,7 +281,7 @@ const RoutineDef kRoutines[] = {
              throw userError(QStringLiteral("A senha do papel deve ter 29 letras maiúsculas e dígitos!"));
          QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
          e.query("INSERT OR REPLACE INTO VORTA__SEGURANCA_ROLE (ROLE, SENHA_HASH) VALUES (?1, ?2)",
-                 {Value(a[0].toString().toUpper()), Value(hashPassword(salt, a[1].toString()))});
+                 {Value(a[0].toString().toUpper()), Value(hashRolePassword(salt, a[1].toString()))});
          return Value();
      }}};
 

@@ -266,6 +266,14 @@ void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names
     s = std::move(out);
 }
 
+Node Translator::tableNode(const QString& schema, const QString& name) const {
+    Node n = raw(mapTableName(schema, name));
+    if (ctx_.target == Target::Postgres)
+        n.emitted = ctx_.sessionTable && ctx_.sessionTable(n.text) ? QStringLiteral("pg_temp.") + n.text.toLower()
+                                                                   : schema.toLower() + '.' + name.toLower();
+    return n;
+}
+
 void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
     // s[i] starts a table reference; replaces it by the SQLite name and an alias.
     QString bare;
@@ -273,7 +281,7 @@ void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
     if (s[i].type == Tok::Ident && isSchemaName(s[i].upper()) && i + 2 < s.size() &&
         s[i + 1].type == Tok::Dot) {
         bare = s[i + 2].upper();
-        out.push_back(raw(mapTableName(s[i].upper(), bare)));
+        out.push_back(tableNode(s[i].upper(), bare));
         i += 3;
     } else if (s[i].type == Tok::Ident) {
         bare = s[i].upper();

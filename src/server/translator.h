@@ -36,7 +36,13 @@ struct ColumnLimit {
 };
 ColumnLimit columnLimitOf(const QString& declaredType);
 
+// The engine a translation is written for: the same tree, two ways of writing names and parameters.
+enum class Target { Sqlite, Postgres };
+
 struct TranslatorContext {
+    Target target = Target::Sqlite;
+    // Whether a table (SQLite name) is session-private: on PostgreSQL a temporary table of its own.
+    std::function<bool(const QString& table)> sessionTable;
     // Registered SQL functions by qualified upper name ("VORTA.PKG_VORTA.GET_EMPRESA") -> SQLite
     // function name and result type.
     std::function<bool(const QString& qualified, QString* sqliteName, TypeHint* type)> lookupFunction;
@@ -99,6 +105,8 @@ private:
     FromItem rewriteFromItem(Seq& item);
     int resolveAlias(const std::vector<FromItem>& items, const QString& alias, const QString& column) const;
     TypeHint scopedType(const Seq& ref) const;
+    // The node naming a schema table: the SQLite name, written as the target names it.
+    Node tableNode(const QString& schema, const QString& name) const;
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);
     void rewriteCall(const Node& name, const Seq& args, Seq& out);

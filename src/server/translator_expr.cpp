@@ -60,7 +60,7 @@ bool Translator::rewriteQualifiedName(const Seq& s, size_t& i, Seq& out) {
         out.push_back(raw("."));
         out.push_back(ident(parts[2]));
     } else {
-        out.push_back(raw(mapTableName(parts[0], parts[1])));
+        out.push_back(tableNode(parts[0], parts[1]));
     }
     i = j - 1;
     return true;
@@ -106,7 +106,14 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
             std::vector<Seq> args = splitCommas(kids);
             th = roundedType(args.empty() ? TypeHint::Unknown : hintOf(args[0]));
         }
+        if (ctx_.target == Target::Postgres && (u == "GREATEST" || u == "LEAST")) fn = u.toLower();
     } else if (!(ctx_.lookupFunction && ctx_.lookupFunction(u, &fn, &th))) {
+        // On a server every function of the catalogue is callable (set_config among them): only the
+        // aggregates and window functions of the dialect pass through.
+        static const QSet<QString> passThrough = {"COUNT", "SUM",  "MIN",        "MAX",   "AVG",
+                                                  "NULLIF", "ROW_NUMBER", "RANK", "DENSE_RANK"};
+        if (ctx_.target == Target::Postgres && !passThrough.contains(u))
+            throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(u));
         fn = name.text;
         th = hintOf(Seq{name, group(kids)});
     }
@@ -147,7 +154,7 @@ void Translator::rewriteExpr(Seq& s) {
                 params_.append(u);
                 k = params_.size() - 1;
             }
-            out.push_back(raw(QStringLiteral("?%1").arg(k + 1)));
+            out.push_back(raw((ctx_.target == Target::Postgres ? QStringLiteral("$%1") : QStringLiteral("?%1")).arg(k + 1)));
             break;
         }
         case Tok::Ident: {
@@ -384,12 +391,15 @@ void Translator::rewriteConcat(Seq& s) {
         if (k == 0 || k + 1 >= s.size()) throw unsupported(s[k], QStringLiteral("missing operand of ||"));
         size_t start = primaryStart(s, k - 1);
         QStringList operands;
-        operands << render(Seq(s.begin() + start, s.begin() + k));
+        // PostgreSQL has no function taking values of any type: each operand becomes its text first.
+        const bool asText = ctx_.target == Target::Postgres;
+        auto operand = [asText](const QString& t) { return asText ? "ora_txt(" + t + ")" : t; };
+        operands << operand(render(Seq(s.begin() + start, s.begin() + k)));
         size_t e = k;
         while (e < s.size() && s[e].isOp("||")) {
             if (e + 1 >= s.size()) throw unsupported(s[e], QStringLiteral("missing operand of ||"));
             size_t end = primaryEnd(s, e + 1);
-            operands << render(Seq(s.begin() + e + 1, s.begin() + end + 1));
+            operands << operand(render(Seq(s.begin() + e + 1, s.begin() + end + 1)));
             e = end + 1;
         }
         Node r = typed(raw("ora_concat(" + operands.join(", ") + ")"), TypeHint::Text);

@@ -1,0 +1,45 @@
+// Backend: what a Connection needs from the engine behind it. Two implement it: the embedded SQLite
+// file (Engine, engine.h) and a PostgreSQL server (PgEngine, pg_engine.h). Both take the same
+// Oracle-dialect statements and answer with the same results and errors.
+#pragma once
+
+#include "connection.h"
+
+struct sqlite3;
+
+namespace vorta::server {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual Result execute(const QString& sql, const Params& params) = 0;
+
+    virtual bool inTransaction() const = 0;
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    virtual Session& context() = 0;
+    // The file's path, or the server's URL without its password.
+    virtual QString name() const = 0;
+
+    // Runs the schema scripts of a folder (the built-in ones when empty) and what the backend adds.
+    virtual void createSchema(const QString& schemaDir) = 0;
+    virtual void mapOsUser(const QString& osUser, const QString& dbUser) = 0;
+    // The login that VORTA.USUARIO_SO maps to a database user: the OS account on a file, the role
+    // the server authenticated on PostgreSQL.
+    virtual QString loginName() const = 0;
+    virtual void switchUser(const QString& dbUser) = 0;
+    virtual QStringList checkIntegrity() = 0;
+    virtual QString translate(const QString& sql) = 0;
+
+    // The SQLite handle of an embedded file; null on a server.
+    virtual sqlite3* sqliteHandle() const { return nullptr; }
+};
+
+// Runs the *.sql scripts of a folder in name order / one script, through the backend's dialect.
+void runScriptsOn(Backend& b, const QString& dir);
+void runScriptOn(Backend& b, const QString& text);
+
+} // namespace vorta::server

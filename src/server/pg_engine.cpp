@@ -1,0 +1,451 @@
+// PgEngine: opening a session on the server, the login, the session context, running translated
+// statements with their values, results and errors in the embedded server's terms.
+#include "pg_engine.h"
+
+#include "engine.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cmath>
+#include <libpq-fe.h>
+
+namespace vorta::server {
+
+void PgResultFree::operator()(pg_result* r) const {
+    PQclear(r);
+}
+
+namespace {
+
+// Type oids of the values we read and bind (pg_type.h).
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700,
+              kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+
+const char* const kSearchPath = "vorta_sys, vorta, vorta_fin, vorta_fis, vorta_ger, vorta_ven, vorta_rh, public";
+
+Value numberFromText(const QByteArray& t) {
+    bool ok = false;
+    if (!t.contains('.') && !t.contains('e') && !t.contains('E')) {
+        const qint64 i = t.toLongLong(&ok);
+        if (ok && std::fabs(static_cast<double>(i)) < kExactIntegerLimit) return Value(i);
+    }
+    const double d = t.toDouble(&ok);
+    if (!ok) return Value(QString::fromUtf8(t));
+    if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit) return Value(static_cast<qint64>(d));
+    return Value(d);
+}
+
+ColumnType typeOfOid(Oid t, TypeHint hint) {
+    switch (t) {
+    case kBool:
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return ColumnType::Number;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+        return ColumnType::Date;
+    case kBytea:
+        return ColumnType::Blob;
+    default:
+        // A text a function gives back stands for what the statement says the item is.
+        return hint == TypeHint::Unknown ? ColumnType::Text : toColumnType(hint);
+    }
+}
+
+Value valueOf(const pg_result* r, int row, int col, Oid oid, ColumnType type) {
+    if (PQgetisnull(r, row, col)) return Value();
+    const char* p = PQgetvalue(r, row, col);
+    const QByteArray t = QByteArray::fromRawData(p, PQgetlength(r, row, col));
+    switch (oid) {
+    case kBool:
+        return Value(t == "t" ? 1 : 0);
+    case kBytea:
+        return Value::blob(t.startsWith("\\x") ? QByteArray::fromHex(t.mid(2)) : QByteArray(t));
+    case kTimestamp:
+    case kTimestampTz:
+    case kDate:
+        return Value(storageToDate(QString::fromLatin1(t.left(19))));
+    default:
+        break;
+    }
+    if (type == ColumnType::Number) return numberFromText(t);
+    QString s = QString::fromUtf8(t);
+    if (s.isEmpty()) return Value(); // '' is NULL
+    if (type == ColumnType::Date) {
+        QDateTime d = storageToDate(s);
+        if (!d.isValid()) d = parseUserDate(s);
+        return d.isValid() ? Value(d) : Value(s);
+    }
+    return Value(s);
+}
+
+// Unquoted names come back in capitals, as the dialect names them.
+QString columnName(const char* n) {
+    const QString s = QString::fromUtf8(n);
+    return s == s.toLower() ? s.toUpper() : s;
+}
+
+QString upperSchemaName(const char* schema, const char* object) {
+    return QStringLiteral("%1.%2").arg(QString::fromUtf8(schema ? schema : "").toUpper(),
+                                       QString::fromUtf8(object ? object : "").toUpper());
+}
+
+} // namespace
+
+QString urlWithoutPassword(const QString& url) {
+    QUrl u(url);
+    if (!u.isValid()) return QStringLiteral("postgresql://…");
+    u.setPassword(QString());
+    QUrlQuery q(u);
+    if (q.hasQueryItem(QStringLiteral("password"))) {
+        q.removeAllQueryItems(QStringLiteral("password"));
+        u.setQuery(q);
+    }
+    return u.toString();
+}
+
+PgEngine::PgEngine() : translator_([this] {
+    TranslatorContext c;
+    c.target = Target::Postgres;
+    c.lookupFunction = [this](const QString& q, QString* name, TypeHint* type) {
+        auto it = routines_.constFind(q.toUpper());
+        if (it == routines_.constEnd() || !it->isFunction) return false;
+        if (name) *name = it->sqlName;
+        if (type) *type = it->type;
+        return true;
+    };
+    c.columnType = [this](const QString& col) { return columnTypes_.value(col.toUpper(), TypeHint::Unknown); };
+    c.tableColumns = [this](const QString& table) { return tableColumns_.value(table.toUpper()); };
+    c.columnLimit = [this](const QString& table, const QString& column) {
+        return columnLimits_.value(table.toUpper() + '.' + column.toUpper());
+    };
+    c.sessionTable = [this](const QString& table) { return sessionTables_.contains(table.toUpper()); };
+    return c;
+}()) {}
+
+PgEngine::~PgEngine() {
+    if (pg_) PQfinish(pg_);
+}
+
+std::unique_ptr<Backend> openServer(const QString& url, const OpenOptions& opts) {
+    return PgEngine::open(url, opts);
+}
+
+std::unique_ptr<PgEngine> PgEngine::open(const QString& url, const OpenOptions& opts) {
+    std::unique_ptr<PgEngine> e(new PgEngine());
+    e->shownUrl_ = urlWithoutPassword(url);
+    e->pg_ = PQconnectdb(url.toUtf8().constData());
+    if (!e->pg_) throw Error(12541, QStringLiteral("TNS:no listener (%1)").arg(e->shownUrl_));
+    if (PQstatus(e->pg_) != CONNECTION_OK) {
+        const QString why = QString::fromUtf8(PQerrorMessage(e->pg_)).trimmed();
+        if (why.contains(QLatin1String("password")) || why.contains(QLatin1String("authentication")))
+            throw Error(1017, QStringLiteral("invalid username/password; logon denied (%1)").arg(e->shownUrl_));
+        if (why.contains(QLatin1String("database")) && why.contains(QLatin1String("does not exist")))
+            throw Error(12514, QStringLiteral("a base de dados de %1 não existe no servidor").arg(e->shownUrl_));
+        throw Error(12541,
+                    QStringLiteral("não foi possível conectar ao servidor %1: %2").arg(e->shownUrl_, why));
+    }
+    // Routines: their names and kinds are the embedded server's; their bodies live in vorta_sys.
+    {
+        Engine catalogue;
+        catalogue.registerRoutines();
+        for (auto it = catalogue.routines.cbegin(); it != catalogue.routines.cend(); ++it) {
+            Routine r;
+            r.name = it.key();
+            r.sqlName = QString(it.key()).replace('.', "__").toLower();
+            r.type = it->type;
+            r.isFunction = it->isFunction;
+            r.session = !it->isFunction && !it->writesFile;
+            r.minArgs = it->minArgs;
+            r.maxArgs = it->maxArgs;
+            e->routines_.insert(r.name, r);
+        }
+    }
+    e->exec(QStringLiteral("SET client_min_messages = warning; SET DateStyle = ISO, YMD; "
+                           "SET IntervalStyle = postgres; SET search_path = %1")
+                .arg(QLatin1String(kSearchPath)));
+    const auto role = e->rows(QStringLiteral("SELECT rolname::text, rolsuper FROM pg_roles WHERE rolname = session_user"));
+    e->login_ = role[0][0].toString();
+    // The login is the role the server authenticated. Only a superuser, who can change anything in
+    // the database anyway, may name another account to log in as (the tests' OS accounts).
+    QString account = e->login_;
+    if (!opts.osUser.isEmpty() && opts.osUser != e->login_) {
+        if (role[0][1].toInt() != 1)
+            throw Error(1017, QStringLiteral("invalid username/password; logon denied (the role %1 may not log "
+                                             "in as %2)")
+                                  .arg(e->login_, opts.osUser));
+        account = opts.osUser;
+    }
+    const bool fresh = e->rows(QStringLiteral("SELECT to_regclass('vorta_sys.gtt') IS NULL"))[0][0].toInt() == 1;
+    if (fresh && !opts.create)
+        throw Error(1034, QStringLiteral("%1 is not a database of this system (no schema)").arg(e->shownUrl_));
+    if (fresh) {
+        e->install(account);
+    } else {
+        e->createSessionTables();
+        e->loadColumnTypes();
+    }
+    auto who = e->rows(QStringLiteral("SELECT m.usuario, u.codigo_empresa_padrao FROM vorta.usuario_so m "
+                                      "LEFT JOIN vorta.usuario u ON u.usuario = m.usuario WHERE m.os_usuario = $1"),
+                       {Value(account)});
+    if (who.isEmpty())
+        throw Error(1017, QStringLiteral("invalid username/password; logon denied (the account %1 has no database user)")
+                              .arg(account));
+    e->session_.user = who[0][0].toString();
+    e->session_.company = who[0][1].isNull() ? 1 : who[0][1].toDouble();
+    return e;
+}
+
+void PgEngine::checkOpen() const {
+    if (lost_ || PQstatus(pg_) != CONNECTION_OK)
+        throw Error(3114, QStringLiteral("not connected to ORACLE (a conexão com o servidor %1 foi perdida)")
+                              .arg(shownUrl_));
+}
+
+PgResultPtr PgEngine::exec(const QString& sql) {
+    checkOpen();
+    PgResultPtr r(PQexec(pg_, sql.toUtf8().constData()));
+    const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) fail(r.get(), sql);
+    return r;
+}
+
+PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args) {
+    checkOpen();
+    const int n = args.size();
+    std::vector<QByteArray> texts(n);
+    std::vector<const char*> values(n, nullptr);
+    std::vector<int> lengths(n, 0), formats(n, 0);
+    std::vector<Oid> types(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const Value& v = args[i];
+        switch (v.kind()) {
+        case ValueKind::Null:
+            continue;
+        case ValueKind::Integer:
+            texts[i] = QByteArray::number(static_cast<qlonglong>(v.toInt()));
+            types[i] = kNumeric;
+            break;
+        case ValueKind::Double:
+            if (!std::isfinite(v.toDouble()))
+                throw Error(1426, QStringLiteral("numeric overflow (parameter %1)").arg(i + 1));
+            texts[i] = formatNumber(v.toDouble()).toUtf8();
+            types[i] = kNumeric;
+            break;
+        case ValueKind::Text:
+            texts[i] = v.toString().toUtf8();
+            if (texts[i].isEmpty()) continue; // '' is NULL
+            break;
+        case ValueKind::Date:
+            texts[i] = dateToStorage(v.toDateTime()).toUtf8();
+            types[i] = kTimestamp;
+            break;
+        case ValueKind::Blob:
+            texts[i] = v.toBlob();
+            types[i] = kBytea;
+            formats[i] = 1;
+            break;
+        }
+        values[i] = texts[i].constData();
+        lengths[i] = texts[i].size();
+    }
+    const QByteArray text = sql.toUtf8();
+    auto send = [&] {
+        return PgResultPtr(PQexecParams(pg_, text.constData(), n, types.data(), values.data(), lengths.data(),
+                                        formats.data(), 0));
+    };
+    PgResultPtr r = send();
+    ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st == PGRES_FATAL_ERROR && r && (PQtransactionStatus(pg_) == PQTRANS_IDLE || statementSavepoint_)) {
+        // A text value whose type nothing in the statement tells (":x IS NULL" alone) is a text.
+        const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+        if (state && qstrcmp(state, "42P18") == 0) {
+            if (statementSavepoint_) exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt"));
+            for (int i = 0; i < n; ++i)
+                if (types[i] == 0) types[i] = kText;
+            r = send();
+            st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        }
+    }
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) fail(r.get(), sql);
+    return r;
+}
+
+QList<QList<Value>> PgEngine::rows(const QString& sql, const QList<Value>& args) {
+    PgResultPtr r = query(sql, args);
+    QList<QList<Value>> out;
+    const int nc = PQnfields(r.get());
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        QList<Value> row;
+        for (int c = 0; c < nc; ++c) {
+            const Oid oid = PQftype(r.get(), c);
+            row << valueOf(r.get(), i, c, oid, typeOfOid(oid, TypeHint::Unknown));
+        }
+        out << row;
+    }
+    return out;
+}
+
+void PgEngine::fail(pg_result* r, const QString& context) {
+    if (!r || PQstatus(pg_) != CONNECTION_OK) {
+        lost_ = true;
+        throw Error(3113, QStringLiteral("end-of-file on communication channel (a conexão com o servidor %1 "
+                                         "foi perdida; a transação em curso foi desfeita)")
+                              .arg(shownUrl_));
+    }
+    const QString state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+    const QString msg = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+    static const QRegularExpression ora(R"(^ORA-(\d{5}): (.*)$)", QRegularExpression::DotMatchesEverythingOption);
+    if (auto m = ora.match(msg); m.hasMatch()) throw Error(m.captured(1).toInt(), m.captured(2));
+    const char* schema = PQresultErrorField(r, PG_DIAG_SCHEMA_NAME);
+    const char* constraint = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
+    if (state == "23505") throw Error(1, QStringLiteral("unique constraint (%1) violated").arg(upperSchemaName(schema, constraint)));
+    if (state == "23502") {
+        const QString t = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME)).toUpper();
+        const QString c = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_COLUMN_NAME)).toUpper();
+        throw Error(1400, QStringLiteral("cannot insert NULL into (\"%1\".\"%2\".\"%3\")")
+                              .arg(QString::fromUtf8(schema).toUpper(), unmapTableName(t).section('.', -1), c));
+    }
+    if (state == "23503") {
+        if (msg.contains(QLatin1String("still referenced")))
+            throw Error(2292, QStringLiteral("integrity constraint (%1) violated - child record found")
+                                  .arg(upperSchemaName(schema, constraint)));
+        throw Error(2291, QStringLiteral("integrity constraint (%1) violated - parent key not found")
+                              .arg(upperSchemaName(schema, constraint)));
+    }
+    if (state == "42P01") throw Error(942, QStringLiteral("table or view does not exist (%1)").arg(msg));
+    if (state == "42703") {
+        static const QRegularExpression col(R"re(column "?([^" ]+)"? does not exist)re");
+        const auto m = col.match(msg);
+        throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(m.hasMatch() ? m.captured(1).section('.', -1).toUpper() : msg));
+    }
+    if (state == "42883")
+        throw Error(904, QStringLiteral("invalid identifier or wrong number of arguments (%1)").arg(msg));
+    if (state == "42702") throw Error(918, QStringLiteral("column ambiguously defined (%1)").arg(msg));
+    if (state == "42P07" || state == "42710")
+        throw Error(955, QStringLiteral("name is already used by an existing object (%1)").arg(msg));
+    if (state == "42501") throw Error(1031, QStringLiteral("insufficient privileges (%1)").arg(msg));
+    if (state == "22P02" || state == "22018") {
+        if (msg.contains(QLatin1String("timestamp")) || msg.contains(QLatin1String("date")))
+            throw Error(1861, QStringLiteral("literal does not match format string (%1)").arg(msg));
+        throw Error(1722, QStringLiteral("invalid number"));
+    }
+    if (state == "22007" || state == "22008") throw Error(1861, QStringLiteral("literal does not match format string (%1)").arg(msg));
+    if (state == "22001") throw Error(12899, QStringLiteral("value too large for column (%1)").arg(msg));
+    if (state == "22003") throw Error(1438, QStringLiteral("value larger than specified precision allowed for this column"));
+    if (state == "22012") throw Error(1476, QStringLiteral("divisor is equal to zero"));
+    if (state == "55P03") throw Error(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+    if (state == "40P01") throw Error(60, QStringLiteral("deadlock detected while waiting for resource"));
+    if (state == "40001") throw Error(8177, QStringLiteral("can't serialize access for this transaction"));
+    if (state == "57014") throw Error(1013, QStringLiteral("user requested cancel of current operation"));
+    if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P"))) {
+        lost_ = true;
+        throw Error(3113, QStringLiteral("end-of-file on communication channel (%1)").arg(msg));
+    }
+    if (state == "42601") throw Error(933, QStringLiteral("SQL command not properly ended (%1)").arg(msg));
+    Q_UNUSED(context);
+    throw Error(600, QStringLiteral("internal error code, arguments: [%1] [%2]").arg(state, msg));
+}
+
+// The session context travels to the server's settings, where the routines read it, when it changed.
+void PgEngine::syncSession() {
+    if (syncedOnce_ && synced_.user == session_.user && synced_.company == session_.company &&
+        synced_.program == session_.program && synced_.clockOffsetSeconds == session_.clockOffsetSeconds)
+        return;
+    query(QStringLiteral("SELECT set_config('vorta.usuario', $1, false), set_config('vorta.empresa', $2, false), "
+                         "set_config('vorta.programa', $3, false), set_config('vorta.relogio', $4, false)"),
+          {Value(session_.user), Value(formatNumber(session_.company)),
+           Value(session_.program.isEmpty() ? QStringLiteral(" ") : session_.program.toUpper()),
+           Value(QString::number(session_.clockOffsetSeconds))});
+    synced_ = session_;
+    syncedOnce_ = true;
+}
+
+bool PgEngine::sessionIsAdmin() {
+    auto r = rows(QStringLiteral("SELECT administrador FROM vorta.usuario WHERE usuario = $1"), {Value(session_.user)});
+    return !r.isEmpty() && r[0][0].toInt() == 1;
+}
+
+void PgEngine::requireAdmin() {
+    if (trusted_ || sessionIsAdmin()) return;
+    throw Error(1031, QStringLiteral("insufficient privileges"));
+}
+
+void PgEngine::startTransaction() {
+    if (clientTx_) throw Error(600, QStringLiteral("a transaction is already active"));
+    exec(QStringLiteral("BEGIN"));
+    clientTx_ = true;
+}
+
+void PgEngine::commit() {
+    if (!clientTx_) return;
+    clientTx_ = false;
+    exec(QStringLiteral("COMMIT"));
+}
+
+void PgEngine::rollback() {
+    const bool was = clientTx_;
+    clientTx_ = false;
+    // The settings made inside the transaction went with it.
+    syncedOnce_ = false;
+    if (was && !lost_) exec(QStringLiteral("ROLLBACK"));
+}
+
+QString PgEngine::translate(const QString& sql) {
+    Seq s = stripTrailingSemicolon(parseSql(sql));
+    return translator_.translate(s).sql;
+}
+
+void PgEngine::switchUser(const QString& dbUser) {
+    const QString u = dbUser.toUpper();
+    if (u == session_.user) return;
+    if (!sessionIsAdmin()) throw Error(1031, QStringLiteral("insufficient privileges"));
+    auto r = rows(QStringLiteral("SELECT codigo_empresa_padrao FROM vorta.usuario WHERE usuario = $1"), {Value(u)});
+    if (r.isEmpty()) throw Error(1918, QStringLiteral("user '%1' does not exist").arg(u));
+    session_.user = u;
+    session_.company = r[0][0].isNull() ? 1 : r[0][0].toDouble();
+}
+
+void PgEngine::mapOsUser(const QString& osUser, const QString& dbUser) {
+    requireAdmin();
+    query(QStringLiteral("INSERT INTO vorta.usuario_so (os_usuario, usuario) VALUES ($1, $2) "
+                         "ON CONFLICT (os_usuario) DO UPDATE SET usuario = EXCLUDED.usuario"),
+          {Value(osUser), Value(dbUser)});
+}
+
+Result PgEngine::toResult(pg_result* r, const Translation& t) {
+    Result out;
+    out.isQuery = t.kind == Translation::Query;
+    const int nc = PQnfields(r);
+    std::vector<Oid> oids(nc);
+    std::vector<ColumnType> types(nc);
+    for (int c = 0; c < nc; ++c) {
+        oids[c] = PQftype(r, c);
+        Column col;
+        col.name = columnName(PQfname(r, c));
+        TypeHint h = c < t.hints.size() ? t.hints[c] : TypeHint::Unknown;
+        if (h == TypeHint::Unknown) h = columnTypes_.value(col.name, TypeHint::Unknown);
+        types[c] = typeOfOid(oids[c], h);
+        col.type = types[c];
+        out.columns << col;
+    }
+    const int nr = PQntuples(r);
+    out.rows.reserve(nr);
+    for (int i = 0; i < nr; ++i) {
+        QList<Value> row;
+        row.reserve(nc);
+        for (int c = 0; c < nc; ++c)
+            row << valueOf(r, i, c, oids[c], types[c]);
+        out.rows << std::move(row);
+    }
+    if (!out.isQuery) out.rowsAffected = QByteArray(PQcmdTuples(r)).toInt();
+    return out;
+}
+
+} // namespace vorta::server

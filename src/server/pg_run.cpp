@@ -1,0 +1,433 @@
+// PgEngine: statements, blocks and DDL on the server, with the embedded server's rules: a failing
+// statement undoes only itself, a block is atomic up to its own COMMITs, DDL and the security tables
+// are for administrators.
+#include "engine.h"
+#include "pg_engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+#include <libpq-fe.h>
+
+namespace vorta::server {
+
+namespace {
+
+const char* const kSchemas[] = {"vorta", "vorta_fin", "vorta_fis", "vorta_ger", "vorta_ven", "vorta_rh"};
+
+// The table a DML statement writes, as the SQLite name, or empty.
+QString writtenTable(const Seq& s) {
+    size_t i = 0;
+    if (s.empty()) return QString();
+    if (s[0].isWord("INSERT"))
+        i = 2;
+    else if (s[0].isWord("UPDATE"))
+        i = 1;
+    else if (s[0].isWord("DELETE"))
+        i = s.size() > 1 && s[1].isWord("FROM") ? 2 : 1;
+    else
+        return QString();
+    if (i >= s.size() || s[i].type != Tok::Ident) return QString();
+    if (isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot)
+        return mapTableName(s[i].upper(), s[i + 2].upper());
+    return s[i].upper();
+}
+
+bool isTypeContext(const Seq& s, size_t i) {
+    // A type follows a column name: "NAME TYPE" inside the column list.
+    return i > 0 && (s[i - 1].type == Tok::Ident || s[i - 1].type == Tok::QIdent);
+}
+
+} // namespace
+
+Result PgEngine::execute(const QString& sql, const Params& params) {
+    checkOpen();
+    syncSession();
+    if (auto it = cache_.find(sql); it != cache_.end()) return run(*it->second, params);
+    if (auto it = blockCache_.find(sql); it != blockCache_.end()) return runBlock(*it->second, params);
+    Seq s = parseSql(sql);
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
+    const QString first = s[0].upper();
+    if (first == "BEGIN" || first == "DECLARE") {
+        auto b = std::make_unique<CachedBlock>();
+        b->stmts = splitBlock(s);
+        b->prepared.resize(b->stmts.size());
+        if (blockCache_.size() > kBlockCacheLimit) blockCache_.clear();
+        CachedBlock& block = *b;
+        blockCache_.emplace(sql, std::move(b));
+        return runBlock(block, params);
+    }
+    s = stripTrailingSemicolon(s);
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
+    if (first == "COMMIT" && s.size() <= 2) {
+        commit();
+        return Result();
+    }
+    if (first == "ROLLBACK" && s.size() <= 2) {
+        rollback();
+        return Result();
+    }
+    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
+        first == "ALTER") {
+        requireAdmin();
+        executeDdl(s);
+        return Result();
+    }
+    if (first == "SET" && s.size() > 1 && s[1].isWord("ROLE")) {
+        executeSetRole(s, params);
+        return Result();
+    }
+    std::unique_ptr<Cached> c = prepare(s);
+    if (cache_.size() > kStatementCacheLimit) cache_.clear();
+    Cached& st = *c;
+    cache_.emplace(sql, std::move(c));
+    return run(st, params);
+}
+
+std::unique_ptr<PgEngine::Cached> PgEngine::prepare(const Seq& stmt) {
+    auto c = std::make_unique<Cached>();
+    c->t = translator_.translate(stmt);
+    const QString table = writtenTable(stmt);
+    c->writesSecurity = !table.isEmpty() && isSecurityTable(table);
+    return c;
+}
+
+Result PgEngine::run(Cached& c, const Params& params) {
+    if (c.writesSecurity) requireAdmin();
+    QList<Value> args;
+    args.reserve(c.t.params.size());
+    for (const QString& name : c.t.params) {
+        const Value* v = params.find(name);
+        if (!v) throw Error(1008, QStringLiteral("not all variables bound (%1)").arg(name));
+        args << *v;
+    }
+    // Inside a transaction a failing statement undoes only itself, as on the embedded server;
+    // PostgreSQL would otherwise refuse everything up to the rollback.
+    const bool inTx = PQtransactionStatus(pg_) == PQTRANS_INTRANS;
+    if (!inTx) return toResult(query(c.t.sql, args).get(), c.t);
+    exec(QStringLiteral("SAVEPOINT vorta_stmt"));
+    statementSavepoint_ = true;
+    PgResultPtr r;
+    try {
+        r = query(c.t.sql, args);
+    } catch (...) {
+        statementSavepoint_ = false;
+        if (!lost_) exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt; RELEASE SAVEPOINT vorta_stmt"));
+        throw;
+    }
+    statementSavepoint_ = false;
+    exec(QStringLiteral("RELEASE SAVEPOINT vorta_stmt"));
+    return toResult(r.get(), c.t);
+}
+
+Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
+    const bool ownTx = PQtransactionStatus(pg_) == PQTRANS_IDLE;
+    exec(ownTx ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorta_block"));
+    bool savepoint = !ownTx;
+    try {
+        for (size_t index = 0; index < b.stmts.size(); ++index) {
+            const Seq& s = b.stmts[index];
+            const QString first = s[0].upper();
+            if (first == "NULL" && s.size() == 1) continue;
+            if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
+                exec(first == "COMMIT" ? QStringLiteral("COMMIT; BEGIN") : QStringLiteral("ROLLBACK; BEGIN"));
+                if (first == "ROLLBACK") syncedOnce_ = false;
+                savepoint = false;
+                continue;
+            }
+            if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+                if (!b.prepared[index]) b.prepared[index] = prepare(s);
+                run(*b.prepared[index], params);
+                continue;
+            }
+            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" || first == "LOOP" ||
+                first == "RAISE" || first == "EXCEPTION")
+                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
+                                      .arg(s[0].text));
+            callFromBlock(b, index, params);
+        }
+    } catch (...) {
+        if (!lost_) {
+            if (ownTx)
+                PgResultPtr(PQexec(pg_, "ROLLBACK"));
+            else if (savepoint)
+                PgResultPtr(PQexec(pg_, "ROLLBACK TO SAVEPOINT vorta_block; RELEASE SAVEPOINT vorta_block"));
+            else
+                PgResultPtr(PQexec(pg_, "ROLLBACK; BEGIN"));
+            syncedOnce_ = false;
+        }
+        throw;
+    }
+    if (ownTx)
+        exec(QStringLiteral("COMMIT"));
+    else if (savepoint)
+        exec(QStringLiteral("RELEASE SAVEPOINT vorta_block"));
+    return Result();
+}
+
+void PgEngine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
+    const Seq& s = b.stmts[index];
+    QStringList parts;
+    size_t k = 0;
+    while (k < s.size() && s[k].type == Tok::Ident) {
+        parts << s[k].upper();
+        if (k + 1 < s.size() && s[k + 1].type == Tok::Dot)
+            k += 2;
+        else {
+            ++k;
+            break;
+        }
+    }
+    const QString name = parts.join('.');
+    auto rit = routines_.constFind(name);
+    if (parts.isEmpty() || rit == routines_.constEnd())
+        throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
+                              .arg(name.isEmpty() ? s[0].text : name));
+    QList<Value> args;
+    if (k < s.size()) {
+        if (s[k].type != Tok::Group || k + 1 != s.size())
+            throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
+        if (!s[k].kids.empty()) {
+            if (!b.prepared[index]) {
+                Seq sel{ident("SELECT")};
+                sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
+                b.prepared[index] = prepare(sel);
+            }
+            Result ar = run(*b.prepared[index], params);
+            if (!ar.rows.isEmpty()) args = ar.rows[0];
+        }
+    }
+    if (args.size() < rit->minArgs || args.size() > rit->maxArgs)
+        throw Error(6550,
+                    QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+    callRoutine(*rit, args);
+}
+
+void PgEngine::callRoutine(const Routine& r, const QList<Value>& a) {
+    if (r.session) {
+        if (r.name == "VORTA.PKG_VORTA.SET_EMPRESA") {
+            bool ok = false;
+            const double c = a[0].toDouble(&ok);
+            if (!ok) throw Error(6502, QStringLiteral("PL/SQL: numeric or value error"));
+            session_.company = c;
+            syncSession();
+        } else if (r.name == "VORTA.PKG_SEGURANCA.HABILITA_ROLE") {
+            auto h = rows(QStringLiteral("SELECT senha_hash FROM vorta.seguranca_role WHERE role = $1"),
+                          {Value(a[0].toString().toUpper())});
+            const QString stored = h.isEmpty() ? QString() : h[0][0].toString();
+            if (stored.isEmpty() || hashRolePassword(stored.section('$', 0, 0), a[1].toString()) != stored)
+                throw Error(1979, QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
+        } else if (r.name == "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA") {
+            exec(QStringLiteral("DELETE FROM pg_temp.vorta_fis__inconsistencia_contabil_pendente"));
+        }
+        // SET_NLS_PARAMETERS: dates and numbers already travel in the forms it asks for.
+        return;
+    }
+    QStringList marks;
+    for (int i = 0; i < a.size(); ++i)
+        marks << QStringLiteral("$%1").arg(i + 1);
+    query(QStringLiteral("SELECT vorta_sys.%1(%2)").arg(r.sqlName, marks.join(", ")), a);
+}
+
+void PgEngine::executeSetRole(const Seq& s, const Params& params) {
+    if (s.size() < 6 || !s[3].isWord("IDENTIFIED") || !s[4].isWord("BY"))
+        throw Error(1924, QStringLiteral("role not granted or does not exist"));
+    const QString pw = s[5].type == Tok::Param ? params.value(s[5].text).toString() : s[5].text;
+    callRoutine(routines_.value(QStringLiteral("VORTA.PKG_SEGURANCA.HABILITA_ROLE")), {Value(s[2].upper()), Value(pw)});
+}
+
+// DDL of the schema scripts, written for PostgreSQL: Oracle types to theirs, USER and SYSDATE to the
+// dialect's functions, index names without schema, session-private tables as temporary tables.
+void PgEngine::executeDdl(const Seq& stmt) {
+    std::function<void(Seq&, bool)> rewrite = [&](Seq& s, bool types) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            Node& n = s[i];
+            if (n.type == Tok::Group) {
+                rewrite(n.kids, types);
+                continue;
+            }
+            if (n.type != Tok::Ident) continue;
+            const QString u = n.upper();
+            if (isSchemaName(u) && i + 2 < s.size() && s[i + 1].type == Tok::Dot && s[i + 2].type == Tok::Ident) {
+                const QString mapped = mapTableName(u, s[i + 2].upper());
+                if (sessionTables_.contains(mapped)) {
+                    n = raw(QStringLiteral("pg_temp.") + mapped.toLower());
+                    s.erase(s.begin() + i + 1, s.begin() + i + 3);
+                }
+                continue;
+            }
+            if (u == "SYSDATE") n = raw(QStringLiteral("ora_sysdate()"));
+            else if (u == "USER") n = raw(QStringLiteral("ora_user()"));
+            else if (u == "CONSTRAINTS" && i > 0 && s[i - 1].isWord("CASCADE")) n = raw(QString());
+            else if (u == "NOCACHE" || u == "NOORDER") n = raw(QString());
+            else if (u == "NOCYCLE") n = raw(QStringLiteral("NO CYCLE"));
+            else if (u == "NOMAXVALUE") n = raw(QStringLiteral("NO MAXVALUE"));
+            else if (types && isTypeContext(s, i)) {
+                if (u == "VARCHAR2" || u == "NVARCHAR2" || u == "CHAR" || u == "NCHAR") n = raw(QStringLiteral("varchar"));
+                else if (u == "NUMBER") n = raw(QStringLiteral("numeric"));
+                else if (u == "DATE") n = raw(QStringLiteral("timestamp(0)"));
+                else if (u == "BLOB" || u == "RAW") n = raw(QStringLiteral("bytea"));
+                else if (u == "CLOB") n = raw(QStringLiteral("text"));
+            } else if ((u == "CHAR" || u == "BYTE") && i > 0 && s[i - 1].type == Tok::Number) {
+                n = raw(QString()); // VARCHAR2(30 CHAR): PostgreSQL counts characters
+            }
+        }
+    };
+    Seq s = stmt;
+    const QString first = s[0].upper();
+    const bool createTable = first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(4, s.size()),
+                                                              [](const Node& n) { return n.isWord("TABLE"); });
+    if (createTable && s.size() > 6 && s[1].isWord("GLOBAL") && s[2].isWord("TEMPORARY")) {
+        // CREATE GLOBAL TEMPORARY TABLE schema.name (...) ON COMMIT ...: each session makes its own.
+        if (!(s[4].type == Tok::Ident && isSchemaName(s[4].upper()) && s[5].type == Tok::Dot))
+            throw Error(903, QStringLiteral("invalid table name"));
+        const QString mapped = mapTableName(s[4].upper(), s[6].upper());
+        Seq rest(s.begin() + 7, s.end());
+        rewrite(rest, true);
+        // A temporary table may not refer to permanent ones.
+        if (!rest.empty() && rest[0].type == Tok::Group) {
+            std::vector<Seq> items = [&] {
+                std::vector<Seq> out(1);
+                for (const Node& n : rest[0].kids) {
+                    if (n.type == Tok::Comma) out.emplace_back();
+                    else out.back().push_back(n);
+                }
+                return out;
+            }();
+            Seq kept;
+            for (const Seq& it : items) {
+                const bool fk = std::any_of(it.begin(), it.end(), [](const Node& n) {
+                    return n.isWord("REFERENCES") || n.isWord("FOREIGN");
+                });
+                if (fk) continue;
+                if (!kept.empty()) kept.push_back(raw(QStringLiteral(",")));
+                kept.insert(kept.end(), it.begin(), it.end());
+            }
+            rest[0].kids = kept;
+        }
+        const QString ddl = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pg_temp.%1 %2").arg(mapped.toLower(), render(rest));
+        exec(ddl);
+        query(QStringLiteral("INSERT INTO vorta_sys.gtt (name, ddl) VALUES ($1, $2)"), {Value(mapped), Value(ddl)});
+        sessionTables_.insert(mapped);
+    } else if (first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(5, s.size()),
+                                                [](const Node& n) { return n.isWord("VIEW"); })) {
+        size_t v = 0;
+        while (!s[v].isWord("VIEW"))
+            ++v;
+        size_t as = v + 1;
+        while (as < s.size() && !s[as].isWord("AS"))
+            ++as;
+        if (as + 1 >= s.size()) throw Error(905, QStringLiteral("missing keyword AS"));
+        Seq name(s.begin() + v + 1, s.begin() + as);
+        Seq select(s.begin() + as + 1, s.end());
+        const Translation t = translator_.translate(select);
+        const QString head = render(Seq(s.begin(), s.begin() + v + 1));
+        exec(QStringLiteral("%1 %2 AS %3").arg(head, render(name), t.sql));
+    } else if (first == "DROP" && s.size() >= 5 && s[1].isWord("TABLE") && s[2].type == Tok::Ident &&
+               isSchemaName(s[2].upper()) && sessionTables_.contains(mapTableName(s[2].upper(), s[4].upper()))) {
+        const QString mapped = mapTableName(s[2].upper(), s[4].upper());
+        query(QStringLiteral("DELETE FROM vorta_sys.gtt WHERE name = $1"), {Value(mapped)});
+        exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(mapped.toLower()));
+        sessionTables_.remove(mapped);
+    } else {
+        const bool index = first == "CREATE" && (s[1].isWord("INDEX") || (s[1].isWord("UNIQUE") && s.size() > 2 && s[2].isWord("INDEX")));
+        if (index) {
+            // PostgreSQL puts an index in its table's schema and takes no schema in its name.
+            const size_t at = s[1].isWord("UNIQUE") ? 3 : 2;
+            if (at + 2 < s.size() && s[at].type == Tok::Ident && isSchemaName(s[at].upper()) && s[at + 1].type == Tok::Dot)
+                s.erase(s.begin() + at, s.begin() + at + 2);
+        }
+        rewrite(s, createTable || first == "ALTER");
+        exec(render(s));
+    }
+    cache_.clear();
+    blockCache_.clear();
+    loadColumnTypes();
+}
+
+void PgEngine::createSessionTables() {
+    for (const auto& r : rows(QStringLiteral("SELECT name, ddl FROM vorta_sys.gtt ORDER BY seq"))) {
+        exec(r[1].toString());
+        sessionTables_.insert(r[0].toString().toUpper());
+    }
+}
+
+void PgEngine::loadColumnTypes() {
+    columnTypes_.clear();
+    tableColumns_.clear();
+    columnLimits_.clear();
+    const auto cols = rows(QStringLiteral(
+        "SELECT CASE WHEN c.relnamespace = pg_my_temp_schema() OR n.nspname = 'vorta_sys' THEN upper(c.relname) "
+        "ELSE upper(n.nspname) || '__' || upper(c.relname) END, upper(a.attname), "
+        "format_type(a.atttypid, a.atttypmod) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.relkind IN ('r', 'v', 'p') AND a.attnum > 0 "
+        "AND NOT a.attisdropped AND (n.nspname IN ('vorta', 'vorta_fin', 'vorta_fis', 'vorta_ger', 'vorta_ven', "
+        "'vorta_rh', 'vorta_sys') OR c.relnamespace = pg_my_temp_schema()) ORDER BY c.oid, a.attnum"));
+    static const QRegularExpression sized(R"(^(character varying|numeric)\((\d+)(?:,(\d+))?\))");
+    for (const auto& r : cols) {
+        const QString table = r[0].toString(), col = r[1].toString(), type = r[2].toString();
+        TypeHint h = TypeHint::Unknown;
+        if (type.startsWith(QLatin1String("timestamp")) || type == "date") h = TypeHint::Date;
+        else if (type == "bytea") h = TypeHint::Blob;
+        else if (type.startsWith(QLatin1String("character")) || type == "text") h = TypeHint::Text;
+        else if (type.startsWith(QLatin1String("numeric")) || type == "integer" || type == "bigint" ||
+                 type == "smallint" || type == "double precision")
+            h = TypeHint::Number;
+        if (!columnTypes_.contains(col) && h != TypeHint::Unknown) columnTypes_.insert(col, h);
+        tableColumns_[table].append({col, h});
+        if (const auto m = sized.match(type); m.hasMatch()) {
+            const QString decl = m.captured(1) == "numeric"
+                                     ? QStringLiteral("NUMBER(%1,%2)").arg(m.captured(2), m.captured(3).isEmpty() ? "0" : m.captured(3))
+                                     : QStringLiteral("VARCHAR2(%1)").arg(m.captured(2));
+            const ColumnLimit l = columnLimitOf(decl);
+            if (l.kind != ColumnLimit::None) columnLimits_.insert(table + '.' + col, l);
+        }
+    }
+}
+
+// A new database: the schemas, the server's own tables, the dialect's functions and routines, the
+// schema scripts and the creator's login, in one transaction: a failure leaves the database empty.
+void PgEngine::install(const QString& account) {
+    trusted_ = 1;
+    startTransaction();
+    try {
+        QString ddl = QStringLiteral("SET LOCAL check_function_bodies = false;");
+        for (const char* schema : kSchemas)
+            ddl += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;").arg(QLatin1String(schema));
+        ddl += QStringLiteral(
+            "CREATE SCHEMA IF NOT EXISTS vorta_sys;"
+            "CREATE TABLE vorta_sys.gtt (seq serial PRIMARY KEY, name text NOT NULL, ddl text NOT NULL);"
+            "CREATE TABLE vorta_sys.dual (dummy varchar(1)); INSERT INTO vorta_sys.dual VALUES ('X');");
+        exec(ddl);
+        const QDir dir(QStringLiteral(":/vorta/postgresql"));
+        const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+        if (files.isEmpty()) throw Error(1034, QStringLiteral("the server's routines are missing from this build"));
+        for (const QString& f : files) {
+            QFile file(dir.filePath(f));
+            if (!file.open(QIODevice::ReadOnly)) throw Error(1034, QStringLiteral("cannot read %1").arg(f));
+            try {
+                exec(QString::fromUtf8(file.readAll()));
+            } catch (const Error& err) {
+                throw Error(err.code(), QStringLiteral("%1: %2").arg(f, err.message()));
+            }
+        }
+        loadColumnTypes();
+        createSchema(QString());
+        mapOsUser(account, QStringLiteral("VORTA_ADMIN"));
+        commit();
+    } catch (...) {
+        trusted_ = 0;
+        rollback();
+        sessionTables_.clear();
+        throw;
+    }
+    trusted_ = 0;
+}
+
+void PgEngine::createSchema(const QString& schemaDir) {
+    runScriptsOn(*this, schemaDir.isEmpty() ? QStringLiteral(":/vorta/schema") : schemaDir);
+}
+
+} // namespace vorta::server
