@@ -42,7 +42,7 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(v, 'YYYY-MM-DD HH24:MI:SS') $$;
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_numero(v text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN v ~ '^[ \t\n\v\f\r]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]{1,4})?[ \t\n\v\f\r]*$'
-                THEN btrim(v, E' \t\n\v\f\r')::numeric END
+                THEN v::numeric END
 $$;
 
 -- Trims the blanks Qt counts as white space (ASCII controls and the Unicode separators).
@@ -375,19 +375,20 @@ $$;
 CREATE OR REPLACE FUNCTION vorta_sys.vorta__pkg_seguranca__define_senha_role(role text, senha text)
 RETURNS void
 LANGUAGE plpgsql AS $$
+#variable_conflict use_column
 DECLARE
     salt text;
 BEGIN
     IF NOT vorta_sys.rotina_administrador() THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-01031: insufficient privileges';
     END IF;
-    IF coalesce(senha, '') !~ '^[ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789]{29}$' THEN
+    IF coalesce($2, '') !~ '^[ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789]{29}$' THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
             MESSAGE = 'ORA-20001: A senha do papel deve ter 29 letras maiúsculas e dígitos!';
     END IF;
     salt := encode(uuid_send(gen_random_uuid()), 'hex');
     INSERT INTO vorta.seguranca_role (role, senha_hash)
-    VALUES (upper(coalesce(role, '')), vorta_sys.rotina_hash_senha(salt, senha))
+    VALUES (upper(coalesce($1, '')), vorta_sys.rotina_hash_senha(salt, $2))
     ON CONFLICT (role) DO UPDATE SET senha_hash = excluded.senha_hash;
 END
 $$;
