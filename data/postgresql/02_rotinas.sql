@@ -4,8 +4,9 @@
 --
 -- Arguments: every routine has a core overload taking text, so a parameter of unknown type resolves
 -- to it; the numeric (and, for one-argument routines, timestamp) overloads pass their values on as
--- the embedded server sees them (a number in its shortest text, a date as 'yyyy-mm-dd hh:mi:ss').
--- The core then reads a number the way SQLite applies numeric affinity, so '7', ' 7 ' and 7 agree.
+-- the embedded server sees them (a number in its shortest text, a date as dd/mm/yyyy [hh:mi:ss]).
+-- The core then reads a number the way SQLite applies numeric affinity, so '7', ' 7 ' and 7 agree,
+-- and a text in the storage form of a date as that date.
 --
 -- Session context: the settings vorta.usuario, vorta.empresa and vorta.programa (empty or unset mean
 -- user '', company 1, program ''). Session-private tables are pg_temp.<schema>__<table>.
@@ -27,15 +28,38 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- A value as text the way the embedded server hands it to a routine: numbers without trailing zeros,
--- dates in their storage form.
-CREATE OR REPLACE FUNCTION vorta_sys.rotina_texto(v text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT v $$;
-
+-- dates as dd/mm/yyyy, with the time unless it is midnight.
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_texto(v numeric) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT trim_scale(v)::text $$;
 
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_texto(v timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$ SELECT to_char(v, 'YYYY-MM-DD HH24:MI:SS') $$;
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT to_char(v, CASE WHEN v::time = '00:00:00' THEN 'DD/MM/YYYY' ELSE 'DD/MM/YYYY HH24:MI:SS' END)
+$$;
+
+-- The embedded server reads a text in the storage form of a date ('yyyy-mm-dd hh:mi:ss') as that
+-- date, and a routine then sees it as dd/mm/yyyy; an impossible date there reads as ''.
+CREATE OR REPLACE FUNCTION vorta_sys.rotina_texto(v text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    a integer;
+    m integer;
+    d integer;
+BEGIN
+    IF v IS NULL OR v !~ '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$' THEN
+        RETURN v;
+    END IF;
+    a := substr(v, 1, 4)::integer;
+    m := substr(v, 6, 2)::integer;
+    d := substr(v, 9, 2)::integer;
+    IF a = 0 OR m NOT BETWEEN 1 AND 12 OR d < 1
+       OR d > extract(day FROM make_date(a, m, 1) + interval '1 month' - interval '1 day')
+       OR substr(v, 12, 2)::integer > 23 OR substr(v, 15, 2)::integer > 59 OR substr(v, 18, 2)::integer > 59 THEN
+        RETURN '';
+    END IF;
+    RETURN vorta_sys.rotina_texto(v::timestamp);
+END
+$$;
 
 -- The number a text stands for, as SQLite reads it against a numeric column: blanks around, a sign,
 -- decimals with '.', an exponent. NULL for anything else (no comma, no NaN or Infinity).
@@ -146,7 +170,7 @@ $$;
 CREATE OR REPLACE FUNCTION vorta_sys.vorta__pkg_erro__mensagem_erro(texto text) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    t text := coalesce(texto, '');
+    t text := coalesce(vorta_sys.rotina_texto(texto), '');
     m text[];
     linhas text[];
     mantidas text[];
@@ -178,7 +202,7 @@ $$;
 -- The digits of a text; NULL when there are none.
 CREATE OR REPLACE FUNCTION vorta_sys.vorta__so_numero(texto text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT nullif(regexp_replace(texto, '[^0-9]', '', 'g'), '')
+    SELECT nullif(regexp_replace(vorta_sys.rotina_texto(texto), '[^0-9]', '', 'g'), '')
 $$;
 
 -- Title number with its instalment laid out by the suffix format: at most three characters, 9 a
@@ -188,7 +212,7 @@ CREATE OR REPLACE FUNCTION vorta_sys.vorta_fin__pkg_titulo_receber__formatanumer
     empresa text, numero text, parcela text, separador text, formato text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-    f text := coalesce(formato, '');
+    f text := coalesce(vorta_sys.rotina_texto(formato), '');
     p numeric;
     digitos text;
     largura integer;
@@ -200,7 +224,7 @@ BEGIN
         RETURN NULL;
     END IF;
     IF nullif(parcela, '') IS NULL THEN
-        RETURN numero;
+        RETURN nullif(vorta_sys.rotina_texto(numero), '');
     END IF;
     -- A text that is no number counts as instalment 0, as the embedded server reads it.
     p := round(coalesce(vorta_sys.rotina_numero(parcela), 0));
@@ -212,7 +236,7 @@ BEGIN
         RETURN NULL;
     END IF;
     largura := CASE WHEN strpos(f, '0') = 0 THEN 0 ELSE length(f) - strpos(f, '0') + 1 END;
-    RETURN numero || coalesce(separador, '') || lpad(digitos, greatest(largura, length(digitos)), '0');
+    RETURN vorta_sys.rotina_texto(numero) || coalesce(vorta_sys.rotina_texto(separador), '') || lpad(digitos, greatest(largura, length(digitos)), '0');
 END
 $$;
 
@@ -264,7 +288,7 @@ BEGIN
        FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
-            MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(id, ''));
+            MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(vorta_sys.rotina_texto(id), ''));
     END IF;
     IF e.situacao = 'C' THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
@@ -291,7 +315,7 @@ BEGIN
     PERFORM 1 FROM vorta_fin.extrato_bancario x WHERE x.id_extrato_bancario = n FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
-            MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(id, ''));
+            MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(vorta_sys.rotina_texto(id), ''));
     END IF;
     SELECT string_agg(format('%I = NULL', a.attname), ', ' ORDER BY a.attnum) INTO sets
       FROM pg_attribute a
@@ -448,7 +472,9 @@ BEGIN
         FOREACH args IN ARRAY combos LOOP
             tipos := string_to_array(args, ',');
             CONTINUE WHEN tipos <@ ARRAY['text'];
-            SELECT string_agg(format('vorta_sys.rotina_texto($%s)', k), ', ' ORDER BY k) INTO call
+            SELECT string_agg(CASE tipos[k] WHEN 'text' THEN format('$%s', k)
+                                            ELSE format('vorta_sys.rotina_texto($%s)', k) END, ', ' ORDER BY k)
+              INTO call
               FROM generate_series(1, array_length(tipos, 1)) k;
             EXECUTE format('CREATE OR REPLACE FUNCTION vorta_sys.%I(%s) RETURNS %s LANGUAGE sql %s AS %L',
                            r.nome, args, r.retorno, r.volatilidade,

@@ -167,9 +167,22 @@ BEGIN
                                 vorta_sys.vorta__pkg_erro__mensagem_erro(c.entrada), c.esperado);
     END LOOP;
     PERFORM pg_temp.confere('mensagem_erro de número', vorta_sys.vorta__pkg_erro__mensagem_erro(12.50), '12.5');
+    -- Dates, and texts in the storage form of a date, read as dd/mm/yyyy (an impossible one as '').
     PERFORM pg_temp.confere('mensagem_erro de data',
                             vorta_sys.vorta__pkg_erro__mensagem_erro('2026-03-04 05:06:07'::timestamp),
-                            '2026-03-04 05:06:07');
+                            '04/03/2026 05:06:07');
+    PERFORM pg_temp.confere('mensagem_erro de data sem hora',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('2026-03-04'::timestamp), '04/03/2026');
+    PERFORM pg_temp.confere('mensagem_erro de texto de data',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('2026-01-02 00:00:00'), '02/01/2026');
+    PERFORM pg_temp.confere('mensagem_erro de texto de data impossível',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('2026-02-29 00:00:00'), NULL);
+    PERFORM pg_temp.confere('mensagem_erro de texto de data do ano zero',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('0000-01-02 00:00:00'), NULL);
+    PERFORM pg_temp.confere('mensagem_erro de texto de data bissexta',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('2024-02-29 23:59:59'), '29/02/2024 23:59:59');
+    PERFORM pg_temp.confere('mensagem_erro de texto quase data',
+                            vorta_sys.vorta__pkg_erro__mensagem_erro('2026-01-02T00:00:00'), '2026-01-02T00:00:00');
 END
 $$;
 
@@ -183,7 +196,9 @@ BEGIN
     PERFORM pg_temp.confere('so_numero inteiro', vorta_sys.vorta__so_numero(42), '42');
     PERFORM pg_temp.confere('so_numero decimal', vorta_sys.vorta__so_numero(-12.50), '125');
     PERFORM pg_temp.confere('so_numero data', vorta_sys.vorta__so_numero('2026-01-02 03:04:05'::timestamp),
-                            '20260102030405');
+                            '02012026030405');
+    PERFORM pg_temp.confere('so_numero texto de data', vorta_sys.vorta__so_numero('2026-01-02 03:04:05'),
+                            '02012026030405');
 END
 $$;
 
@@ -217,7 +232,10 @@ BEGIN
         ($q$'1', '5', 'abc', '/', '999'$q$, '5/0'),     -- a text that is no number reads as 0
         ($q$'1', '5', '1e1', '/', '009'$q$, '5/010'),
         ($q$'x', '5', ' 3 ', '/', '999'$q$, '5/3'),
-        ($q$NULL, '5', '', '/', '999'$q$, '5')) t(argumentos, esperado) LOOP
+        ($q$NULL, '5', '', '/', '999'$q$, '5'),
+        ($q$1, '2026-13-45 00:00:00', 1, '/', '999'$q$, '/1'),
+        ($q$1, '2026-01-02 00:00:00', 1, '2026-01-02 03:04:05', '999'$q$, '02/01/202602/01/2026 03:04:051')
+        ) t(argumentos, esperado) LOOP
         EXECUTE format('SELECT vorta_sys.vorta_fin__pkg_titulo_receber__formatanumerotituloreceber(%s)',
                        c.argumentos) INTO obtido;
         PERFORM pg_temp.confere('formatanumerotituloreceber(' || c.argumentos || ')', obtido, c.esperado);
@@ -302,7 +320,10 @@ BEGIN
         ('99999', 'ORA-20001: Extrato bancário 99999 não encontrado!'),
         ('99999.50', 'ORA-20001: Extrato bancário 99999.5 não encontrado!'),
         ($q$'abc'$q$, 'ORA-20001: Extrato bancário abc não encontrado!'),
-        ('NULL', 'ORA-20001: Extrato bancário  não encontrado!')) t(argumento, esperado) LOOP
+        ('NULL', 'ORA-20001: Extrato bancário  não encontrado!'),
+        ($q$'2026-02-01 00:00:00'$q$, 'ORA-20001: Extrato bancário 01/02/2026 não encontrado!'),
+        ($q$'2026-02-01 10:00:00'::timestamp$q$, 'ORA-20001: Extrato bancário 01/02/2026 10:00:00 não encontrado!')
+        ) t(argumento, esperado) LOOP
         PERFORM pg_temp.confere('exclui_extrato_bancario(' || c.argumento || ')',
                                 pg_temp.erro_de(format(exclui, c.argumento)), c.esperado);
     END LOOP;
