@@ -6,8 +6,9 @@
 --   - the tables of data/schema (schemas vorta, vorta_fin, vorta_fis, vorta_ven, ...), the session's
 --     temporary table pg_temp.vorta_fis__inconsistencia_contabil_pendente, the sequence
 --     vorta_fin.sq_fechamento_comissao_frete and the routines installed;
---   - the custom settings vorta.usuario, vorta.empresa and vorta.programa defined (any value): the
---     cases set them with set_config(..., true), so the caller's values are back after the rollback.
+--   - nothing of the session settings: the cases set vorta.usuario, vorta.empresa and
+--     vorta.programa themselves with set_config(..., true), so the caller's values (as the client
+--     sets them at connection) are back after the rollback.
 -- No rows are needed. The script adds its own (codes 9xx / 9xxx, users CASO_*) inside one
 -- transaction and rolls it back; only the sequence keeps the values the copies took.
 
