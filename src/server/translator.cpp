@@ -285,6 +285,10 @@ void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
         i += 3;
     } else if (s[i].type == Tok::Ident) {
         bare = s[i].upper();
+        // On a server a bare name could reach its catalogue (pg_settings changes settings): only the
+        // tables and views of the schema are names here.
+        if (ctx_.target == Target::Postgres && (!ctx_.tableColumns || ctx_.tableColumns(bare).isEmpty()))
+            throw Error(942, QStringLiteral("table or view does not exist (%1)").arg(bare));
         out.push_back(raw(bare));
         i += 1;
     } else {
