@@ -192,10 +192,30 @@ QString unmapTableName(const QString& n) {
     return n;
 }
 
+QString postgresQuoted(const QString& name) {
+    QString out = name;
+    for (QChar& c : out)
+        c = c.isUpper() ? c.toLower() : c.isLower() ? c.toUpper() : c;
+    out.replace('"', QLatin1String("\"\""));
+    return '"' + out + '"';
+}
+
+void Translator::markQuoted(Node& n) const {
+    if (ctx_.target == Target::Postgres && n.type == Tok::QIdent) n.emitted = postgresQuoted(n.text);
+}
+
+void Translator::markQuoted(Seq& s) const {
+    for (Node& n : s) {
+        markQuoted(n);
+        if (n.type == Tok::Group) markQuoted(n.kids);
+    }
+}
+
 Translation Translator::translate(const Seq& stmtIn) {
     params_.clear();
     usesNextval_ = false;
     Seq s = stmtIn;
+    markQuoted(s);
     Translation t;
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement"));
     const QString first = s[0].upper();
