@@ -810,6 +810,8 @@ END
 $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_number(d timestamp, fmt text) RETURNS numeric
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_number(d) $$;
+CREATE OR REPLACE FUNCTION vorta_sys.ora_to_number(d timestamp, fmt numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_number(d) $$;
 
 -- ---------------------------------------------------------------------------------------------
 -- Texts. The text taken apart is the value's text as in a concatenation (ora_txt); counts and
