@@ -28,22 +28,35 @@ $$;
 -- A date and time, or NULL when the parts do not make one (month 13, 30 February, hour 24).
 CREATE OR REPLACE FUNCTION vorta_sys.ora__ymdhms(y integer, mo integer, d integer, h integer, mi integer,
                                                  s integer) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF y BETWEEN 1 AND 9999 AND mo BETWEEN 1 AND 12 AND d >= 1
+       AND d <= (CASE WHEN mo = 2 THEN (CASE WHEN (y % 4 = 0 AND y % 100 <> 0) OR y % 400 = 0 THEN 29 ELSE 28 END)
+                      WHEN mo IN (4, 6, 9, 11) THEN 30 ELSE 31 END)
+       AND h BETWEEN 0 AND 23 AND mi BETWEEN 0 AND 59 AND s BETWEEN 0 AND 59 THEN
+        RETURN make_timestamp(y, mo, d, h, mi, s);
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+-- Whether a text has the storage form of a date (its fields may still make no date). Cheap, and
+-- inlined, so that the common texts pass without a call.
+CREATE OR REPLACE FUNCTION vorta_sys.ora__is_stored(t text) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN y BETWEEN 1 AND 9999 AND mo BETWEEN 1 AND 12 AND d >= 1
-                     AND d <= CASE WHEN mo = 2 THEN CASE WHEN (y % 4 = 0 AND y % 100 <> 0) OR y % 400 = 0
-                                                         THEN 29 ELSE 28 END
-                                   WHEN mo IN (4, 6, 9, 11) THEN 30 ELSE 31 END
-                     AND h BETWEEN 0 AND 23 AND mi BETWEEN 0 AND 59 AND s BETWEEN 0 AND 59
-                THEN make_timestamp(y, mo, d, h, mi, s)::timestamp(0) END
+    SELECT length(t) = 19 AND t ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$'
 $$;
 
 -- The date a text in storage form holds; NULL for any other text.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__stored(t text) RETURNS timestamp(0)
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN length(t) = 19 AND t ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$'
-                THEN vorta_sys.ora__ymdhms(substr(t, 1, 4)::integer, substr(t, 6, 2)::integer,
-                                           substr(t, 9, 2)::integer, substr(t, 12, 2)::integer,
-                                           substr(t, 15, 2)::integer, substr(t, 18, 2)::integer) END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF vorta_sys.ora__is_stored(t) THEN
+        RETURN vorta_sys.ora__ymdhms(substr(t, 1, 4)::integer, substr(t, 6, 2)::integer, substr(t, 9, 2)::integer,
+                                     substr(t, 12, 2)::integer, substr(t, 15, 2)::integer, substr(t, 18, 2)::integer);
+    END IF;
+    RETURN NULL;
+END
 $$;
 
 -- A text read as a date the way a user or the storage writes it: dd/mm/yyyy [hh:mi[:ss]] or
@@ -68,24 +81,21 @@ BEGIN
 END
 $$;
 
--- dd/mm/yyyy, the text of a date in concatenations and conversions. Built from its fields: to_char is
--- only stable, and this must stay immutable to be inlined.
+-- dd/mm/yyyy, the text of a date in concatenations and conversions. These formats hold only digits,
+-- so to_char gives the same text whatever the session's settings.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__dtxt(d timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT lpad(extract(day FROM d)::integer::text, 2, '0') || '/' ||
-           lpad(extract(month FROM d)::integer::text, 2, '0') || '/' ||
-           lpad(extract(year FROM d)::integer::text, 4, '0')
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    RETURN to_char(d, 'DD/MM/YYYY');
+END
 $$;
 
 -- yyyy-mm-dd hh:mi:ss, the storage form: a date in a text result.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__stxt(d timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT lpad(extract(year FROM d)::integer::text, 4, '0') || '-' ||
-           lpad(extract(month FROM d)::integer::text, 2, '0') || '-' ||
-           lpad(extract(day FROM d)::integer::text, 2, '0') || ' ' ||
-           lpad(extract(hour FROM d)::integer::text, 2, '0') || ':' ||
-           lpad(extract(minute FROM d)::integer::text, 2, '0') || ':' ||
-           lpad(floor(extract(second FROM d))::integer::text, 2, '0')
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    RETURN to_char(d, 'YYYY-MM-DD HH24:MI:SS');
+END
 $$;
 
 -- The text of a number: no exponent, no trailing zeros after the point ("1.5", "100", "-0.01").
@@ -147,8 +157,13 @@ $$;
 -- ---------------------------------------------------------------------------------------------
 
 CREATE OR REPLACE FUNCTION vorta_sys.ora_txt(t text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT coalesce(vorta_sys.ora__dtxt(vorta_sys.ora__stored(t)), NULLIF(t, ''))
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF vorta_sys.ora__is_stored(t) THEN
+        RETURN coalesce(vorta_sys.ora__dtxt(vorta_sys.ora__stored(t)), t);
+    END IF;
+    RETURN NULLIF(t, '');
+END
 $$;
 
 CREATE OR REPLACE FUNCTION vorta_sys.ora_txt(x numeric) RETURNS text
@@ -199,7 +214,7 @@ $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_deq(a text, b text) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN a IS NULL OR b IS NULL THEN a IS NULL AND b IS NULL
-                WHEN vorta_sys.ora__stored(a) IS NULL AND vorta_sys.ora__stored(b) IS NULL THEN a = b
+                WHEN NOT (vorta_sys.ora__is_stored(a) OR vorta_sys.ora__is_stored(b)) THEN a = b
                 ELSE vorta_sys.ora__deq_dates(a, b) END
 $$;
 
@@ -511,6 +526,58 @@ BEGIN
 END
 $$;
 
+-- The same date format as a format of PostgreSQL's to_char, so that a constant format is translated
+-- once when the statement is planned; NULL where only the walk above gives the text (MON, which is
+-- in Portuguese, and formats it refuses).
+CREATE OR REPLACE FUNCTION vorta_sys.ora__date_fmt(fmt text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+    f text := upper(fmt);
+    n integer := length(fmt);
+    i integer := 1;
+    e integer;
+    fm boolean := false;
+    res text := '';
+    tok text;
+    c text;
+BEGIN
+    WHILE i <= n LOOP
+        tok := NULL;
+        IF substr(f, i, 2) = 'FM' THEN
+            fm := NOT fm;
+            i := i + 2;
+        ELSIF substr(f, i, 4) IN ('YYYY', 'HH24', 'HH12') THEN
+            tok := substr(f, i, 4);
+            i := i + 4;
+        ELSIF substr(f, i, 3) = 'MON' THEN
+            RETURN NULL;
+        ELSIF substr(f, i, 2) IN ('YY', 'MM', 'DD', 'HH', 'MI', 'SS') THEN
+            tok := substr(f, i, 2);
+            i := i + 2;
+        ELSE
+            c := substr(fmt, i, 1);
+            IF c = '"' THEN
+                e := strpos(substr(fmt, i + 1), '"');
+                IF e = 0 OR strpos(substr(fmt, i + 1, e - 1), '\') > 0 THEN
+                    RETURN NULL;
+                END IF;
+                res := res || substr(fmt, i, e + 1);
+                i := i + e + 1;
+            ELSIF strpos('/-:., ;', c) > 0 THEN
+                res := res || c;
+                i := i + 1;
+            ELSE
+                RETURN NULL;
+            END IF;
+        END IF;
+        IF tok IS NOT NULL THEN
+            res := res || CASE WHEN fm THEN 'FM' ELSE '' END || CASE WHEN tok = 'HH' THEN 'HH12' ELSE tok END;
+        END IF;
+    END LOOP;
+    RETURN res;
+END
+$$;
+
 -- A number by an Oracle format: 9 (a digit or a blank), 0 (a digit or a zero), G or ',' (group),
 -- D or '.' (decimal point), a leading FM (no padding blanks) and then S (a '+' for positives). The
 -- sign sits just left of the first digit, a blank for positives without S. Rounded half away from
@@ -607,27 +674,38 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(d timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora__dtxt(d) $$;
+-- Stable only because to_char is: the formats it is given hold no text that depends on settings.
+-- Being inlined, a constant format is translated once per statement.
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(d timestamp, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN d IS NULL THEN NULL
-                WHEN fmt IS NULL OR fmt = '' THEN vorta_sys.ora__dtxt(d)
+                WHEN fmt IS NULL OR fmt = '' THEN to_char(d, 'DD/MM/YYYY')
+                WHEN vorta_sys.ora__date_fmt(fmt) IS NOT NULL THEN NULLIF(to_char(d, vorta_sys.ora__date_fmt(fmt)), '')
                 ELSE vorta_sys.ora__fmt_date(d, fmt) END
 $$;
 -- A text: a date in storage form is formatted as a date; with a format anything else must be a
 -- number; without one the text stays as it is.
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(t text, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN t IS NULL THEN NULL
-                WHEN vorta_sys.ora__stored(t) IS NOT NULL THEN vorta_sys.ora_to_char(vorta_sys.ora__stored(t), fmt)
-                WHEN fmt IS NULL OR fmt = '' THEN NULLIF(t, '')
-                ELSE vorta_sys.ora__fmt_num(vorta_sys.ora__num_or_fail(t), fmt) END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+DECLARE
+    d timestamp := vorta_sys.ora__stored(t);
+BEGIN
+    IF t IS NULL THEN
+        RETURN NULL;
+    ELSIF d IS NOT NULL THEN
+        RETURN vorta_sys.ora_to_char(d, fmt);
+    ELSIF fmt IS NULL OR fmt = '' THEN
+        RETURN NULLIF(t, '');
+    END IF;
+    RETURN vorta_sys.ora__fmt_num(vorta_sys.ora__num_or_fail(t), fmt);
+END
 $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(t text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_char(t, NULL::text) $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(x numeric, fmt numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_char(x, vorta_sys.ora_txt(fmt)) $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(d timestamp, fmt numeric) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_char(d, vorta_sys.ora_txt(fmt)) $$;
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_char(d, vorta_sys.ora_txt(fmt)) $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_char(t text, fmt numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_char(t, vorta_sys.ora_txt(fmt)) $$;
 
@@ -719,10 +797,13 @@ END
 $$;
 
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_date(t text, fmt text) RETURNS timestamp(0)
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN t IS NULL THEN NULL
-                WHEN vorta_sys.ora__stored(t) IS NOT NULL THEN vorta_sys.ora__stored(t)
-                ELSE vorta_sys.ora__parse_date(btrim(t, E' \t\n\r\f\v'), fmt) END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF t IS NULL THEN
+        RETURN NULL;
+    END IF;
+    RETURN coalesce(vorta_sys.ora__stored(t), vorta_sys.ora__parse_date(btrim(t, E' \t\n\r\f\v'), fmt));
+END
 $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_date(t text) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_date(t, NULL::text) $$;
@@ -737,11 +818,15 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT d::timestamp(0) $$;
 
 -- A text written to a DATE column: dd/mm/yyyy, with hh24:mi:ss when it has a ':'.
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_date_implicit(t text) RETURNS timestamp(0)
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN t IS NULL THEN NULL
-                WHEN vorta_sys.ora__stored(t) IS NOT NULL THEN vorta_sys.ora__stored(t)
-                ELSE vorta_sys.ora__parse_date(btrim(t, E' \t\n\r\f\v'),
-                         CASE WHEN strpos(t, ':') > 0 THEN 'DD/MM/YYYY HH24:MI:SS' ELSE 'DD/MM/YYYY' END) END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF t IS NULL THEN
+        RETURN NULL;
+    END IF;
+    RETURN coalesce(vorta_sys.ora__stored(t),
+                    vorta_sys.ora__parse_date(btrim(t, E' \t\n\r\f\v'),
+                        CASE WHEN strpos(t, ':') > 0 THEN 'DD/MM/YYYY HH24:MI:SS' ELSE 'DD/MM/YYYY' END));
+END
 $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_to_date_implicit(d timestamp) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT d::timestamp(0) $$;
@@ -820,28 +905,44 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT vorta_sys.ora_to_number(d) $$;
 
 -- LPAD/RPAD: cut to w characters, or filled to w with repeats of p; NULL for w < 1 or no p.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__pad(s text, w bigint, p text, to_right boolean) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN s IS NULL OR w IS NULL OR w < 1 OR p IS NULL OR p = '' THEN NULL
-                WHEN to_right THEN rpad(s, least(w, 2147483647)::integer, p)
-                ELSE lpad(s, least(w, 2147483647)::integer, p) END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF s IS NULL OR w IS NULL OR w < 1 OR p IS NULL OR p = '' THEN
+        RETURN NULL;
+    ELSIF to_right THEN
+        RETURN rpad(s, least(w, 2147483647)::integer, p);
+    END IF;
+    RETURN lpad(s, least(w, 2147483647)::integer, p);
+END
 $$;
 
 -- LTRIM/RTRIM/TRIM: the characters of the set taken off one or both ends.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__trim(s text, chars text, from_left boolean, from_right boolean) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT NULLIF(CASE WHEN from_left AND from_right THEN btrim(s, chars)
-                       WHEN from_left THEN ltrim(s, chars) ELSE rtrim(s, chars) END, '')
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF from_left AND from_right THEN
+        RETURN NULLIF(btrim(s, chars), '');
+    ELSIF from_left THEN
+        RETURN NULLIF(ltrim(s, chars), '');
+    END IF;
+    RETURN NULLIF(rtrim(s, chars), '');
+END
 $$;
 
 -- SUBSTR: position 0 is 1, a negative one counts from the end; NULL outside the text or for a
 -- length below 1.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__substr(s text, st bigint, len bigint) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN s IS NULL OR st IS NULL OR len IS NULL OR len < 1 THEN NULL
-                WHEN st >= 0 THEN NULLIF(substr(s, greatest(least(st, 2147483647), 1)::integer,
-                                                least(len, 2147483647)::integer), '')
-                WHEN length(s) + st < 0 THEN NULL
-                ELSE NULLIF(substr(s, (length(s) + st + 1)::integer, least(len, 2147483647)::integer), '') END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF s IS NULL OR st IS NULL OR len IS NULL OR len < 1 THEN
+        RETURN NULL;
+    ELSIF st >= 0 THEN
+        RETURN NULLIF(substr(s, greatest(least(st, 2147483647), 1)::integer, least(len, 2147483647)::integer), '');
+    ELSIF length(s) + st < 0 THEN
+        RETURN NULL;
+    END IF;
+    RETURN NULLIF(substr(s, (length(s) + st + 1)::integer, least(len, 2147483647)::integer), '');
+END
 $$;
 
 -- INSTR: where the n-th occurrence of sub starts, searching forwards from st, or backwards from the
@@ -904,10 +1005,13 @@ $$;
 
 -- REPLACE: without a search text the text stays; without a replacement the matches go.
 CREATE OR REPLACE FUNCTION vorta_sys.ora__replace(s text, search text, repl text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN s IS NULL THEN NULL
-                WHEN search IS NULL THEN s
-                ELSE NULLIF(replace(s, search, coalesce(repl, '')), '') END
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    IF search IS NULL THEN
+        RETURN s;
+    END IF;
+    RETURN NULLIF(replace(s, search, coalesce(repl, '')), '');
+END
 $$;
 
 -- One overload per type each position takes: the value's text (ora_txt), a count (ora__int).
