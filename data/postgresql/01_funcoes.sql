@@ -1574,12 +1574,13 @@ BEGIN
     RETURN vorta_sys.ora_check_number(vorta_sys.ora__num_or_fail(v), p, s, label);
 END
 $$;
+-- A date in a NUMBER column: refused as when a date is converted to a number.
 CREATE OR REPLACE FUNCTION vorta_sys.ora_check_number(v timestamp, p numeric, s numeric, label text) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 BEGIN
     IF v IS NULL THEN
         RETURN NULL;
     END IF;
-    PERFORM vorta_sys.ora__raise(932, 'inconsistent datatypes: expected NUMBER got DATE');
+    PERFORM vorta_sys.ora__raise(932, 'inconsistent datatypes: expected NUMBER');
 END
 $$;

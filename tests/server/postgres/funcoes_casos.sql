@@ -283,6 +283,7 @@ INSERT INTO caso (expr, esperado, tipo, origem) VALUES
     ('ora_last_day(''ontem'')', 'ORA-01858: a non-numeric character was found where a numeric was expected', NULL, 'LAST_DAY(:x); SQLite: '),
     ('ora_arith(timestamp ''2024-01-05 13:04:09'', ''-'', ''2024-01-01 13:04:09'')', 'ORA-01722: invalid number', NULL, 'TO_DATE(''05/01/2024 13:04:09'',''DD/MM/YYYY HH24:MI:SS'') - :x; SQLite: 4'),
     ('ora_to_char(12345678901234567.25)', '12345678901234567.25', NULL, 'TO_CHAR(12345678901234567.25); SQLite: 12345678901234568'),
+    ('ora_to_number(timestamp ''2024-01-05 13:04:09'', 999)', 'ORA-01722: invalid number', NULL, 'TO_NUMBER(:x,999); SQLite: ORA-01008: not all variables bound (X)'),
     ('ora_check_length(''abcde'', 5, ''"VORTA_FIN"."T_CASO"."V"'')', 'abcde', 'text', 'INSERT V <- :x'),
     ('ora_check_length(''ação!!'', 5, ''"VORTA_FIN"."T_CASO"."V"'')', 'ORA-12899: value too large for column "VORTA_FIN"."T_CASO"."V" (actual: 6, maximum: 5)', NULL, 'INSERT V <- :x'),
     ('ora_check_length(123.450, 5, ''"VORTA_FIN"."T_CASO"."V"'')', 'ORA-12899: value too large for column "VORTA_FIN"."T_CASO"."V" (actual: 6, maximum: 5)', 'text', 'INSERT V <- 123.45'),
@@ -298,6 +299,11 @@ INSERT INTO caso (expr, esperado, tipo, origem) VALUES
     ('ora_check_number(''abc'', 5, 2, ''"VORTA_FIN"."T_CASO"."N"'')', 'ORA-01722: invalid number', NULL, 'INSERT N <- :x'),
     ('ora_check_number(2.5, 3, 0, ''"VORTA_FIN"."T_CASO"."I"'')', '3', NULL, 'INSERT I <- 2.5'),
     ('ora_check_number(123456789.123, 0, 0, ''"VORTA_FIN"."T_CASO"."M"'')', '123456789.123', NULL, 'INSERT M <- 123456789.123'),
+    ('ora_check_number(''NaN''::numeric, 5, 2, ''"VORTA_FIN"."T_CASO"."N"'')', 'ORA-01426: numeric overflow ("VORTA_FIN"."T_CASO"."N")', NULL, 'ora_check_number of NaN'),
+    ('ora_check_number(''-Infinity''::numeric, 0, 0, ''"VORTA_FIN"."T_CASO"."M"'')', 'ORA-01426: numeric overflow ("VORTA_FIN"."T_CASO"."M")', NULL, 'ora_check_number of -infinity'),
+    ('ora_check_number(ora_to_number_implicit(timestamp ''2024-01-05''), 5, 2, ''"VORTA_FIN"."T_CASO"."N"'')', 'ORA-00932: inconsistent datatypes: expected NUMBER', NULL, 'INSERT N <- :x'),
+    ('ora_check_number(timestamp ''2024-01-05'', 5, 2, ''"VORTA_FIN"."T_CASO"."N"'')', 'ORA-00932: inconsistent datatypes: expected NUMBER', NULL, 'ora_check_number of a date'),
+    ('ora_check_length(timestamp ''2024-01-05'', 5, ''"VORTA_FIN"."T_CASO"."V"'')', 'ORA-12899: value too large for column "VORTA_FIN"."T_CASO"."V" (actual: 19, maximum: 5)', NULL, 'INSERT V <- :x'),
     ('ora_to_date_implicit(''05/01/2024 13:04:09'')', '2024-01-05 13:04:09', 'timestamp without time zone', 'INSERT D <- :x'),
     ('ora_to_date_implicit(''05/01/2024'')', '2024-01-05 00:00:00', NULL, 'INSERT D <- :x'),
     ('ora_to_date_implicit(''5/13/2024'')', 'ORA-01843: not a valid month', NULL, 'INSERT D <- :x; SQLite: ORA-01843: a non-numeric character was found where a numeric was expected'),
@@ -472,6 +478,12 @@ SELECT pg_temp.igual(:'r', '2024-01-04 01:04:09', 'data menos parâmetro');
 PREPARE p_char AS SELECT ora_to_char($1, $2) AS r;
 EXECUTE p_char('1234.5', 'FM999G990D00') \gset
 SELECT pg_temp.igual(:'r', '1,234.50', 'to_char de parâmetros');
+
+PREPARE p_dchar AS SELECT ora_to_char(timestamp '2024-01-05 13:04:09', $1) AS r;
+EXECUTE p_dchar('FMDD "de" MON "de" YYYY, HH24:MI') \gset
+SELECT pg_temp.igual(:'r', '5 de JAN de 2024, 13:4', 'formato de data em parâmetro, com mês');
+EXECUTE p_dchar('DD.MM.YY HH:MI:SS') \gset
+SELECT pg_temp.igual(:'r', '05.01.24 01:04:09', 'formato de data em parâmetro');
 
 PREPARE p_num AS SELECT ora_check_number($1, 5, 2, '"VORTA_FIN"."T_CASO"."N"')::text AS r;
 EXECUTE p_num('12,345') \gset
