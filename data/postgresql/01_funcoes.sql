@@ -8,8 +8,10 @@
 -- them: an unknown value goes to the text overload. Where the result type depends on the contents of
 -- a text, the result is text and the client converts it by the expected type.
 --
--- Functions that can raise an error are PL/pgSQL; the others are plain SQL so that the planner can
--- inline them. Everything is CREATE OR REPLACE: the file can run again on a database that has it.
+-- Small functions are plain SQL so that the planner inlines them. Those that raise an error, and those
+-- that use an argument several times (the planner would not inline them when the argument is itself a
+-- call, and a SQL function that is not inlined is slower than PL/pgSQL), are PL/pgSQL. Everything is
+-- CREATE OR REPLACE: the file can run again on a database that has it.
 
 CREATE SCHEMA IF NOT EXISTS vorta_sys;
 
