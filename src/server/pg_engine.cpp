@@ -341,7 +341,7 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     if (state == "42883")
         throw Error(904, QStringLiteral("invalid identifier or wrong number of arguments (%1)").arg(msg));
     if (state == "42702") throw Error(918, QStringLiteral("column ambiguously defined (%1)").arg(msg));
-    if (state == "42P07" || state == "42710")
+    if (state == "42P07" || state == "42710" || state == "42809")
         throw Error(955, QStringLiteral("name is already used by an existing object (%1)").arg(msg));
     if (state == "42501") throw Error(1031, QStringLiteral("insufficient privileges (%1)").arg(msg));
     if (state == "22P02" || state == "22018") {

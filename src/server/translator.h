@@ -110,6 +110,8 @@ private:
     TypeHint scopedType(const Seq& ref) const;
     // The node naming a schema table: the SQLite name, written as the target names it.
     Node tableNode(const QString& schema, const QString& name) const;
+    // How a bound value is written: ?1 on SQLite, $1 on PostgreSQL.
+    QChar paramMark() const { return ctx_.target == Target::Postgres ? QChar('$') : QChar('?'); }
     // Sets the target's text of the quoted names of a statement (and of one name).
     void markQuoted(Seq& s) const;
     void markQuoted(Node& n) const;

@@ -207,8 +207,8 @@ void Translator::convertComparedValues(Seq& s) {
     // (Oracle's ORA-01722), instead of SQLite's ordering of every number before every text.
     if (scopes_.empty()) return;
     const size_t n = s.size();
-    auto lone = [](const Node& x) {
-        return x.type == Tok::String || (x.type == Tok::Raw && x.text.startsWith('?'));
+    auto lone = [this](const Node& x) {
+        return x.type == Tok::String || (x.type == Tok::Raw && x.text.startsWith(paramMark()));
     };
     auto isCmp = [](const Node& x) {
         return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") ||
@@ -300,7 +300,7 @@ Translator::Operand Translator::operandKind(const Seq& s, size_t a, size_t b) co
         const Node& x = s[a];
         if (x.type == Tok::String) return Operand::Text;
         if (x.type == Tok::Number) return Operand::Number;
-        if (x.type == Tok::Raw && x.text.startsWith('?')) return Operand::Text; // a bound value
+        if (x.type == Tok::Raw && x.text.startsWith(paramMark())) return Operand::Text; // a bound value
         if (x.type == Tok::Raw) return fromType(x.valueType);
         if ((x.type == Tok::Ident || x.type == Tok::QIdent) && !isKeyword(x) &&
             scopedType(Seq{x}) == TypeHint::Number)
