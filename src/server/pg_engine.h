@@ -80,6 +80,7 @@ private:
     void callRoutine(const Routine& r, const QList<Value>& args);
     void executeSetRole(const Seq& stmt, const Params& params);
     void executeDdl(const Seq& stmt);
+    void numberRowsByKey(const Seq& createTable);
     void install(const QString& account); // maps account to the administrator
     void createSessionTables();
     void loadColumnTypes();

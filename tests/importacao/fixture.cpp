@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "base/error.h"
+#include "common/bancos.h"
 #include "dataset/query.h"
 #include "tools/extrato/command_support.h"
 
@@ -115,13 +116,34 @@ const QString kContaAdministrador = QStringLiteral("importacao-administrador");
 
 void ImportacaoTest::SetUpTestSuite() {
     if (!modelo_.isEmpty()) return;
-    static QTemporaryDir pasta;
-    modelo_ = pasta.filePath(QStringLiteral("modelo.db"));
     server::OpenOptions o;
     o.create = true;
-    auto c = server::Connection::open(modelo_, o);
-    c->loadDemo();
-    c->mapOsUser(kContaAdministrador, QStringLiteral("VORTA_ADMIN"));
+    auto prepara = [](server::Connection& c) {
+        c.loadDemo();
+        c.mapOsUser(kContaAdministrador, QStringLiteral("VORTA_ADMIN"));
+    };
+    if (vorta::test::noPostgres()) {
+        modelo_ = vorta::test::modeloPg(QStringLiteral("importacao"), o, prepara);
+        return;
+    }
+    static QTemporaryDir pasta;
+    modelo_ = pasta.filePath(QStringLiteral("modelo.db"));
+    prepara(*server::Connection::open(modelo_, o));
+}
+
+QString ImportacaoTest::copiaBanco(const QString& origem, const QString& arquivo) {
+    if (vorta::test::noPostgres())
+        return vorta::test::novoBancoPg(origem.contains(QLatin1String("://")) ? vorta::test::nomeDoBanco(origem) : origem);
+    QFile::remove(arquivo);
+    EXPECT_TRUE(QFile::copy(origem, arquivo)) << arquivo.toStdString();
+    return arquivo;
+}
+
+void ImportacaoTest::apagaBanco(const QString& banco) {
+    if (vorta::test::noPostgres())
+        vorta::test::apagaBancoPg(banco);
+    else
+        QFile::remove(banco);
 }
 
 std::unique_ptr<server::Connection> ImportacaoTest::administrador() {
@@ -132,8 +154,7 @@ std::unique_ptr<server::Connection> ImportacaoTest::administrador() {
 
 void ImportacaoTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    caminhoBanco = dir.filePath(QStringLiteral("demo.db"));
-    ASSERT_TRUE(QFile::copy(modelo_, caminhoBanco));
+    caminhoBanco = copiaBanco(modelo_, dir.filePath(QStringLiteral("demo.db")));
     conexao = server::Connection::open(caminhoBanco);
     db = std::make_unique<dataset::Database>(QStringLiteral("Data_Base"));
     db->attach(conexao.get());
@@ -144,6 +165,7 @@ void ImportacaoTest::TearDown() {
     sessao.reset();
     db.reset();
     conexao.reset();
+    if (vorta::test::noPostgres()) apagaBanco(caminhoBanco);
 }
 
 QString ImportacaoTest::grava(const QString& nome, const QByteArray& conteudo) {

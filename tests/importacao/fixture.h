@@ -63,6 +63,9 @@ struct Importacao {
 
 class ImportacaoTest : public ::testing::Test {
 protected:
+    // A copy of a database (a file, or a database of the test cluster) kept as arquivo; its place.
+    static QString copiaBanco(const QString& origem, const QString& arquivo);
+    static void apagaBanco(const QString& banco);
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;

@@ -237,10 +237,7 @@ TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
     db.reset();
     conexao.reset();
     const auto copia = [&](const QString& nome) {
-        const QString destino = dir.filePath(nome);
-        QFile::remove(destino);
-        EXPECT_TRUE(QFile::copy(caminhoBanco, destino)) << destino.toStdString();
-        return destino;
+        return copiaBanco(caminhoBanco, dir.filePath(nome));
     };
 
     // The dry run: the whole write, naming its statements.
@@ -291,7 +288,7 @@ TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
                       3);
         }
         conexao.reset();
-        QFile::remove(banco);
+        apagaBanco(banco);
     }
 }
 
