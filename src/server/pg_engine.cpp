@@ -218,7 +218,7 @@ PgResultPtr PgEngine::exec(const QString& sql) {
     return r;
 }
 
-PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args) {
+PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool guarded) {
     checkOpen();
     const int n = args.size();
     std::vector<QByteArray> texts(n);
@@ -259,25 +259,68 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args) {
     }
     const QByteArray text = sql.toUtf8();
     auto send = [&] {
-        return PgResultPtr(PQexecParams(pg_, text.constData(), n, types.data(), values.data(), lengths.data(),
-                                        formats.data(), 0));
+        if (!guarded)
+            return PgResultPtr(PQexecParams(pg_, text.constData(), n, types.data(), values.data(),
+                                            lengths.data(), formats.data(), 0));
+        return sendGuarded(text, n, types.data(), values.data(), lengths.data(), formats.data());
+    };
+    // A failed statement inside a transaction is undone alone, back to its savepoint.
+    auto undo = [&] {
+        if (guarded && !lost_ && PQstatus(pg_) == CONNECTION_OK)
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt; RELEASE SAVEPOINT vorta_stmt"));
     };
     PgResultPtr r = send();
     ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (st == PGRES_FATAL_ERROR && r && (PQtransactionStatus(pg_) == PQTRANS_IDLE || statementSavepoint_)) {
+    if (st == PGRES_FATAL_ERROR && r && (guarded || PQtransactionStatus(pg_) == PQTRANS_IDLE)) {
         // A text value whose type nothing in the statement tells (":x IS NULL" alone) is a text.
         const char* state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
         if (state && qstrcmp(state, "42P18") == 0) {
-            if (statementSavepoint_) exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt"));
+            undo();
             for (int i = 0; i < n; ++i)
                 if (types[i] == 0) types[i] = kText;
             r = send();
             st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         }
     }
-    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) fail(r.get(), sql);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        undo();
+        fail(r.get(), sql);
+    }
     return r;
 }
+
+// The savepoint, the statement and the savepoint's release in one round trip (libpq's pipeline);
+// the statement's own result, or the savepoint's failure. A failed statement leaves the savepoint
+// for the caller to roll back to.
+PgResultPtr PgEngine::sendGuarded(const QByteArray& sql, int n, const Oid* types, const char* const* values,
+                                  const int* lengths, const int* formats) {
+    if (!PQenterPipelineMode(pg_)) return nullptr;
+    const bool sent = PQsendQueryParams(pg_, "SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+                      PQsendQueryParams(pg_, sql.constData(), n, types, values, lengths, formats, 0) &&
+                      PQsendQueryParams(pg_, "RELEASE SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+                      PQpipelineSync(pg_);
+    PgResultPtr out;
+    if (sent) {
+        for (int q = 0; q < 3; ++q) {
+            while (PGresult* r = PQgetResult(pg_)) {
+                const ExecStatusType st = PQresultStatus(r);
+                if (!out && (q == 1 || st == PGRES_FATAL_ERROR))
+                    out.reset(r);
+                else
+                    PQclear(r);
+            }
+        }
+        // The sync point, then nothing.
+        while (PGresult* r = PQgetResult(pg_)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+    }
+    PQexitPipelineMode(pg_);
+    return out;
+}
+
 
 QList<QList<Value>> PgEngine::rows(const QString& sql, const QList<Value>& args) {
     PgResultPtr r = query(sql, args);

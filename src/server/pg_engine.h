@@ -66,7 +66,9 @@ private:
 
     // Native statements: without parameters (several at once), and with values bound by position.
     PgResultPtr exec(const QString& sql);
-    PgResultPtr query(const QString& sql, const QList<Value>& args);
+    PgResultPtr query(const QString& sql, const QList<Value>& args, bool guarded = false);
+    PgResultPtr sendGuarded(const QByteArray& sql, int n, const unsigned int* types, const char* const* values,
+                            const int* lengths, const int* formats);
     QList<QList<Value>> rows(const QString& sql, const QList<Value>& args = {});
     [[noreturn]] void fail(pg_result* r, const QString& context);
     void checkOpen() const;
@@ -97,7 +99,6 @@ private:
     bool clientTx_ = false;
     bool lost_ = false;
     int trusted_ = 0;
-    bool statementSavepoint_ = false; // the running statement has the savepoint vorta_stmt
 
     QHash<QString, Routine> routines_;
     QSet<QString> sessionTables_; // SQLite names of the session-private tables

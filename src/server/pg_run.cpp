@@ -106,23 +106,19 @@ Result PgEngine::run(Cached& c, const Params& params) {
     // Inside a transaction a failing statement undoes only itself, as on the embedded server;
     // PostgreSQL would otherwise refuse everything up to the rollback.
     const bool inTx = PQtransactionStatus(pg_) == PQTRANS_INTRANS;
-    if (!inTx) return toResult(query(c.t.sql, args).get(), c.t);
-    exec(QStringLiteral("SAVEPOINT vorta_stmt"));
-    statementSavepoint_ = true;
-    PgResultPtr r;
-    try {
-        r = query(c.t.sql, args);
-    } catch (...) {
-        statementSavepoint_ = false;
-        if (!lost_) exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt; RELEASE SAVEPOINT vorta_stmt"));
-        throw;
-    }
-    statementSavepoint_ = false;
-    exec(QStringLiteral("RELEASE SAVEPOINT vorta_stmt"));
-    return toResult(r.get(), c.t);
+    return toResult(query(c.t.sql, args, inTx).get(), c.t);
 }
 
 Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
+    // One statement is atomic by itself: no transaction or savepoint of the block's own.
+    if (b.stmts.size() == 1) {
+        const QString first = b.stmts[0][0].upper();
+        if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+            if (!b.prepared[0]) b.prepared[0] = prepare(b.stmts[0]);
+            run(*b.prepared[0], params);
+            return Result();
+        }
+    }
     const bool ownTx = PQtransactionStatus(pg_) == PQTRANS_IDLE;
     exec(ownTx ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorta_block"));
     bool savepoint = !ownTx;
