@@ -90,7 +90,7 @@ TEST_F(BancoDasFerramentas, VortaDbNomeiaOBancoQuandoNaoHaDb) {
     EXPECT_TRUE(QFile::exists(novo));
     s = roda(VORTA_SQL_TOOL, {"--init"}, novo);
     EXPECT_EQ(s.status, 6);
-    EXPECT_TRUE(s.err.contains(QLatin1String("já existe"))) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("já existe"))) << s.err.toStdString();
 }
 
 TEST_F(BancoDasFerramentas, VortaDbNosSubcomandosDoExtratoENoHost) {
@@ -99,7 +99,7 @@ TEST_F(BancoDasFerramentas, VortaDbNosSubcomandosDoExtratoENoHost) {
     Saida s = roda(VORTA_EXTRATO_TOOL, {"import", "--account", "56789", "--layout", "ofx", amostra, "--format", "text"},
                    demo_);
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
-    EXPECT_TRUE(s.out.contains(QLatin1String("Lançamentos: 8"))) << s.out.toStdString();
+    EXPECT_TRUE(s.out.contains(QStringLiteral("Lançamentos: 8"))) << s.out.toStdString();
 
     // A missing file named by the environment is the database each subcommand and the host refuse.
     const QString falta = caminho("falta.db");
@@ -129,6 +129,9 @@ struct UrlSemServidor {
     QString url;
     QStringList senhas; // every spelling that must not be printed
 };
+void PrintTo(const UrlSemServidor& u, std::ostream* os) {
+    *os << u.nome;
+}
 
 class SenhaNaoAparece : public BancoDasFerramentas, public ::testing::WithParamInterface<UrlSemServidor> {};
 

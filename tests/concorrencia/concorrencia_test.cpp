@@ -4,6 +4,7 @@
 #include "sessoes.h"
 
 #include <QSet>
+#include <QThread>
 
 #include <map>
 
@@ -30,18 +31,23 @@ const Amostra kAmostras[] = {
     {"sicredi_748.ofx", "12345", "ofx", 7, 5, 3},
 };
 
-using Concorrencia = BancoDemo;
-
-// Statements and items the imports wrote (the demo's keys end below the sequences' starts).
-qint64 extratosNovos(BancoDemo& b, int sequencial) {
-    return b.admin
-        ->execute(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000 "
-                                 "and sequencial_conta_corrente = :conta"),
-                  {{QStringLiteral("conta"), sequencial}})
-        .rows.value(0)
-        .value(0)
-        .toInt();
-}
+class Concorrencia : public BancoDemo {
+protected:
+    // Statements and items the imports wrote to an account (the demo's keys end below the
+    // sequences' starts).
+    qint64 extratosNovos(int sequencial) {
+        return numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > "
+                                     "1000 and sequencial_conta_corrente = :conta"),
+                      {{QStringLiteral("conta"), sequencial}});
+    }
+    qint64 itensNovos(int sequencial) {
+        return numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item i, "
+                                     "vorta_fin.extrato_bancario e where e.id_extrato_bancario = "
+                                     "i.id_extrato_bancario and e.id_extrato_bancario > 1000 and "
+                                     "e.sequencial_conta_corrente = :conta"),
+                      {{QStringLiteral("conta"), sequencial}});
+    }
+};
 
 TEST_P(Concorrencia, OitoContasAoMesmoTempoGravamTudo) {
     // The demo has seven accounts of company 1 with a sample each; the eighth is made here.
@@ -72,14 +78,8 @@ TEST_P(Concorrencia, OitoContasAoMesmoTempoGravamTudo) {
         for (const qint64 id : r.idsGravados())
             idsInformados.insert(id);
         itensInformados += r.itensGravados();
-        EXPECT_EQ(extratosNovos(*this, i.sequencial), i.dias) << "conta " << i.conta.toStdString();
-        EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item i, "
-                                        "vorta_fin.extrato_bancario e where e.id_extrato_bancario = "
-                                        "i.id_extrato_bancario and e.id_extrato_bancario > 1000 and "
-                                        "e.sequencial_conta_corrente = :conta"),
-                         {{QStringLiteral("conta"), i.sequencial}}),
-                  i.itens)
-            << "conta " << i.conta.toStdString();
+        EXPECT_EQ(extratosNovos(i.sequencial), i.dias) << "conta " << i.conta.toStdString();
+        EXPECT_EQ(itensNovos(i.sequencial), i.itens) << "conta " << i.conta.toStdString();
     }
     // Every statement a run reported is there, and nothing else was written.
     EXPECT_EQ(idsInformados.size(), 3 * 7 + 4);
@@ -121,14 +121,8 @@ TEST_P(Concorrencia, MesmaContaEDiaAoMesmoTempoGravaUmaVez) {
             << a.arquivo << ": " << recusada.descreve();
         EXPECT_TRUE(recusada.json[QStringLiteral("written")].toArray().isEmpty()) << a.arquivo;
 
-        EXPECT_EQ(extratosNovos(*this, a.sequencial), a.dias) << a.arquivo;
-        EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item i, "
-                                        "vorta_fin.extrato_bancario e where e.id_extrato_bancario = "
-                                        "i.id_extrato_bancario and e.id_extrato_bancario > 1000 and "
-                                        "e.sequencial_conta_corrente = :conta"),
-                         {{QStringLiteral("conta"), a.sequencial}}),
-                  a.itens)
-            << a.arquivo;
+        EXPECT_EQ(extratosNovos(a.sequencial), a.dias) << a.arquivo;
+        EXPECT_EQ(itensNovos(a.sequencial), a.itens) << a.arquivo;
     }
 }
 
@@ -163,6 +157,7 @@ TEST_P(Concorrencia, ImportacaoNaoVeAsTabelasDeTrabalhoDeOutraSessao) {
         ++leituras;
         ASSERT_EQ(r.rows.size(), 1);
         ASSERT_EQ(r.rows[0][0].toInt(), n) << "leitura " << leituras;
+        QThread::msleep(2); // the import gets the processor too
     } while (!p->terminou());
     const ExecucaoExtrato r = p->espera();
     EXPECT_EQ(r.status, 0) << r.descreve();
@@ -207,6 +202,7 @@ TEST_P(Concorrencia, LeituraDuranteImportacaoVeTudoOuNada) {
         const server::Result r = leitor->execute(lista, p);
         ASSERT_EQ(r.rows.size(), 1);
         ++vistos[{r.rows[0][0].toInt(), r.rows[0][1].toInt()}];
+        QThread::msleep(2);
     } while (!importacao->terminou());
     const ExecucaoExtrato r = importacao->espera();
     ASSERT_EQ(r.status, 0) << r.descreve();
