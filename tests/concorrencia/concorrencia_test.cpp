@@ -134,7 +134,7 @@ TEST_P(Concorrencia, ImportacaoNaoVeAsTabelasDeTrabalhoDeOutraSessao) {
     const QString staging = QStringLiteral(
         "insert into vorta_fin.temp_extrato_bancario (banco, agencia, digito_agencia, conta, digito_conta, "
         "data_lancamento, valor, tipo, historico, numero_documento) values (1, 1234, '5', 56789, '0', "
-        ":dia, 987654.32, 'D', 'MOVIMENTO DE OUTRA SESSAO', :doc)");
+        ":dia, 987654.25, 'D', 'MOVIMENTO DE OUTRA SESSAO', :doc)");
     const QDate dias[] = {QDate(2026, 1, 5), QDate(2026, 1, 6), QDate(2026, 1, 7)}; // the file's days
     int n = 0;
     for (const QDate& d : dias)
@@ -164,7 +164,7 @@ TEST_P(Concorrencia, ImportacaoNaoVeAsTabelasDeTrabalhoDeOutraSessao) {
     EXPECT_TRUE(r.json[QStringLiteral("inconsistencies")].toArray().isEmpty()) << r.descreve();
     EXPECT_EQ(r.itensGravados(), 8) << r.descreve();
     EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item where "
-                                    "id_extrato_bancario > 1000 and valor = 987654.32")),
+                                    "id_extrato_bancario > 1000 and valor = 987654.25")),
               0);
     EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item where "
                                     "id_extrato_bancario > 1000")),
@@ -172,7 +172,7 @@ TEST_P(Concorrencia, ImportacaoNaoVeAsTabelasDeTrabalhoDeOutraSessao) {
 
     const server::Result depois = outra->execute(proprias);
     EXPECT_EQ(depois.rows.value(0).value(0).toInt(), n);
-    EXPECT_EQ(depois.rows.value(0).value(1).toDouble(), n * 987654.32);
+    EXPECT_EQ(depois.rows.value(0).value(1).toDouble(), n * 987654.25);
     EXPECT_EQ(outra->execute(QStringLiteral("select count(*) from vorta_fin.temp_erro_extrato_bancario"))
                   .rows.value(0)
                   .value(0)
@@ -207,6 +207,10 @@ TEST_P(Concorrencia, LeituraDuranteImportacaoVeTudoOuNada) {
     const ExecucaoExtrato r = importacao->espera();
     ASSERT_EQ(r.status, 0) << r.descreve();
 
+    int leituras = 0;
+    for (const auto& [visto, vezes] : vistos)
+        leituras += vezes;
+    RecordProperty("leituras", leituras);
     const server::Result fim = leitor->execute(lista, p);
     EXPECT_EQ(fim.rows[0][0].toInt(), kDias);
     EXPECT_EQ(fim.rows[0][1].toInt(), kMovimentos);
