@@ -155,6 +155,10 @@ Node group(Seq kids) {
 }
 
 static void renderInto(QString& out, const Node& n) {
+    if (!n.emitted.isEmpty() && n.type != Tok::Group) {
+        out += n.emitted;
+        return;
+    }
     switch (n.type) {
     case Tok::String: {
         QString v = n.text;
@@ -177,7 +181,7 @@ static void renderInto(QString& out, const Node& n) {
         out += ')';
         break;
     default:
-        out += n.emitted.isEmpty() ? n.text : n.emitted;
+        out += n.text;
     }
 }
 

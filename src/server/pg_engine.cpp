@@ -85,10 +85,12 @@ Value valueOf(const pg_result* r, int row, int col, Oid oid, ColumnType type) {
     return Value(s);
 }
 
-// Unquoted names come back in capitals, as the dialect names them.
+// Names come back as the dialect wrote them: the letters swapped back (see postgresQuoted).
 QString columnName(const char* n) {
-    const QString s = QString::fromUtf8(n);
-    return s == s.toLower() ? s.toUpper() : s;
+    QString s = QString::fromUtf8(n);
+    for (QChar& c : s)
+        c = c.isUpper() ? c.toLower() : c.isLower() ? c.toUpper() : c;
+    return s;
 }
 
 QString upperSchemaName(const char* schema, const char* object) {
@@ -305,7 +307,18 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     if (auto m = ora.match(msg); m.hasMatch()) throw Error(m.captured(1).toInt(), m.captured(2));
     const char* schema = PQresultErrorField(r, PG_DIAG_SCHEMA_NAME);
     const char* constraint = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
-    if (state == "23505") throw Error(1, QStringLiteral("unique constraint (%1) violated").arg(upperSchemaName(schema, constraint)));
+    if (state == "23505") {
+        // Named by table and columns, as the embedded server names it: "Key (a, b)=(...) already exists."
+        const QString detail = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL));
+        const QString table = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME)).toUpper();
+        static const QRegularExpression key(R"(^Key \(([^)]*)\)=)");
+        QStringList cols;
+        if (const auto m = key.match(detail); m.hasMatch())
+            for (const QString& c : m.captured(1).split(',', Qt::SkipEmptyParts))
+                cols << QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(schema).toUpper(), table, c.trimmed().toUpper());
+        throw Error(1, QStringLiteral("unique constraint (%1) violated")
+                           .arg(cols.isEmpty() ? upperSchemaName(schema, constraint) : cols.join(QLatin1String(", "))));
+    }
     if (state == "23502") {
         const QString t = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME)).toUpper();
         const QString c = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_COLUMN_NAME)).toUpper();
@@ -328,7 +341,7 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     if (state == "42883")
         throw Error(904, QStringLiteral("invalid identifier or wrong number of arguments (%1)").arg(msg));
     if (state == "42702") throw Error(918, QStringLiteral("column ambiguously defined (%1)").arg(msg));
-    if (state == "42P07" || state == "42710")
+    if (state == "42P07" || state == "42710" || state == "42809")
         throw Error(955, QStringLiteral("name is already used by an existing object (%1)").arg(msg));
     if (state == "42501") throw Error(1031, QStringLiteral("insufficient privileges (%1)").arg(msg));
     if (state == "22P02" || state == "22018") {

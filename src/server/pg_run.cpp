@@ -277,6 +277,9 @@ void PgEngine::executeDdl(const Seq& stmt) {
     };
     Seq s = stmt;
     const QString first = s[0].upper();
+    // The same subset of DDL as the embedded server.
+    if (first == "COMMENT") return;
+    if (first == "ALTER") throw Error(900, QStringLiteral("invalid SQL statement: ALTER is not supported"));
     const bool createTable = first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(4, s.size()),
                                                               [](const Node& n) { return n.isWord("TABLE"); });
     if (createTable && s.size() > 6 && s[1].isWord("GLOBAL") && s[2].isWord("TEMPORARY")) {

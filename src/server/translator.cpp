@@ -192,10 +192,30 @@ QString unmapTableName(const QString& n) {
     return n;
 }
 
+QString postgresQuoted(const QString& name) {
+    QString out = name;
+    for (QChar& c : out)
+        c = c.isUpper() ? c.toLower() : c.isLower() ? c.toUpper() : c;
+    out.replace('"', QLatin1String("\"\""));
+    return '"' + out + '"';
+}
+
+void Translator::markQuoted(Node& n) const {
+    if (ctx_.target == Target::Postgres && n.type == Tok::QIdent) n.emitted = postgresQuoted(n.text);
+}
+
+void Translator::markQuoted(Seq& s) const {
+    for (Node& n : s) {
+        markQuoted(n);
+        if (n.type == Tok::Group) markQuoted(n.kids);
+    }
+}
+
 Translation Translator::translate(const Seq& stmtIn) {
     params_.clear();
     usesNextval_ = false;
     Seq s = stmtIn;
+    markQuoted(s);
     Translation t;
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement"));
     const QString first = s[0].upper();
@@ -285,6 +305,10 @@ void Translator::rewriteTableRef(Seq& s, size_t& i, bool addAlias) {
         i += 3;
     } else if (s[i].type == Tok::Ident) {
         bare = s[i].upper();
+        // On a server a bare name could reach its catalogue (pg_settings changes settings): only the
+        // tables and views of the schema are names here.
+        if (ctx_.target == Target::Postgres && (!ctx_.tableColumns || ctx_.tableColumns(bare).isEmpty()))
+            throw Error(942, QStringLiteral("table or view does not exist (%1)").arg(bare));
         out.push_back(raw(bare));
         i += 1;
     } else {

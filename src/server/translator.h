@@ -57,6 +57,9 @@ struct TranslatorContext {
 };
 
 bool isSchemaName(const QString& upper);
+// A quoted name as PostgreSQL must see it: Oracle folds unquoted names to capitals, PostgreSQL to
+// small letters, so the letters of a quoted name swap case ("ID" is id, "e" is "E").
+QString postgresQuoted(const QString& name);
 // "VORTA_FIN.EXTRATO_BANCARIO" -> "VORTA_FIN__EXTRATO_BANCARIO"
 QString mapTableName(const QString& schema, const QString& name);
 // Back from the SQLite name to the Oracle one ("VORTA_FIN.EXTRATO_BANCARIO"); unchanged otherwise.
@@ -107,6 +110,11 @@ private:
     TypeHint scopedType(const Seq& ref) const;
     // The node naming a schema table: the SQLite name, written as the target names it.
     Node tableNode(const QString& schema, const QString& name) const;
+    // How a bound value is written: ?1 on SQLite, $1 on PostgreSQL.
+    QChar paramMark() const { return ctx_.target == Target::Postgres ? QChar('$') : QChar('?'); }
+    // Sets the target's text of the quoted names of a statement (and of one name).
+    void markQuoted(Seq& s) const;
+    void markQuoted(Node& n) const;
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);
     void rewriteCall(const Node& name, const Seq& args, Seq& out);
@@ -127,6 +135,7 @@ private:
     TranslatorContext ctx_;
     QStringList params_;
     bool usesNextval_ = false;
+    int inlineViews_ = 0;
     std::vector<std::shared_ptr<std::vector<FromItem>>> scopes_; // FROM items of the enclosing queries
 };
 

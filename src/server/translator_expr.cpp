@@ -207,8 +207,8 @@ void Translator::convertComparedValues(Seq& s) {
     // (Oracle's ORA-01722), instead of SQLite's ordering of every number before every text.
     if (scopes_.empty()) return;
     const size_t n = s.size();
-    auto lone = [](const Node& x) {
-        return x.type == Tok::String || (x.type == Tok::Raw && x.text.startsWith('?'));
+    auto lone = [this](const Node& x) {
+        return x.type == Tok::String || (x.type == Tok::Raw && x.text.startsWith(paramMark()));
     };
     auto isCmp = [](const Node& x) {
         return x.isOp("=") || x.isOp("<>") || x.isOp("!=") || x.isOp("<") || x.isOp(">") || x.isOp("<=") ||
@@ -300,7 +300,7 @@ Translator::Operand Translator::operandKind(const Seq& s, size_t a, size_t b) co
         const Node& x = s[a];
         if (x.type == Tok::String) return Operand::Text;
         if (x.type == Tok::Number) return Operand::Number;
-        if (x.type == Tok::Raw && x.text.startsWith('?')) return Operand::Text; // a bound value
+        if (x.type == Tok::Raw && x.text.startsWith(paramMark())) return Operand::Text; // a bound value
         if (x.type == Tok::Raw) return fromType(x.valueType);
         if ((x.type == Tok::Ident || x.type == Tok::QIdent) && !isKeyword(x) &&
             scopedType(Seq{x}) == TypeHint::Number)
@@ -389,7 +389,20 @@ void Translator::rewriteConcat(Seq& s) {
     for (size_t k = 0; k < s.size(); ++k) {
         if (!s[k].isOp("||")) continue;
         if (k == 0 || k + 1 >= s.size()) throw unsupported(s[k], QStringLiteral("missing operand of ||"));
+        // || is as strong as + and - and weaker than * and /, all from left to right: its left
+        // operand takes the arithmetic before it, its right one the products after it.
+        auto arithmetic = [&](size_t at, bool sums) {
+            return at < s.size() && (s[at].isOp("*") || s[at].isOp("/") || (sums && (s[at].isOp("+") || s[at].isOp("-"))));
+        };
+        auto endsPrimary = [&](size_t at) {
+            const Node& n = s[at];
+            return n.type == Tok::Number || n.type == Tok::String || n.type == Tok::Param || n.type == Tok::Group ||
+                   n.type == Tok::QIdent || (n.type == Tok::Raw && !n.text.isEmpty() && !keywords().contains(n.text.toUpper())) ||
+                   (n.type == Tok::Ident && !isKeyword(n));
+        };
         size_t start = primaryStart(s, k - 1);
+        while (start >= 2 && arithmetic(start - 1, true) && endsPrimary(start - 2))
+            start = primaryStart(s, start - 2);
         QStringList operands;
         // PostgreSQL has no function taking values of any type: each operand becomes its text first.
         const bool asText = ctx_.target == Target::Postgres;
@@ -399,6 +412,8 @@ void Translator::rewriteConcat(Seq& s) {
         while (e < s.size() && s[e].isOp("||")) {
             if (e + 1 >= s.size()) throw unsupported(s[e], QStringLiteral("missing operand of ||"));
             size_t end = primaryEnd(s, e + 1);
+            while (arithmetic(end + 1, false) && end + 2 < s.size())
+                end = primaryEnd(s, end + 2);
             operands << operand(render(Seq(s.begin() + e + 1, s.begin() + end + 1)));
             e = end + 1;
         }

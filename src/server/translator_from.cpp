@@ -34,6 +34,9 @@ Translator::FromItem Translator::rewriteFromItem(Seq& item) {
         if (!f.alias.isEmpty()) {
             item.push_back(raw("AS"));
             item.push_back(rest[0]);
+        } else if (ctx_.target == Target::Postgres) {
+            // PostgreSQL names every subquery of a FROM clause.
+            item.push_back(raw(QStringLiteral("AS vorta_q%1").arg(++inlineViews_)));
         }
         return f;
     }
@@ -322,6 +325,7 @@ void Translator::rewriteSelectItem(Seq& it, const Scope& items, QList<TypeHint>&
     Node a;
     a.type = Tok::QIdent;
     a.text = alias;
+    markQuoted(a);
     expr.push_back(a);
     it = std::move(expr);
 }

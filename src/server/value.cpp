@@ -90,8 +90,11 @@ QString formatNumber(double d) {
     if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit)
         return QString::number(static_cast<qint64>(d));
     // 15 significant digits hide binary noise (0.1 + 0.2 prints 0.3), as a decimal number would.
-    QString s =
-        QString::number(d, 'f', 15 - std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(d)))) + 1));
+    // The decimals follow from the exponent of the 15-digit form; log10 rounds up just below a power
+    // of ten (9999999999999.99 would lose its cents).
+    const QString sci = QString::number(d, 'e', 14);
+    const int exponent = sci.mid(sci.indexOf('e') + 1).toInt();
+    QString s = QString::number(d, 'f', std::max(0, 14 - exponent));
     if (s.contains('.')) {
         while (s.endsWith('0'))
             s.chop(1);

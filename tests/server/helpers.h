@@ -1,6 +1,7 @@
 // Test helpers: a fresh in-memory database and one-value queries.
 #pragma once
 
+#include "common/bancos.h"
 #include "common/vorta_test.h"
 #include "server/connection.h"
 
@@ -9,10 +10,23 @@
 
 namespace vorta::server::test {
 
+// A fresh database with the schema: in memory, or a database of its own on the test cluster.
 inline std::unique_ptr<Connection> memoryDb() {
     OpenOptions o;
     o.create = true;
+    if (vorta::test::noPostgres())
+        return Connection::open(vorta::test::novoBancoPg(vorta::test::modeloPg(QStringLiteral("vazio"), o, {})));
     return Connection::open(":memory:", o);
+}
+
+// Where a test keeps the database it would keep in a file of its folder: that file, or on the test
+// cluster a database of its own, the same for the same file name.
+inline QString place(const QString& file) {
+    if (!vorta::test::noPostgres()) return file;
+    static QHash<QString, QString> urls;
+    auto it = urls.constFind(file);
+    if (it == urls.constEnd()) it = urls.insert(file, vorta::test::novoBancoPg());
+    return *it;
 }
 
 inline Value one(Connection& c, const QString& sql, const Params& p = {}) {
@@ -28,8 +42,19 @@ using vorta::test::errorText;
 inline const QString kAdminAccount = QStringLiteral("tests-admin");
 inline const QString kFinanceAccount = QStringLiteral("tests-financeiro");
 
-// The demo database, made once per test program; each case works on its own copy.
+// The demo database, made once per test program; each case works on its own copy (copyOfDemo).
 inline const QString& demoTemplate() {
+    if (vorta::test::noPostgres()) {
+        static const QString name = [] {
+            OpenOptions o;
+            o.osUser = kAdminAccount;
+            return vorta::test::modeloPg(QStringLiteral("demo"), o, [](Connection& c) {
+                c.loadDemo();
+                c.mapOsUser(kFinanceAccount, QStringLiteral("FINANCEIRO"));
+            });
+        }();
+        return name;
+    }
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.filePath(QStringLiteral("demo.db"));
@@ -42,6 +67,18 @@ inline const QString& demoTemplate() {
         return p;
     }();
     return path;
+}
+
+// A copy of the demo database where the test keeps it (see place).
+inline QString copyOfDemo(const QString& file) {
+    if (!vorta::test::noPostgres()) {
+        EXPECT_TRUE(QFile::copy(demoTemplate(), file));
+        return file;
+    }
+    static QHash<QString, QString> urls;
+    auto it = urls.constFind(file);
+    if (it == urls.constEnd()) it = urls.insert(file, vorta::test::novoBancoPg(demoTemplate()));
+    return *it;
 }
 
 } // namespace vorta::server::test

@@ -15,22 +15,38 @@ namespace {
 // passwords, the rights, the objects of the file and the sequences.
 QString fingerprint(Connection& c) {
     QStringList parts;
-    sqlite3* db = c.handle();
-    for (const char* q :
-         {"SELECT group_concat(USUARIO || ':' || ADMINISTRADOR) FROM (SELECT * FROM VORTA__USUARIO ORDER BY "
-          "1)",
-          "SELECT group_concat(OS_USUARIO || ':' || USUARIO) FROM (SELECT * FROM VORTA__USUARIO_SO ORDER BY "
-          "1)",
-          "SELECT count(*) || ':' || coalesce(group_concat(SENHA_HASH), '') FROM VORTA__SEGURANCA_ROLE",
-          "SELECT count(*) FROM VORTA__PERMISSAO_EMPRESA", "SELECT count(*) FROM VORTA__PERMISSAO_PROGRAMA",
-          "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master ORDER BY 1)",
-          "SELECT group_concat(NAME || ':' || NEXT_VALUE) FROM (SELECT * FROM VORTA_SYS_SEQUENCES ORDER BY "
-          "1)"}) {
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, q, -1, &st, nullptr), SQLITE_OK) << q;
-        if (st && sqlite3_step(st) == SQLITE_ROW)
-            parts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
+    auto texts = [&](const char* q) {
+        QStringList vals;
+        for (const auto& row : c.execute(q).rows) {
+            QStringList cols;
+            for (const Value& v : row)
+                cols << v.toString();
+            vals << cols.join(':');
+        }
+        parts << vals.join(',');
+    };
+    texts("SELECT USUARIO, ADMINISTRADOR FROM VORTA.USUARIO ORDER BY 1");
+    texts("SELECT OS_USUARIO, USUARIO FROM VORTA.USUARIO_SO ORDER BY 1");
+    texts("SELECT ROLE, SENHA_HASH FROM VORTA.SEGURANCA_ROLE ORDER BY 1");
+    texts("SELECT COUNT(*) FROM VORTA.PERMISSAO_EMPRESA");
+    texts("SELECT COUNT(*) FROM VORTA.PERMISSAO_PROGRAMA");
+    // The objects and the sequences, from the engine's own catalogue.
+    if (sqlite3* db = c.handle()) {
+        for (const char* q : {"SELECT group_concat(name) FROM (SELECT name FROM sqlite_master ORDER BY 1)",
+                              "SELECT group_concat(NAME || ':' || NEXT_VALUE) FROM (SELECT * FROM "
+                              "VORTA_SYS_SEQUENCES ORDER BY 1)"}) {
+            sqlite3_stmt* st = nullptr;
+            EXPECT_EQ(sqlite3_prepare_v2(db, q, -1, &st, nullptr), SQLITE_OK) << q;
+            if (st && sqlite3_step(st) == SQLITE_ROW)
+                parts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+    } else {
+        parts << vorta::test::textoNoBanco(c.path(), "SELECT string_agg(c.relname || ':' || c.relkind, ',' ORDER BY 1) "
+                                                     "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                     "WHERE n.nspname LIKE 'vorta%'");
+        parts << vorta::test::textoNoBanco(c.path(), "SELECT string_agg(sequencename || ':' || coalesce(last_value, 0), ',' "
+                                                     "ORDER BY 1) FROM pg_sequences");
     }
     return parts.join('|');
 }
@@ -44,8 +60,7 @@ struct Case {
 class Privileges : public ::testing::TestWithParam<Case> {
 protected:
     std::unique_ptr<Connection> openAs(const QString& account) {
-        const QString copy = dir.filePath(account + ".db");
-        EXPECT_TRUE(QFile::copy(demoTemplate(), copy));
+        const QString copy = copyOfDemo(dir.filePath(account + ".db"));
         OpenOptions o;
         o.osUser = account;
         return Connection::open(copy, o);
@@ -65,6 +80,9 @@ protected:
 };
 
 TEST_P(Privileges, ByUser) {
+    const QString sql = QString::fromUtf8(GetParam().sql);
+    if (vorta::test::noPostgres() && (sql.contains("VORTA__") || sql.contains("VORTA_SYS_")))
+        GTEST_SKIP() << "names only the embedded file has";
     expect(kFinanceAccount, GetParam().asFinance);
     expect(kAdminAccount, GetParam().asAdmin);
 }
@@ -93,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrivilegesOfTheApi, OnlyAnAdministratorMapsAccounts) {
     QTemporaryDir dir;
-    const QString copy = dir.filePath("c.db");
-    ASSERT_TRUE(QFile::copy(demoTemplate(), copy));
+    const QString copy = copyOfDemo(dir.filePath("c.db"));
     OpenOptions o;
     o.osUser = kFinanceAccount;
     auto c = Connection::open(copy, o);
