@@ -44,8 +44,6 @@ inline void executa(const QString& url, const QString& sql) {
     if (!ok) throw std::runtime_error(sql.toStdString() + ": " + erro);
 }
 
-} // namespace postgres_detalhe
-
 // The URL of the cluster's "postgres" database, as the cluster wrote it; throws with the reason
 // when there is no running cluster.
 inline QString urlDoCluster() {
@@ -63,9 +61,11 @@ inline QString urlDoCluster() {
                                  .toStdString());
 }
 
+} // namespace postgres_detalhe
+
 class BancoPostgres {
 public:
-    BancoPostgres() : admin_(urlDoCluster()) {
+    BancoPostgres() : admin_(postgres_detalhe::urlDoCluster()) {
         static std::atomic<int> contador{0};
         std::random_device aleatorio;
         nome_ = QStringLiteral("vorta_t_%1_%2_%3")
