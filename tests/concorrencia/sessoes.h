@@ -23,6 +23,10 @@ namespace vorta::test {
 
 enum class Backend { SQLite, PostgreSQL };
 
+inline void PrintTo(Backend b, std::ostream* os) {
+    *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL");
+}
+
 inline std::string nomeBackend(const ::testing::TestParamInfo<Backend>& i) {
     return i.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
