@@ -32,7 +32,8 @@ QString semSenha(QString texto, const QString& banco) {
             if (item.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) senhas << item.mid(9);
     for (const QString& s : QStringList(senhas))
         senhas << QUrl::fromPercentEncoding(s.toUtf8());
-    std::sort(senhas.begin(), senhas.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(senhas.begin(), senhas.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& s : std::as_const(senhas))
         if (!s.isEmpty()) texto.replace(s, QStringLiteral("***"));
     return texto;
@@ -54,8 +55,9 @@ std::unique_ptr<server::Connection> abreServidor(const QString& url, bool criarC
         if (e.code() != 1034) throw;
         if (!criarComDemo)
             throw std::runtime_error(
-                QStringLiteral("O banco de dados %1 não tem o esquema (use --demo para criá-lo com os dados de "
-                               "demonstração).")
+                QStringLiteral(
+                    "O banco de dados %1 não tem o esquema (use --demo para criá-lo com os dados de "
+                    "demonstração).")
                     .arg(semSenha(url, url))
                     .toStdString());
     }

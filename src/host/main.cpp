@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
         if (!aviso.isEmpty())
             std::fprintf(stderr, "vorta-host: %s\n", semSenha(aviso, banco).toLocal8Bit().constData());
     } catch (const std::exception& e) {
-        return falha(
-            semSenha(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(banco, vorta::describe(e)),
-                     banco),
-            ExitStatus::NoDatabase);
+        return falha(semSenha(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                                  .arg(banco, vorta::describe(e)),
+                              banco),
+                     ExitStatus::NoDatabase);
     }
 
     std::unique_ptr<ModuloHost> modulo;

@@ -47,7 +47,8 @@ inline QStringList senhasDaUrl(const QString& banco) {
             if (!v.isEmpty() && !todas.contains(v)) todas << v;
     }
     // The longest first, so that a decoded form inside an encoded one is not left half replaced.
-    std::sort(todas.begin(), todas.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(todas.begin(), todas.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return todas;
 }
 

@@ -4,7 +4,7 @@
 // server::Connection::open(url(), {create = true}) (and the demo data with loadDemo()), as
 // `vorta-sql --init --demo` does.
 // A cluster that is not there fails the test with the reason (DIR/erro), never skips it.
-// Header only; a program that includes it links libpq (vorta_postgres_test in tests/CMakeLists.txt).
+// Header only; every test program links libpq (tests/CMakeLists.txt).
 #pragma once
 
 #include <QFile>
@@ -72,14 +72,15 @@ public:
                     .arg(getpid())
                     .arg(contador.fetch_add(1))
                     .arg(aleatorio() % 1000000);
-        postgres_detalhe::executa(admin_,
-                                  QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(nome_));
+        postgres_detalhe::executa(
+            admin_, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(nome_));
         url_ = comBase(admin_, nome_);
     }
     ~BancoPostgres() {
         // FORCE: a session a failed test left open does not keep the database alive.
         try {
-            postgres_detalhe::executa(admin_, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
+            postgres_detalhe::executa(admin_,
+                                      QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome_));
         } catch (const std::exception& e) {
             ADD_FAILURE() << "a base de testes " << nome_.toStdString() << " ficou no cluster: " << e.what();
         }

@@ -96,8 +96,8 @@ TEST_F(BancoDasFerramentas, VortaDbNomeiaOBancoQuandoNaoHaDb) {
 TEST_F(BancoDasFerramentas, VortaDbNosSubcomandosDoExtratoENoHost) {
     const QString amostra = QStringLiteral(VORTA_SAMPLES "/bb_001.ofx");
     // A review without writing reads the demo named by the environment.
-    Saida s = roda(VORTA_EXTRATO_TOOL, {"import", "--account", "56789", "--layout", "ofx", amostra, "--format", "text"},
-                   demo_);
+    Saida s = roda(VORTA_EXTRATO_TOOL,
+                   {"import", "--account", "56789", "--layout", "ofx", amostra, "--format", "text"}, demo_);
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
     EXPECT_TRUE(s.out.contains(QStringLiteral("Lançamentos: 8"))) << s.out.toStdString();
 
@@ -106,8 +106,8 @@ TEST_F(BancoDasFerramentas, VortaDbNosSubcomandosDoExtratoENoHost) {
     const QList<QStringList> subcomandos{
         {"import", "--account", "56789", "--layout", "ofx", amostra},
         {"undo", "--id", "1"},
-        {"relatorio", "--account", "56789", "--from", "01/12/2025", "--to", "31/12/2025", "--tipo", "listagem",
-         "--pdf", caminho("r.pdf")},
+        {"relatorio", "--account", "56789", "--from", "01/12/2025", "--to", "31/12/2025", "--tipo",
+         "listagem", "--pdf", caminho("r.pdf")},
     };
     for (const QStringList& args : subcomandos) {
         s = roda(VORTA_EXTRATO_TOOL, args, falta);
@@ -149,11 +149,13 @@ TEST_P(SenhaNaoAparece, NasFalhasDeConexao) {
         {VORTA_SQL_TOOL, QStringList{"--db", url} + kContas, false},
         {VORTA_SQL_TOOL, kContas, true},
         {VORTA_SQL_TOOL, {"--db", url, "--init", "--demo"}, false},
-        {VORTA_EXTRATO_TOOL, {"import", "--db", url, "--account", "56789", "--layout", "ofx", amostra, "--write"}, false},
+        {VORTA_EXTRATO_TOOL,
+         {"import", "--db", url, "--account", "56789", "--layout", "ofx", amostra, "--write"},
+         false},
         {VORTA_EXTRATO_TOOL, {"undo", "--id", "1"}, true},
         {VORTA_EXTRATO_TOOL,
-         {"relatorio", "--db", url, "--account", "56789", "--from", "01/12/2025", "--to", "31/12/2025", "--tipo",
-          "listagem", "--pdf", caminho("r.pdf")},
+         {"relatorio", "--db", url, "--account", "56789", "--from", "01/12/2025", "--to", "31/12/2025",
+          "--tipo", "listagem", "--pdf", caminho("r.pdf")},
          false},
         {VORTA_HOST_TOOL, {"--db", url, "--screenshot", caminho("fotos")}, false},
         {VORTA_HOST_TOOL, {"--demo", "--screenshot", caminho("fotos")}, true},
@@ -173,11 +175,14 @@ TEST_P(SenhaNaoAparece, NasFalhasDeConexao) {
 INSTANTIATE_TEST_SUITE_P(
     Urls, SenhaNaoAparece,
     ::testing::Values(
-        UrlSemServidor{"no_usuario", "postgresql://vorta:SenhaSecreta123@/postgres?host=@PASTA@&port=5999",
+        UrlSemServidor{"no_usuario",
+                       "postgresql://vorta:SenhaSecreta123@/postgres?host=@PASTA@&port=5999",
                        {"SenhaSecreta123"}},
-        UrlSemServidor{"na_consulta", "postgres://vorta@/postgres?host=@PASTA@&port=5999&password=SenhaSecreta123",
+        UrlSemServidor{"na_consulta",
+                       "postgres://vorta@/postgres?host=@PASTA@&port=5999&password=SenhaSecreta123",
                        {"SenhaSecreta123"}},
-        UrlSemServidor{"codificada", "postgresql://vorta:Senha%40Secreta%3A9@127.0.0.1:1/postgres?connect_timeout=5",
+        UrlSemServidor{"codificada",
+                       "postgresql://vorta:Senha%40Secreta%3A9@127.0.0.1:1/postgres?connect_timeout=5",
                        {"Senha%40Secreta%3A9", "Senha@Secreta:9"}}),
     [](const ::testing::TestParamInfo<UrlSemServidor>& i) { return std::string(i.param.nome); });
 

@@ -25,9 +25,12 @@ struct Amostra {
 
 // One sample per demo account of company 1 (each is written over three days).
 const Amostra kAmostras[] = {
-    {"bb_001.ofx", "56789", "ofx", 1, 8, 3},          {"itau_341.ofx", "45678", "ofx", 2, 6, 3},
-    {"bradesco_237.ret", "123456", "febraban", 3, 5, 3}, {"caixa_104.ofx", "3000123", "ofx", 4, 6, 3},
-    {"banestes_021.ofx", "2233445", "ofx", 5, 5, 3},  {"sofisa_637.ret", "998877", "febraban", 6, 4, 3},
+    {"bb_001.ofx", "56789", "ofx", 1, 8, 3},
+    {"itau_341.ofx", "45678", "ofx", 2, 6, 3},
+    {"bradesco_237.ret", "123456", "febraban", 3, 5, 3},
+    {"caixa_104.ofx", "3000123", "ofx", 4, 6, 3},
+    {"banestes_021.ofx", "2233445", "ofx", 5, 5, 3},
+    {"sofisa_637.ret", "998877", "febraban", 6, 4, 3},
     {"sicredi_748.ofx", "12345", "ofx", 7, 5, 3},
 };
 
@@ -36,9 +39,10 @@ protected:
     // Statements and items the imports wrote to an account (the demo's keys end below the
     // sequences' starts).
     qint64 extratosNovos(int sequencial) {
-        return numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > "
-                                     "1000 and sequencial_conta_corrente = :conta"),
-                      {{QStringLiteral("conta"), sequencial}});
+        return numero(
+            QStringLiteral("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > "
+                           "1000 and sequencial_conta_corrente = :conta"),
+            {{QStringLiteral("conta"), sequencial}});
     }
     qint64 itensNovos(int sequencial) {
         return numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item i, "
@@ -52,9 +56,11 @@ protected:
 TEST_P(Concorrencia, OitoContasAoMesmoTempoGravamTudo) {
     // The demo has seven accounts of company 1 with a sample each; the eighth is made here.
     admin->execute(QStringLiteral(
-        "insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, "
+        "insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+        "codigo_empresa, "
         "numero_conta, digito, nome, ativa) values (20, 1, 1, 56790, '1', 'BB Conta Aplicacao', 'S')"));
-    const QString gerado = arquivo(QStringLiteral("bb_56790.ofx"), ofxGerado("56790-1", QDate(2026, 3, 2), 4, 40));
+    const QString gerado =
+        arquivo(QStringLiteral("bb_56790.ofx"), ofxGerado("56790-1", QDate(2026, 3, 2), 4, 40));
 
     struct Import {
         QString conta;
@@ -64,9 +70,11 @@ TEST_P(Concorrencia, OitoContasAoMesmoTempoGravamTudo) {
     std::vector<Import> imports;
     int k = 0;
     for (const Amostra& a : kAmostras)
-        imports.push_back({a.conta, a.sequencial, a.itens, a.dias,
-                           importa(a.conta, a.layout, amostra(a.arquivo), QStringLiteral("a%1.json").arg(k++))});
-    imports.push_back({"56790", 20, 40, 4, importa("56790", "ofx", gerado, QStringLiteral("a%1.json").arg(k++))});
+        imports.push_back(
+            {a.conta, a.sequencial, a.itens, a.dias,
+             importa(a.conta, a.layout, amostra(a.arquivo), QStringLiteral("a%1.json").arg(k++))});
+    imports.push_back(
+        {"56790", 20, 40, 4, importa("56790", "ofx", gerado, QStringLiteral("a%1.json").arg(k++))});
     ASSERT_EQ(imports.size(), 8u);
 
     QSet<qint64> idsInformados;
@@ -83,7 +91,8 @@ TEST_P(Concorrencia, OitoContasAoMesmoTempoGravamTudo) {
     }
     // Every statement a run reported is there, and nothing else was written.
     EXPECT_EQ(idsInformados.size(), 3 * 7 + 4);
-    EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000")),
+    EXPECT_EQ(numero(QStringLiteral(
+                  "select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000")),
               idsInformados.size());
     EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario_item where "
                                     "id_extrato_bancario > 1000")),
@@ -144,11 +153,12 @@ TEST_P(Concorrencia, ImportacaoNaoVeAsTabelasDeTrabalhoDeOutraSessao) {
     outra->execute(QStringLiteral(
         "insert into vorta_fin.temp_erro_extrato_bancario (erro, solucao, tipo, historico) values "
         "('Histórico não cadastrado', 'Cadastre o histórico', 'H', 'MOVIMENTO DE OUTRA SESSAO')"));
-    const QString proprias = QStringLiteral(
-        "select count(*), sum(valor) from vorta_fin.temp_extrato_bancario where historico = "
-        "'MOVIMENTO DE OUTRA SESSAO'");
+    const QString proprias =
+        QStringLiteral("select count(*), sum(valor) from vorta_fin.temp_extrato_bancario where historico = "
+                       "'MOVIMENTO DE OUTRA SESSAO'");
 
-    auto p = importa(QStringLiteral("56789"), QStringLiteral("ofx"), amostra("bb_001.ofx"), QStringLiteral("c.json"));
+    auto p = importa(QStringLiteral("56789"), QStringLiteral("ofx"), amostra("bb_001.ofx"),
+                     QStringLiteral("c.json"));
     // While the import stages and writes, this session keeps seeing its own rows and only them.
     int leituras = 0;
     do {
@@ -187,16 +197,20 @@ TEST_P(Concorrencia, LeituraDuranteImportacaoVeTudoOuNada) {
     constexpr int kDias = 12;
     constexpr int kMovimentos = 1200;
     const QDate inicio(2026, 2, 2);
-    const QString gerado = arquivo(QStringLiteral("longo.ofx"), ofxGerado("56789-0", inicio, kDias, kMovimentos));
+    const QString gerado =
+        arquivo(QStringLiteral("longo.ofx"), ofxGerado("56789-0", inicio, kDias, kMovimentos));
     std::unique_ptr<server::Connection> leitor = sessao();
-    const QString lista = QStringLiteral(
-        "select count(*), (select count(*) from vorta_fin.extrato_bancario_item i where i.id_extrato_bancario in "
-        "(select e2.id_extrato_bancario from vorta_fin.extrato_bancario e2 where e2.sequencial_conta_corrente = 1 "
-        "and e2.data_movimento >= :inicio)) from vorta_fin.extrato_bancario e where e.sequencial_conta_corrente = 1 "
-        "and e.data_movimento >= :inicio");
+    const QString lista = QStringLiteral("select count(*), (select count(*) from "
+                                         "vorta_fin.extrato_bancario_item i where i.id_extrato_bancario in "
+                                         "(select e2.id_extrato_bancario from vorta_fin.extrato_bancario e2 "
+                                         "where e2.sequencial_conta_corrente = 1 "
+                                         "and e2.data_movimento >= :inicio)) from vorta_fin.extrato_bancario "
+                                         "e where e.sequencial_conta_corrente = 1 "
+                                         "and e.data_movimento >= :inicio");
     const server::Params p{{QStringLiteral("inicio"), QDateTime(inicio, QTime())}};
 
-    auto importacao = importa(QStringLiteral("56789"), QStringLiteral("ofx"), gerado, QStringLiteral("d.json"));
+    auto importacao =
+        importa(QStringLiteral("56789"), QStringLiteral("ofx"), gerado, QStringLiteral("d.json"));
     std::map<std::pair<int, int>, int> vistos; // (statements, items) -> times seen
     do {
         const server::Result r = leitor->execute(lista, p);
@@ -242,8 +256,8 @@ TEST_P(Concorrencia, FerramentasComVortaDb) {
         return std::make_tuple(p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                                QString::fromUtf8(p.readAllStandardError()));
     };
-    auto [st, out, err] = roda(QStringLiteral(VORTA_SQL_TOOL), {"--init", "--demo", "-e",
-                                                                "select count(*) n from vorta_fin.conta_corrente"});
+    auto [st, out, err] = roda(QStringLiteral(VORTA_SQL_TOOL),
+                               {"--init", "--demo", "-e", "select count(*) n from vorta_fin.conta_corrente"});
     ASSERT_EQ(st, 0) << err.toStdString();
     EXPECT_EQ(out, "N\n9\n");
     std::tie(st, out, err) = roda(QStringLiteral(VORTA_SQL_TOOL), {"--init"});
@@ -255,11 +269,13 @@ TEST_P(Concorrencia, FerramentasComVortaDb) {
     const ExecucaoExtrato r = imp.espera();
     ASSERT_EQ(r.status, 0) << r.descreve();
     ASSERT_EQ(r.idsGravados().size(), 3);
-    Extrato undo(novo, {"undo", "--id", QString::number(r.idsGravados()[0])}, dir.filePath(QStringLiteral("g.json")));
+    Extrato undo(novo, {"undo", "--id", QString::number(r.idsGravados()[0])},
+                 dir.filePath(QStringLiteral("g.json")));
     const ExecucaoExtrato u = undo.espera();
     EXPECT_EQ(u.status, 0) << u.descreve();
-    std::tie(st, out, err) = roda(QStringLiteral(VORTA_SQL_TOOL),
-                                  {"-e", "select count(*) n from vorta_fin.extrato_bancario where id_extrato_bancario > 1000"});
+    std::tie(st, out, err) =
+        roda(QStringLiteral(VORTA_SQL_TOOL),
+             {"-e", "select count(*) n from vorta_fin.extrato_bancario where id_extrato_bancario > 1000"});
     EXPECT_EQ(st, 0) << err.toStdString();
     EXPECT_EQ(out, "N\n2\n");
 }

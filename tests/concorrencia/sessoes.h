@@ -56,8 +56,8 @@ struct ExecucaoExtrato {
         return ids;
     }
     std::string descreve() const {
-        return "status " + std::to_string(status) + ", stderr: " + erro.toStdString() + ", stdout: " +
-               QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
+        return "status " + std::to_string(status) + ", stderr: " + erro.toStdString() +
+               ", stdout: " + QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
     }
 };
 
@@ -128,11 +128,11 @@ protected:
     }
     std::unique_ptr<Extrato> importa(const QString& conta, const QString& layout, const QString& arquivo,
                                      const QString& nomeSaida) {
-        return std::make_unique<Extrato>(
-            banco,
-            QStringList{QStringLiteral("import"), QStringLiteral("--account"), conta, QStringLiteral("--layout"),
-                        layout, arquivo, QStringLiteral("--write")},
-            dir.filePath(nomeSaida));
+        return std::make_unique<Extrato>(banco,
+                                         QStringList{QStringLiteral("import"), QStringLiteral("--account"),
+                                                     conta, QStringLiteral("--layout"), layout, arquivo,
+                                                     QStringLiteral("--write")},
+                                         dir.filePath(nomeSaida));
     }
 
     QTemporaryDir dir;
@@ -154,8 +154,10 @@ inline QByteArray ofxGerado(const QString& acctId, const QDate& inicio, int dias
         bool credito;
     };
     static const Modelo kModelos[] = {
-        {"DEBIT", "TARIFA BANCARIA", false},        {"CREDIT", "PIX RECEBIDO CLIENTE %1", true},
-        {"DEBIT", "SAQUE", false},                  {"DEBIT", "IOF", false},
+        {"DEBIT", "TARIFA BANCARIA", false},
+        {"CREDIT", "PIX RECEBIDO CLIENTE %1", true},
+        {"DEBIT", "SAQUE", false},
+        {"DEBIT", "IOF", false},
         {"CREDIT", "DEPOSITO EM DINHEIRO", true},
     };
     QByteArray out =
