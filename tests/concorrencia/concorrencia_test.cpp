@@ -280,6 +280,48 @@ TEST_P(Concorrencia, FerramentasComVortaDb) {
     EXPECT_EQ(out, "N\n2\n");
 }
 
+// vorta-host on a database named by VORTA_DB: --demo makes an empty one (on a server: a database
+// without the schema) with the demo data, and opens one that exists as it is, saying so.
+TEST_P(Concorrencia, HostCriaOBancoDeVortaDbComDemo) {
+    QString novo;
+    std::unique_ptr<BancoPostgres> outroPg;
+    if (GetParam() == Backend::SQLite) {
+        novo = dir.filePath(QStringLiteral("host.db"));
+    } else {
+        outroPg = std::make_unique<BancoPostgres>();
+        novo = outroPg->url();
+    }
+    auto host = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VORTA_DB"), novo);
+        env.remove(QStringLiteral("VORTA_MODULE"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORTA_HOST_TOOL),
+                args +
+                    QStringList{"--screenshot", dir.filePath(QStringLiteral("fotos")), "--script", "foto"});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAllStandardError()));
+    };
+    auto [st, err] = host({});
+    EXPECT_EQ(st, 6) << err.toStdString();
+    std::tie(st, err) = host({"--demo"});
+    ASSERT_EQ(st, 0) << err.toStdString();
+    std::unique_ptr<server::Connection> c = server::Connection::open(novo);
+    EXPECT_EQ(c->session().user, "FINANCEIRO");
+    EXPECT_EQ(c->execute(QStringLiteral("select count(*) from vorta_fin.conta_corrente")).rows[0][0].toInt(),
+              9);
+    c.reset();
+    std::tie(st, err) = host({"--demo"});
+    EXPECT_EQ(st, 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("sem carregar os dados de demonstração"))) << err.toStdString();
+    if (GetParam() == Backend::PostgreSQL) {
+        EXPECT_FALSE(err.contains(QString(novo).section(QLatin1Char('@'), 0, 0).section(QLatin1Char(':'), 2)))
+            << err.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Concorrencia, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          nomeBackend);
 
