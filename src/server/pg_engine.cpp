@@ -326,7 +326,7 @@ void PgEngine::fail(pg_result* r, const QString& context) {
                               .arg(QString::fromUtf8(schema).toUpper(), unmapTableName(t).section('.', -1), c));
     }
     if (state == "23503") {
-        if (msg.contains(QLatin1String("still referenced")))
+        if (msg.startsWith(QLatin1String("update or delete on table")))
             throw Error(2292, QStringLiteral("integrity constraint (%1) violated - child record found")
                                   .arg(upperSchemaName(schema, constraint)));
         throw Error(2291, QStringLiteral("integrity constraint (%1) violated - parent key not found")

@@ -102,6 +102,7 @@ private:
     void limitToColumn(Seq& value, const QString& table, const QString& column) const;
     void rewriteSelectItem(Seq& it, const Scope& items, QList<TypeHint>& hs, QStringList& ns);
     WhereParts rewriteWhere(const Seq& where, const Scope& items);
+    void renameRepeatedAliases(std::vector<Seq>& from, const Scope& items, std::vector<Seq>& clauses) const;
     Seq stripOuterMarkers(const Seq& q, const Scope& items, int& optional);
     Seq joinFromItems(const std::vector<Seq>& from, const Scope& items,
                       std::map<int, std::vector<Seq>>& onConds) const;
@@ -118,6 +119,7 @@ private:
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);
     void rewriteCall(const Node& name, const Seq& args, Seq& out);
+    void rewriteAlternatives(std::vector<Seq>& args, const std::vector<size_t>& results);
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);
     void convertComparedValues(Seq& s);

@@ -66,6 +66,31 @@ bool Translator::rewriteQualifiedName(const Seq& s, size_t& i, Seq& out) {
     return true;
 }
 
+// The values one expression chooses between (DECODE's results, NVL's arguments) take the type of the
+// first as Oracle converts them; PostgreSQL would refuse the mix. Rewrites them.
+void Translator::rewriteAlternatives(std::vector<Seq>& args, const std::vector<size_t>& results) {
+    std::vector<TypeHint> hints(args.size(), TypeHint::Unknown);
+    TypeHint target = TypeHint::Unknown;
+    if (ctx_.target == Target::Postgres)
+        for (size_t k : results) {
+            hints[k] = hintOf(args[k]);
+            if (target == TypeHint::Unknown && hints[k] != TypeHint::Blob) target = hints[k];
+        }
+    for (Seq& a : args)
+        rewriteSeq(a);
+    if (target == TypeHint::Unknown) return;
+    static const QHash<TypeHint, QString> conversion = {{TypeHint::Text, "ora_txt"},
+                                                         {TypeHint::Number, "ora_to_number_implicit"},
+                                                         {TypeHint::Date, "ora_to_date_implicit"}};
+    // A bound value takes the type of its first use, which may be a function's text argument.
+    auto bound = [&](const Seq& a) {
+        return a.size() == 1 && a[0].type == Tok::Raw && a[0].text.startsWith(paramMark());
+    };
+    for (size_t k : results)
+        if (hints[k] != target && (hints[k] != TypeHint::Unknown || bound(args[k])))
+            args[k] = Seq{typed(raw(conversion.value(target) + '(' + render(args[k]) + ')'), target)};
+}
+
 // name(args): DECODE and NVL2 become CASE, the Oracle functions our registered ones.
 void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
     const QString u = name.upper();
@@ -73,8 +98,11 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
         std::vector<Seq> args = splitCommas(kids);
         if (args.size() < 3) throw Error(938, QStringLiteral("not enough arguments for function"));
         const TypeHint t = hintOf(Seq{name, group(kids)});
-        for (Seq& a : args)
-            rewriteSeq(a);
+        std::vector<size_t> results;
+        for (size_t k = 2; k < args.size(); k += 2)
+            results.push_back(k);
+        if (args.size() % 2 == 0) results.push_back(args.size() - 1);
+        rewriteAlternatives(args, results);
         QString e = render(args[0]);
         QString txt = "CASE";
         size_t k = 1;
@@ -90,8 +118,7 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
         std::vector<Seq> args = splitCommas(kids);
         if (args.size() != 3) throw Error(909, QStringLiteral("invalid number of arguments"));
         const TypeHint t = hintOf(Seq{name, group(kids)});
-        for (Seq& a : args)
-            rewriteSeq(a);
+        rewriteAlternatives(args, {1, 2});
         out.push_back(typed(raw(QStringLiteral("CASE WHEN (%1) IS NOT NULL THEN (%2) ELSE (%3) END")
                                     .arg(render(args[0]), render(args[1]), render(args[2]))),
                             t));
@@ -118,7 +145,16 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
         th = hintOf(Seq{name, group(kids)});
     }
     Node g = group(kids);
-    rewriteSeq(g.kids);
+    if (ctx_.target == Target::Postgres && (u == "NVL" || u == "COALESCE" || u == "GREATEST" || u == "LEAST")) {
+        std::vector<Seq> args = splitCommas(kids);
+        std::vector<size_t> all(args.size());
+        for (size_t k = 0; k < all.size(); ++k)
+            all[k] = k;
+        rewriteAlternatives(args, all);
+        g = group(joinCommas(args));
+    } else {
+        rewriteSeq(g.kids);
+    }
     out.push_back(typed(raw(fn), th));
     out.push_back(std::move(g));
 }

@@ -191,6 +191,7 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names,
         scope->push_back(rewriteFromItem(f));
     const Scope& items = *scope;
     ScopePush push(scopes_, scope);
+    if (ctx_.target == Target::Postgres) renameRepeatedAliases(from, items, cl);
 
     Seq out{raw("SELECT")};
     Seq list = rewriteSelectList(cl[Select], items, hints, names, targets);
@@ -236,6 +237,43 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names,
     }
     if (!w.limit.isEmpty()) out.push_back(raw("LIMIT " + w.limit));
     s = std::move(out);
+}
+
+// Oracle lets two FROM items share an alias (E and e) as long as each column names one table;
+// PostgreSQL does not. The later items get aliases of their own, and the references that resolve to
+// them by column follow.
+void Translator::renameRepeatedAliases(std::vector<Seq>& from, const Scope& items, std::vector<Seq>& clauses) const {
+    QHash<QString, int> first;
+    QHash<int, QString> renamed;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (!first.contains(items[k].alias)) {
+            first.insert(items[k].alias, static_cast<int>(k));
+            continue;
+        }
+        const QString alias = postgresQuoted(QStringLiteral("%1__%2").arg(items[k].alias).arg(k));
+        renamed.insert(static_cast<int>(k), alias);
+        Seq& f = from[k];
+        if (f.size() >= 3 && f[f.size() - 2].type == Tok::Raw && f[f.size() - 2].text == "AS")
+            f.back().emitted = alias;
+    }
+    if (renamed.isEmpty()) return;
+    std::function<void(Seq&)> follow = [&](Seq& s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i].type == Tok::Group) {
+                follow(s[i].kids);
+                continue;
+            }
+            if (i + 2 >= s.size() || s[i + 1].type != Tok::Dot || (s[i].type != Tok::Ident && s[i].type != Tok::QIdent))
+                continue;
+            if (i > 0 && s[i - 1].type == Tok::Dot) continue;
+            const QString alias = aliasText(s[i]);
+            if (!first.contains(alias)) continue;
+            const int k = resolveAlias(items, alias, s[i + 2].text);
+            if (renamed.contains(k)) s[i].emitted = renamed.value(k);
+        }
+    };
+    for (Seq& c : clauses)
+        follow(c);
 }
 
 // The select list with DISTINCT/ALL, each item named (as Oracle names it) and typed.
@@ -390,7 +428,9 @@ Seq Translator::joinFromItems(const std::vector<Seq>& from, const Scope& items,
     bool firstItem = true;
     for (size_t k = 0; k < from.size(); ++k) {
         if (onConds.count(static_cast<int>(k))) continue;
-        if (!firstItem) fromOut.push_back(raw(","));
+        // PostgreSQL scopes an ON clause to its own side of a comma: one chain of joins keeps every
+        // earlier item in reach, as SQLite reads the commas.
+        if (!firstItem) fromOut.push_back(raw(ctx_.target == Target::Postgres ? "CROSS JOIN" : ","));
         fromOut.insert(fromOut.end(), from[k].begin(), from[k].end());
         placed[k] = true;
         firstItem = false;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <cstdlib>
+#include <functional>
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
@@ -123,6 +124,14 @@ inline QString textoNoBanco(const QString& url, const char* sql) {
 // The name of the database a URL names.
 inline QString nomeDoBanco(const QString& url) {
     return QUrl(url).path().mid(1);
+}
+
+// Drops a database made by novoBancoPg at once (a program that makes many need not keep them all).
+inline void apagaBancoPg(const QString& url) {
+    const QString nome = nomeDoBanco(url);
+    detail::comandoNoCluster(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nome));
+    QMutexLocker l(&detail::criados().mutex);
+    detail::criados().nomes.removeAll(nome);
 }
 
 // A database made once per program on the cluster with the schema (and the demo data), logged in as

@@ -1,6 +1,7 @@
 // Statement corpus runner: builds the demo database once per run and hands each case a file copy,
 // so that cases which write never see each other's changes.
 #include "corpus.h"
+#include "common/bancos.h"
 #include "edicao.h"
 
 #include <QDir>
@@ -19,21 +20,27 @@ QString osAccount(const QString& user) {
     return QStringLiteral("corpus-") + user.toLower();
 }
 
-// The demo database, built once: schema, demo rows, a login for each demo user and the role password.
-const QString& templatePath() {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vorta-corpus-XXXXXX"));
-    static QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("demo.db"));
-        vorta::server::OpenOptions o;
-        o.create = true;
-        o.osUser = osAccount(kAdmin);
-        auto c = Connection::open(p, o);
-        c->loadDemo();
+// The demo rows, a login for each demo user and the role password.
+void prepareDemo(Connection* c) {
+    c->loadDemo();
         c->mapOsUser(osAccount(kAdmin), kAdmin);
         c->mapOsUser(osAccount(kFinanceiro), kFinanceiro);
         c->mapOsUser(osAccount(kConsulta), kConsulta);
-        c->execute(QStringLiteral("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE('VORTA_USER', :senha); END;"),
-                   Params{{"SENHA", Value(kRolePassword)}});
+    c->execute(QStringLiteral("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE('VORTA_USER', :senha); END;"),
+               Params{{"SENHA", Value(kRolePassword)}});
+}
+
+// The demo database, built once: a file, or a template database on the test cluster.
+const QString& templatePath() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vorta-corpus-XXXXXX"));
+    static QString path = [] {
+        vorta::server::OpenOptions o;
+        o.create = true;
+        o.osUser = osAccount(kAdmin);
+        if (vorta::test::noPostgres())
+            return vorta::test::modeloPg(QStringLiteral("corpus"), o, [](Connection& c) { prepareDemo(&c); });
+        const QString p = dir.filePath(QStringLiteral("demo.db"));
+        prepareDemo(Connection::open(p, o).get());
         return p;
     }();
     return path;
@@ -77,9 +84,13 @@ QString joined(std::initializer_list<const char*> parts) {
 DemoDb::DemoDb(const QString& user) {
     static std::atomic<int> n{0};
     const QString tpl = templatePath();
-    path_ = QFileInfo(tpl).dir().filePath(QStringLiteral("case%1.db").arg(++n));
-    QFile::remove(path_);
-    if (!QFile::copy(tpl, path_)) throw std::runtime_error("cannot copy the demo database");
+    if (vorta::test::noPostgres()) {
+        path_ = vorta::test::novoBancoPg(tpl);
+    } else {
+        path_ = QFileInfo(tpl).dir().filePath(QStringLiteral("case%1.db").arg(++n));
+        QFile::remove(path_);
+        if (!QFile::copy(tpl, path_)) throw std::runtime_error("cannot copy the demo database");
+    }
     vorta::server::OpenOptions o;
     o.osUser = osAccount(user);
     conn_ = Connection::open(path_, o);
@@ -87,6 +98,10 @@ DemoDb::DemoDb(const QString& user) {
 
 DemoDb::~DemoDb() {
     conn_.reset();
+    if (vorta::test::noPostgres()) {
+        vorta::test::apagaBancoPg(path_);
+        return;
+    }
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path_ + QString::fromLatin1(suffix));
 }

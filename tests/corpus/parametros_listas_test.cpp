@@ -108,9 +108,14 @@ TEST(Corpus, ParametrosListas) {
          .sql = kEmpenhos,
          .params = {{"ID_PARAMETRO", 1}},
          .rows = 3,
-         .cells = {{0, "CODIGO_EMPENHO", "420101"},
-                   {0, "DESCRICAO_EMPENHO", "Aluguéis"},
-                   {0, "DIAS_MINIMO_VENCIMENTO", "5"}}},
+         // The list has no order of its own: the row is found by its key.
+         .check =
+             [](Connection&, const Result& r) {
+                 const int i = findRow(r, "CODIGO_EMPENHO", "420101");
+                 ASSERT_GE(i, 0);
+                 EXPECT_EQ(cell(r, i, "DESCRICAO_EMPENHO"), "Aluguéis");
+                 EXPECT_EQ(cell(r, i, "DIAS_MINIMO_VENCIMENTO"), "5");
+             }},
         {.label = "commitments re-sorted by a title click",
          .sql = cliqueTitulo(kEmpenhos, "DIAS_MINIMO_VENCIMENTO"),
          .params = {{"ID_PARAMETRO", 1}},
@@ -391,8 +396,12 @@ TEST(Corpus, ParametrosListas) {
          .sql = kFactoring,
          .params = {{"ID_PARAMETRO", 1}},
          .rows = 2,
-         .cells = {{0, "NOME_FACTORING", "Fomento Paulista Factoring Ltda"},
-                   {0, "DESCRICAO_TIPO_BAIXA", "Desconto de Duplicata em Factoring"}}},
+         .check =
+             [](Connection&, const Result& r) {
+                 const int i = findRow(r, "NOME_FACTORING", "Fomento Paulista Factoring Ltda");
+                 ASSERT_GE(i, 0);
+                 EXPECT_EQ(cell(r, i, "DESCRICAO_TIPO_BAIXA"), "Desconto de Duplicata em Factoring");
+             }},
         {.label = "factoring already linked",
          .sql = lines({"SELECT 1", "  FROM VORTA_FIN.FACTORING FCT",
                        " WHERE CODIGO_FACTORING = :CODIGO_FACTORING",
