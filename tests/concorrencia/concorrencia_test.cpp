@@ -322,6 +322,44 @@ TEST_P(Concorrencia, HostCriaOBancoDeVortaDbComDemo) {
     }
 }
 
+// The tests' cluster (scripts/pgcluster) takes logins only with the password, only on its socket,
+// and keeps the password where only its owner reads it.
+TEST(ClusterDeTestes, SoEntraComASenhaPeloSocket) {
+    const QString url = postgres_detalhe::urlDoCluster();
+    const QString senha = url.section(QLatin1Char('@'), 0, 0).section(QLatin1Char(':'), 2);
+    ASSERT_GE(senha.size(), 16);
+    auto tenta = [](const QString& u, QString* valor = nullptr) {
+        PGconn* c = PQconnectdb(u.toUtf8().constData());
+        const bool ok = PQstatus(c) == CONNECTION_OK;
+        QString erro = QString::fromUtf8(PQerrorMessage(c));
+        if (ok && valor) {
+            PGresult* r = PQexec(c, "show listen_addresses");
+            *valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
+            PQclear(r);
+        }
+        PQfinish(c);
+        return ok ? QString() : erro;
+    };
+    QString enderecos = QStringLiteral("?");
+    EXPECT_EQ(tenta(url, &enderecos), QString());
+    EXPECT_EQ(enderecos, QString()) << "sem TCP";
+    EXPECT_FALSE(
+        tenta(QString(url).replace(QLatin1String(":") + senha + QLatin1Char('@'), QStringLiteral("@")))
+            .isEmpty())
+        << "sem senha";
+    EXPECT_FALSE(tenta(QString(url).replace(senha, senha + QLatin1Char('x'))).isEmpty()) << "senha errada";
+
+    const QString dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
+    for (const char* arquivo : {"senha", "url"}) {
+        const QFileDevice::Permissions p =
+            QFile(dir + QLatin1Char('/') + QLatin1String(arquivo)).permissions();
+        EXPECT_TRUE(p & QFileDevice::ReadOwner) << arquivo;
+        EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                          QFileDevice::WriteOther))
+            << arquivo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Concorrencia, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          nomeBackend);
 
