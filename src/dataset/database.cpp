@@ -91,7 +91,7 @@ void Database::detach() {
 std::unique_ptr<server::Connection> Database::defaultFactory(const Database& db) {
     const QString path = db.paramValue(QStringLiteral("SERVER NAME")).trimmed();
     if (path.isEmpty())
-        throw Error(QStringLiteral("%1: o parâmetro SERVER NAME (arquivo do banco de dados) não foi "
+        throw Error(QStringLiteral("%1: o parâmetro SERVER NAME (arquivo ou URL do banco de dados) não foi "
                                    "informado")
                         .arg(db.databaseName()));
     return server::Connection::open(path, {});

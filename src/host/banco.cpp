@@ -3,11 +3,76 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorta::host {
 
+QString semSenha(QString texto, const QString& banco) {
+    if (!server::isServerUrl(banco)) return texto;
+    // The password as written in the user part or in a "password" query item, and decoded.
+    QStringList senhas;
+    const qsizetype inicio = banco.indexOf(QLatin1String("://")) + 3;
+    qsizetype fim = banco.size();
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype p = banco.indexOf(c, inicio);
+        if (p >= 0 && p < fim) fim = p;
+    }
+    const QString autoridade = banco.mid(inicio, fim - inicio);
+    const qsizetype arroba = autoridade.lastIndexOf(QLatin1Char('@'));
+    if (arroba >= 0) {
+        const qsizetype doisPontos = autoridade.left(arroba).indexOf(QLatin1Char(':'));
+        if (doisPontos >= 0) senhas << autoridade.mid(doisPontos + 1, arroba - doisPontos - 1);
+    }
+    const qsizetype interrogacao = banco.indexOf(QLatin1Char('?'));
+    if (interrogacao >= 0)
+        for (const QString& item : banco.mid(interrogacao + 1).split(QLatin1Char('&')))
+            if (item.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) senhas << item.mid(9);
+    for (const QString& s : QStringList(senhas))
+        senhas << QUrl::fromPercentEncoding(s.toUtf8());
+    std::sort(senhas.begin(), senhas.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& s : std::as_const(senhas))
+        if (!s.isEmpty()) texto.replace(s, QStringLiteral("***"));
+    return texto;
+}
+
+namespace {
+
+// A database on a server: opened as it is when it has the schema; without it (ORA-01034), with
+// criarComDemo, the schema and the demo data go in and the session logs in again as the demo user.
+std::unique_ptr<server::Connection> abreServidor(const QString& url, bool criarComDemo, QString* aviso) {
+    try {
+        std::unique_ptr<server::Connection> c = server::Connection::open(url, {});
+        if (criarComDemo && aviso)
+            *aviso = QStringLiteral("O banco de dados %1 já tem o esquema: aberto como está, sem carregar os "
+                                    "dados de demonstração.")
+                         .arg(semSenha(url, url));
+        return c;
+    } catch (const server::Error& e) {
+        if (e.code() != 1034) throw;
+        if (!criarComDemo)
+            throw std::runtime_error(
+                QStringLiteral(
+                    "O banco de dados %1 não tem o esquema (use --demo para criá-lo com os dados de "
+                    "demonstração).")
+                    .arg(semSenha(url, url))
+                    .toStdString());
+    }
+    server::OpenOptions o;
+    o.create = true;
+    std::unique_ptr<server::Connection> c = server::Connection::open(url, o);
+    c->loadDemo();
+    c.reset();
+    return server::Connection::open(url, {});
+}
+
+} // namespace
+
 std::unique_ptr<server::Connection> abreBanco(const QString& path, bool criarComDemo, QString* aviso) {
+    if (server::isServerUrl(path)) return abreServidor(path, criarComDemo, aviso);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         throw std::runtime_error(

@@ -60,11 +60,13 @@ int main(int argc, char** argv) {
     try {
         QString aviso;
         conexao = abreBanco(banco, o.demo || o.banco.isEmpty(), &aviso);
-        if (!aviso.isEmpty()) std::fprintf(stderr, "vorta-host: %s\n", aviso.toLocal8Bit().constData());
+        if (!aviso.isEmpty())
+            std::fprintf(stderr, "vorta-host: %s\n", semSenha(aviso, banco).toLocal8Bit().constData());
     } catch (const std::exception& e) {
-        return falha(
-            QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(banco, vorta::describe(e)),
-            ExitStatus::NoDatabase);
+        return falha(semSenha(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                                  .arg(banco, vorta::describe(e)),
+                              banco),
+                     ExitStatus::NoDatabase);
     }
 
     std::unique_ptr<ModuloHost> modulo;

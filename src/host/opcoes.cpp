@@ -15,12 +15,15 @@ namespace {
 
 QString textoAjuda() {
     return QStringLiteral(
-               "Uso: vorta-host [--db ARQUIVO] [--demo] [--language N] [--module BIBLIOTECA]\n"
+               "Uso: vorta-host [--db BANCO] [--demo] [--language N] [--module BIBLIOTECA]\n"
                "                [--screenshot PASTA [--script PASSOS]]\n"
                "\n"
-               "  --db ARQUIVO        banco de dados (padrão: %1, criado com os dados de\n"
-               "                      demonstração no primeiro uso)\n"
-               "  --demo              cria o arquivo e carrega os dados de demonstração\n"
+               "  --db BANCO          arquivo do banco de dados ou URL de um servidor PostgreSQL\n"
+               "                      (postgresql://usuario:senha@maquina:porta/base); sem --db vale\n"
+               "                      $VORTA_DB, e sem ela %1, criado com os dados de\n"
+               "                      demonstração no primeiro uso\n"
+               "  --demo              cria o banco (numa URL, põe o esquema na base vazia) e carrega os\n"
+               "                      dados de demonstração\n"
                "  --language N        idioma do módulo: 1 português, 2 espanhol, 3 inglês\n"
                "  --module BIBLIOTECA caminho de libvortafin.so (padrão: $VORTA_MODULE, ao lado do host ou o "
                "da\n"
@@ -98,6 +101,7 @@ Opcoes leOpcoes(const QStringList& a) {
             falha(QStringLiteral("Opção desconhecida: %1").arg(x));
         }
     }
+    if (o.banco.isEmpty()) o.banco = qEnvironmentVariable("VORTA_DB");
     if (temRoteiro && o.fotos.isEmpty()) falha(QStringLiteral("--script só vale junto com --screenshot."));
     if (!o.fotos.isEmpty() && !temRoteiro) o.roteiro = roteiroPadrao();
     return o;

@@ -8,7 +8,7 @@
 namespace vorta::host {
 
 struct Opcoes {
-    QString banco;       // --db; empty: the default file in the user's data folder
+    QString banco;       // --db, else $VORTA_DB; empty: the default file in the user's data folder
     bool demo = false;   // --demo
     int idioma = 1;      // --language
     QString modulo;      // --module

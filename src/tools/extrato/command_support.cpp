@@ -1,6 +1,7 @@
 // Shared pieces of the import and undo subcommands (see command_support.h).
 #include "tools/extrato/command_support.h"
 
+#include "tools/banco.h"
 #include "tools/json.h"
 
 #include "dataset/database.h"
@@ -13,16 +14,22 @@
 
 namespace vorta::extrato::tool {
 
-BancoComando abreBanco(const QString& arquivo) {
-    if (!QFileInfo(arquivo).isFile())
-        throw BancoIndisponivel(QStringLiteral("O banco de dados \"%1\" não existe.").arg(arquivo));
+BancoComando abreBanco(const QString& banco) {
+    const bool servidor = server::isServerUrl(banco);
+    if (!servidor && !QFileInfo(banco).isFile())
+        throw BancoIndisponivel(QStringLiteral("O banco de dados \"%1\" não existe.").arg(banco));
     BancoComando b;
     try {
-        b.conexao = server::Connection::open(arquivo);
+        b.conexao = server::Connection::open(banco);
     } catch (const server::Error& e) {
         // ORA-01034: an empty file, another system's database, or one that cannot be opened;
         // ORA-01578: a file that is not a database at all (or is damaged from its first page).
-        if (e.code() == 1034 || e.code() == 1578) throw BancoIndisponivel(e.text());
+        // On a server, also: no server answering (ORA-12541), no such database (ORA-12514) and a
+        // login refused (ORA-01017).
+        const QString texto = tools::semSenha(e.text(), banco);
+        if (e.code() == 1034 || e.code() == 1578) throw BancoIndisponivel(texto);
+        if (servidor && (e.code() == 12541 || e.code() == 12514 || e.code() == 1017))
+            throw BancoIndisponivel(texto);
         throw;
     }
     b.db = std::make_unique<dataset::Database>(QStringLiteral("Data_Base"));

@@ -22,20 +22,21 @@ class Database;
 
 namespace vorta::extrato::tool {
 
-// The database file named on the command line is missing or is not one of this system's (an empty
-// or foreign file): the tools exit with ExitStatus::NoDatabase.
+// The database named on the command line (or by VORTA_DB) is missing or is not one of this system's
+// (an empty or foreign file, a server that does not answer or has no such database): the tools exit
+// with ExitStatus::NoDatabase.
 class BancoIndisponivel : public vorta::Error {
 public:
     explicit BancoIndisponivel(const QString& texto) : vorta::Error(vorta::ErrorKind::Server, texto) {}
 };
 
-// An existing database file (never created here), attached to a Database named "Data_Base".
-// Throws BancoIndisponivel when there is none to open.
+// An existing database (a file, never created here, or a PostgreSQL URL), attached to a Database
+// named "Data_Base". Throws BancoIndisponivel when there is none to open.
 struct BancoComando {
     std::unique_ptr<server::Connection> conexao;
     std::unique_ptr<dataset::Database> db;
 };
-BancoComando abreBanco(const QString& arquivo);
+BancoComando abreBanco(const QString& banco);
 
 // The statement screen's rights for the session's user, read as the screen reads them (with the
 // session's program set to the screen's), and the user's name.

@@ -12,6 +12,7 @@
 #include "extrato/importacao/revisao.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "globals/globals.h"
+#include "tools/banco.h"
 #include "tools/extrato/command_support.h"
 
 #include <optional>
@@ -93,7 +94,8 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
             return QStringLiteral("argumento a mais: %1").arg(a);
         }
     }
-    if (o.banco.isEmpty()) return QStringLiteral("informe --db");
+    o.banco = tools::bancoInformado(o.banco);
+    if (o.banco.isEmpty()) return QStringLiteral("informe --db (ou defina VORTA_DB)");
     if (o.conta.isEmpty()) return QStringLiteral("informe --account");
     for (const QChar c : o.conta)
         if (!c.isDigit())

@@ -1,6 +1,7 @@
 // vorta-extrato: headless statement tools. Dispatches to one subcommand per file; a new one is a
 // function in commands.h and a row in the table below.
 #include "base/error.h"
+#include "tools/banco.h"
 #include "tools/extrato/commands.h"
 #include "tools/extrato/import_command.h"
 #include "tools/extrato/relatorio_command.h"
@@ -31,6 +32,13 @@ void write(FILE* f, const QByteArray& bytes) {
     if (!bytes.isEmpty()) std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
 }
 
+// The database a subcommand was given (--db, else VORTA_DB), so that its password never reaches
+// stderr, whatever text carried it there.
+QString bancoDos(const QStringList& args) {
+    const qsizetype i = args.indexOf(QStringLiteral("--db"));
+    return vorta::tools::bancoInformado(i >= 0 && i + 1 < args.size() ? args[i + 1] : QString());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +59,7 @@ int main(int argc, char** argv) {
                                                                    })
                                    : c.run(args, out, err);
             write(stdout, out);
-            write(stderr, err);
+            write(stderr, vorta::tools::semSenha(err, bancoDos(args)));
             return status;
         }
     }

@@ -12,6 +12,7 @@
 #include "extrato/relatorio/sqlrelatorio.h"
 #include "globals/globals.h"
 #include "reports/documento.h"
+#include "tools/banco.h"
 #include "tools/extrato/command_support.h"
 
 #include <QGuiApplication>
@@ -76,7 +77,8 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
             o.pdf = v;
         }
     }
-    if (o.banco.isEmpty()) return QStringLiteral("informe --db");
+    o.banco = tools::bancoInformado(o.banco);
+    if (o.banco.isEmpty()) return QStringLiteral("informe --db (ou defina VORTA_DB)");
     if (o.conta.isEmpty()) return QStringLiteral("informe --account");
     for (const QChar c : o.conta)
         if (!c.isDigit())

@@ -5,6 +5,7 @@
 #include "dataset/query.h"
 #include "extrato/importacao/desfazimportacao.h"
 #include "extrato/importacao/escolhaconta.h"
+#include "tools/banco.h"
 #include "tools/extrato/command_support.h"
 
 #include <optional>
@@ -42,7 +43,8 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
             return QStringLiteral("--format espera json ou text, não \"%1\"").arg(v);
         }
     }
-    if (o.banco.isEmpty()) return QStringLiteral("informe --db");
+    o.banco = tools::bancoInformado(o.banco);
+    if (o.banco.isEmpty()) return QStringLiteral("informe --db (ou defina VORTA_DB)");
     if (!temId) return QStringLiteral("informe --id");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // vorta-sql: runs statements and blocks against the embedded server, in the manner of sqlplus:
 // creates a database, loads the demo data, binds typed parameters and prints results as TSV or JSON.
 #include "server/connection.h"
+#include "tools/banco.h"
 #include "tools/json.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,15 @@ using vorta::ExitStatus;
 namespace {
 
 const char* kUsage =
-    "uso: vorta-sql --db ARQUIVO [--init] [--demo] [--user NOME] [-p TIPO:NOME=VALOR]... "
+    "uso: vorta-sql --db BANCO [--init] [--demo] [--user NOME] [-p TIPO:NOME=VALOR]... "
     "[--format tsv|json]\n"
     "               [--describe] [-e COMANDO]... [-f SCRIPT]...\n"
-    "       vorta-sql --db ARQUIVO --check\n"
-    "  --init        cria o banco (o arquivo não pode existir) e mapeia a conta do sistema "
-    "a um administrador\n"
+    "       vorta-sql --db BANCO --check\n"
+    "  --db BANCO    arquivo do banco ou URL de um servidor PostgreSQL "
+    "(postgresql://usuario:senha@maquina:porta/base);\n"
+    "                sem --db, vale a variável de ambiente VORTA_DB\n"
+    "  --init        cria o banco (o arquivo não pode existir; numa URL, põe o esquema na base vazia)\n"
+    "                e mapeia a conta do sistema a um administrador\n"
     "  --demo        carrega os dados de demonstração\n"
     "  --user NOME   age como o usuário NOME (somente administradores)\n"
     "  -p T:N=V      parâmetro: T = s texto, n número, d data (dd/mm/aaaa ou aaaa-mm-dd "
@@ -167,7 +171,8 @@ Options parseArgs(const QStringList& a) {
         } else
             usage(QStringLiteral("opção desconhecida: %1").arg(opt));
     }
-    if (o.db.isEmpty()) usage("informe --db ARQUIVO");
+    o.db = vorta::tools::bancoInformado(o.db);
+    if (o.db.isEmpty()) usage("informe --db BANCO (ou defina VORTA_DB)");
     if (o.check && (o.init || o.demo || !o.steps.isEmpty()))
         usage("--check não se combina com --init, --demo, -e ou -f");
     return o;
@@ -238,6 +243,24 @@ int check(Connection& conn, QTextStream& out) {
     return exitCode(ExitStatus::Failure);
 }
 
+// --init on a server as on a file: only into a database without the schema. Opening without
+// creating tells: ORA-01034 is a database without it; any other error stops --init as well.
+void refuseServerWithSchema(const Options& o) {
+    try {
+        Connection::open(o.db, {});
+    } catch (const Error& e) {
+        if (e.code() == 1034) return;
+        throw;
+    }
+    throw Error(1034, QStringLiteral("a base %1 já tem o esquema; --init cria um banco novo")
+                          .arg(vorta::tools::semSenha(o.db, o.db)));
+}
+
+// An error for stderr: never with the password of a URL.
+void printError(const Error& e, const Options& o) {
+    fprintf(stderr, "%s\n", vorta::tools::semSenha(e.text(), o.db).toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -246,13 +269,15 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     std::unique_ptr<Connection> conn;
     try {
-        if (o.init && o.db != ":memory:" && QFile::exists(o.db))
+        // On a server there is no file: the server says whether the database already has a schema.
+        if (o.init && o.db != ":memory:" && !isServerUrl(o.db) && QFile::exists(o.db))
             throw Error(1034, QStringLiteral("o arquivo %1 já existe; --init cria um banco novo").arg(o.db));
+        if (o.init && isServerUrl(o.db)) refuseServerWithSchema(o);
         OpenOptions oo;
         oo.create = o.init || o.db == ":memory:";
         conn = Connection::open(o.db, oo);
     } catch (const Error& e) {
-        fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
+        printError(e, o);
         return exitCode(ExitStatus::NoDatabase);
     }
     try {
@@ -262,7 +287,7 @@ int main(int argc, char** argv) {
         runSteps(*conn, out, o);
     } catch (const Error& e) {
         out.flush();
-        fprintf(stderr, "%s\n", e.text().toLocal8Bit().constData());
+        printError(e, o);
         return exitCode(ExitStatus::Failure);
     }
     return exitCode(ExitStatus::Ok);
