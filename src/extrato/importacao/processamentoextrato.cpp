@@ -8,6 +8,7 @@
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "globals/globals.h"
+#include "server/error.h"
 
 #include <QFile>
 
@@ -240,6 +241,17 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         depoisDe(QStringLiteral("commit"));
     } catch (const std::exception& e) {
         gravados_.clear();
+        // Another session wrote this account and day between the check and this write, and the key
+        // of the headers refused ours: the same refusal as when the check sees it.
+        const auto* servidor = dynamic_cast<const server::Error*>(&e);
+        if (servidor && servidor->code() == 1) {
+            DesfazTransacao(db);
+            temp.first();
+            Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+            if (!VerificaExtratoExistente()) return ResultadoGravacao::ExtratoExistente;
+            dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
+            return ResultadoGravacao::Erro;
+        }
         dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
         DesfazTransacao(db);
         return ResultadoGravacao::Erro;
