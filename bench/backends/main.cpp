@@ -33,6 +33,7 @@
 
 using namespace vorta;
 using namespace vorta::extrato;
+using bench::Cluster;
 using server::Connection;
 using server::OpenOptions;
 using server::Params;
@@ -137,6 +138,12 @@ private:
     int n_ = 0;
 };
 
+// The database a URL names: the path before the query, which may itself hold slashes (host=/tmp/...).
+QString nomeDoBanco(const QString& url) {
+    const QString antes = url.section(QLatin1Char('?'), 0, 0);
+    return antes.mid(antes.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 class BancoPg : public Banco {
 public:
     explicit BancoPg(Cluster& cluster) : cluster_(cluster) {
@@ -162,12 +169,12 @@ public:
         return cluster_.urlOf(n);
     }
     void descarta(const QString& url) override {
-        const QString n = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1).section(QLatin1Char('?'), 0, 0);
+        const QString n = nomeDoBanco(url);
         cluster_.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(n));
         criados_.removeAll(n);
     }
     void aposCarga(const QString& url) override {
-        const QString n = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1).section(QLatin1Char('?'), 0, 0);
+        const QString n = nomeDoBanco(url);
         cluster_.command(QStringLiteral("ANALYZE"), n);
     }
     QStringList configuracao() override {
