@@ -1,6 +1,7 @@
 #include "cluster.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -123,6 +124,50 @@ QList<QStringList> Cluster::rows(const QString& sql, const QString& database) co
     PQclear(r);
     PQfinish(c);
     return out;
+}
+
+double Cluster::nativeInserts(const QString& database, int n, bool savepoints) const {
+    PGconn* c = conecta(urlOf(database));
+    auto exec = [&](const char* sql) {
+        PGresult* r = PQexec(c, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) {
+            const std::string e = PQerrorMessage(c);
+            PQfinish(c);
+            throw std::runtime_error("PostgreSQL: " + e + " [" + sql + "]");
+        }
+    };
+    exec("CREATE TEMP TABLE ref_temp (banco numeric, agencia numeric, digito_agencia varchar(1), conta numeric, "
+         "digito_conta varchar(2), data_lancamento timestamp, valor numeric, tipo varchar(1), historico varchar(200), "
+         "numero_documento varchar(30), saldo_inicial numeric, total_debito numeric, total_credito numeric)");
+    const char* insere = "INSERT INTO ref_temp VALUES ($1, $2, NULLIF($3, ' '), $4, NULLIF($5, ' '), $6, abs($7), $8, "
+                         "trim($9), coalesce(trim($10), trim($11)), $12, abs($13), $14)";
+    QElapsedTimer t;
+    t.start();
+    exec("BEGIN");
+    for (int i = 0; i < n; ++i) {
+        const QByteArray hist = QStringLiteral("  PIX ENVIADO FORNECEDOR %1 ").arg(i % 50).toUtf8();
+        const QByteArray id = QStringLiteral("FIT%1").arg(i).toUtf8();
+        const QByteArray data = QStringLiteral("2026-01-%1 00:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray valor = QByteArray::number(-(i % 1000) - 0.25);
+        const char* v[14] = {"1", "1234", " ", "56789", "0", data.constData(), valor.constData(), "D",
+                             hist.constData(), nullptr, id.constData(), "0", "-12345.5", "6789.25"};
+        if (savepoints) exec("SAVEPOINT s");
+        PGresult* r = PQexecParams(c, insere, 14, nullptr, v, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) {
+            const std::string e = PQerrorMessage(c);
+            PQfinish(c);
+            throw std::runtime_error("PostgreSQL: " + e);
+        }
+        if (savepoints) exec("RELEASE SAVEPOINT s");
+    }
+    exec("COMMIT");
+    const double s = t.nsecsElapsed() / 1e9;
+    PQfinish(c);
+    return n / s;
 }
 
 } // namespace vorta::bench

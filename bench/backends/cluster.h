@@ -33,6 +33,11 @@ public:
     void command(const QString& sql, const QString& database = QString()) const;
     QList<QStringList> rows(const QString& sql, const QString& database = QString()) const;
 
+    // Reference for the staging figure: rows/s of a hand-written bound INSERT of the same 13 columns
+    // into a temporary table, one PQexecParams per row inside one transaction; with savepoints, each
+    // row also between SAVEPOINT and RELEASE (two more round trips).
+    double nativeInserts(const QString& database, int rows, bool savepoints) const;
+
 private:
     QString url_;
     QString folder_; // of a cluster started here

@@ -607,6 +607,7 @@ int main(int argc, char** argv) {
         std::printf("each measurement on a fresh copy of the demo database (file copy / CREATE DATABASE ... TEMPLATE)\n");
         std::fflush(stdout);
         QTemporaryDir pasta;
+        QString referencia;
         Banco* bancos[] = {&sqlite, &pg};
 
         // Runs one measurement on both backends; a failure is kept with its text and the rest goes on.
@@ -633,6 +634,21 @@ int main(int argc, char** argv) {
         std::printf("\nmeasuring (figures as they come)\n");
         mede(QStringLiteral("staging inserts/s (%1 rows, one transaction)").arg(linhasTemporaria),
              [&](Banco& b) { return medeTemporaria(b, linhasTemporaria); });
+        try {
+            const QString onde = pg.novo();
+            const QString nome = nomeDoBanco(onde);
+            const double simples = cluster.nativeInserts(nome, linhasTemporaria, false);
+            const double comSavepoint = cluster.nativeInserts(nome, linhasTemporaria, true);
+            pg.descarta(onde);
+            std::printf("  reference, libpq on the same cluster, bound INSERT per row in one transaction: %.0f rows/s; "
+                        "each row between SAVEPOINT and RELEASE: %.0f rows/s\n",
+                        simples, comSavepoint);
+            referencia = QStringLiteral("reference libpq bound INSERT per row: %1 rows/s; with SAVEPOINT/RELEASE per row: %2 rows/s")
+                             .arg(simples, 0, 'f', 0)
+                             .arg(comSavepoint, 0, 'f', 0);
+        } catch (const std::exception& e) {
+            std::printf("  reference libpq inserts FAILED: %s\n", e.what());
+        }
 
         {
             QHash<Banco*, Lista> listas;
@@ -680,6 +696,7 @@ int main(int argc, char** argv) {
         }
 
         imprime(linhas);
+        if (!referencia.isEmpty()) std::printf("%s\n", referencia.toUtf8().constData());
         if (graus.size() > 1)
             for (const QString& nome : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
                 const QList<double>& v = porGrau.value(nome);
