@@ -29,6 +29,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace vorta;
@@ -59,6 +60,14 @@ const char* const kInsereTemporaria =
     ":total_credito)";
 
 QString erroTexto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// CPU seconds (user and system) this process has used: with the wall time, tells whether an import
+// waited on the database or worked in the client.
+double cpuDoProcesso() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 // ---- where the databases live ----
 
@@ -336,7 +345,7 @@ void gravaArquivo(const QString& caminho, const QByteArray& bytes) {
 // correction of the mistyped history in the review, and the write. Returns the items written.
 // antesDeComecar runs once the connection is open, right before the timed work.
 int importa(const QString& onde, const QString& arquivo, const ContaArquivo& conta, double& segundos,
-            const std::function<void()>& antesDeComecar = {}) {
+            double& cpu, const std::function<void()>& antesDeComecar = {}) {
     auto conexao = Connection::open(onde, comoConta());
     dataset::Database db(QStringLiteral("Data_Base"));
     db.attach(conexao.get());
@@ -360,6 +369,7 @@ int importa(const QString& onde, const QString& arquivo, const ContaArquivo& con
         return texto;
     };
     if (antesDeComecar) antesDeComecar();
+    const double cpuAntes = cpuDoProcesso();
     QElapsedTimer relogio;
     relogio.start();
     try {
@@ -372,6 +382,7 @@ int importa(const QString& onde, const QString& arquivo, const ContaArquivo& con
     if (revisao->B_GravaClick() != ResultadoGravacao::Gravado)
         throw std::runtime_error(("a gravação não terminou: " + textoMensagens()).toStdString());
     segundos = relogio.nsecsElapsed() / 1e9;
+    cpu = cpuDoProcesso() - cpuAntes;
     int itens = 0;
     for (const ExtratoGravado& g : revisao->gravados())
         itens += g.itens;
@@ -383,9 +394,11 @@ double medeImportacao(Banco& b, const QString& pasta, int movimentos) {
     const QString arquivo = pasta + QStringLiteral("/imp_%1.ofx").arg(movimentos);
     if (!QFile::exists(arquivo)) gravaArquivo(arquivo, ofxDaConta(movimentos, conta));
     const QString onde = b.novo();
-    double s = 0;
-    const int itens = importa(onde, arquivo, conta, s);
+    double s = 0, cpu = 0;
+    const int itens = importa(onde, arquivo, conta, s, cpu);
     b.descarta(onde);
+    std::printf("    %s import of %d: %.2f s, client CPU %.2f s (%.0f%%)\n", b.nome().toUtf8().constData(), movimentos, s,
+                cpu, 100 * cpu / s);
     if (itens != movimentos)
         throw std::runtime_error(
             QStringLiteral("%1: gravados %2 itens de %3").arg(b.nome()).arg(itens).arg(movimentos).toStdString());
@@ -399,14 +412,14 @@ int trabalhador(const QStringList& args) {
         const QString onde = args.value(0);
         const QString arquivo = args.value(1);
         const ContaArquivo conta{args.value(2).toInt(), args.value(3).toInt()};
-        double s = 0;
-        const int itens = importa(onde, arquivo, conta, s, [] {
+        double s = 0, cpu = 0;
+        const int itens = importa(onde, arquivo, conta, s, cpu, [] {
             std::printf("pronto\n");
             std::fflush(stdout);
             char linha[16];
             if (!std::fgets(linha, sizeof linha, stdin)) throw std::runtime_error("sem sinal de início");
         });
-        std::printf("feito %d %.6f\n", itens, s);
+        std::printf("feito %d %.6f %.6f\n", itens, s, cpu);
         std::fflush(stdout);
         return 0;
     } catch (const std::exception& e) {
@@ -418,6 +431,8 @@ int trabalhador(const QStringList& args) {
 struct Simultaneas {
     double movimentosPorSegundo = 0;
     double maisLenta = 0; // seconds of the slowest import, as it measured itself
+    double cpu = 0;       // CPU seconds of all the importing processes
+    double parede = 0;    // wall seconds from the start signal to the last report
 };
 
 Simultaneas medeSimultaneas(Banco& b, const QString& pasta, int grau, int movimentos) {
@@ -480,6 +495,7 @@ Simultaneas medeSimultaneas(Banco& b, const QString& pasta, int grau, int movime
             if (partes.value(0) != QLatin1String("feito")) throw std::runtime_error(r.toStdString());
             itens += partes.value(1).toInt();
             out.maisLenta = std::max(out.maisLenta, partes.value(2).toDouble());
+            out.cpu += partes.value(3).toDouble();
         }
         const double total = relogio.nsecsElapsed() / 1e9;
         for (QProcess* p : filhos)
@@ -487,6 +503,7 @@ Simultaneas medeSimultaneas(Banco& b, const QString& pasta, int grau, int movime
         if (itens != grau * movimentos)
             throw std::runtime_error(QStringLiteral("gravados %1 itens de %2").arg(itens).arg(grau * movimentos).toStdString());
         out.movimentosPorSegundo = itens / total;
+        out.parede = total;
     } catch (...) {
         limpa();
         b.descarta(onde);
@@ -690,7 +707,12 @@ int main(int argc, char** argv) {
         QHash<QString, QList<double>> porGrau;
         for (int g : graus) {
             const Linha l = mede(QStringLiteral("%1 concurrent imports of %2, total movements/s").arg(g).arg(movimentosSimultaneos),
-                                 [&](Banco& b) { return medeSimultaneas(b, pasta.path(), g, movimentosSimultaneos).movimentosPorSegundo; });
+                                 [&](Banco& b) {
+                                     const Simultaneas r = medeSimultaneas(b, pasta.path(), g, movimentosSimultaneos);
+                                     std::printf("    %s %d concurrent: %.2f s wall, slowest import %.2f s, clients' CPU %.2f s\n",
+                                                 b.nome().toUtf8().constData(), g, r.parede, r.maisLenta, r.cpu);
+                                     return r.movimentosPorSegundo;
+                                 });
             porGrau[QStringLiteral("sqlite")] << (l.erroSqlite.isEmpty() ? l.sqlite : -1);
             porGrau[QStringLiteral("postgresql")] << (l.erroPg.isEmpty() ? l.pg : -1);
         }
@@ -699,10 +721,13 @@ int main(int argc, char** argv) {
         if (!referencia.isEmpty()) std::printf("%s\n", referencia.toUtf8().constData());
         if (graus.size() > 1)
             for (const QString& nome : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
-                const QList<double>& v = porGrau.value(nome);
-                if (v.first() > 0 && v.last() > 0)
-                    std::printf("scaling %s total movements/s, %d concurrent / %d: %.2f\n", nome.toUtf8().constData(),
-                                graus.last(), graus.first(), v.last() / v.first());
+                const QList<double> v = porGrau.value(nome);
+                QString texto;
+                for (int i = 1; i < v.size(); ++i)
+                    texto += QStringLiteral(" %1: %2").arg(graus[i]).arg(
+                        v[0] > 0 && v[i] > 0 ? QString::number(v[i] / v[0], 'f', 2) : QStringLiteral("failed"));
+                std::printf("scaling %s total movements/s against %d concurrent:%s\n", nome.toUtf8().constData(),
+                            graus.first(), texto.toUtf8().constData());
             }
         for (const Linha& l : linhas)
             if (!l.erroPg.isEmpty() || !l.erroSqlite.isEmpty()) rc = 1;
