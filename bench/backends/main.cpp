@@ -3,9 +3,9 @@
 // browse list over a large account, whole imports of generated OFX files, and concurrent imports of
 // different accounts; prints a table and the ratios PostgreSQL/SQLite of the throughputs.
 //
-// Concurrent imports run one process per import (this program again, with --worker): the module's
-// named databases and queries live in unlocked process-wide registries, one thread's, so each import
-// gets a process of its own with its own connection, as each desktop would.
+// Concurrent imports run one process per import (this program again, with --worker), each with its
+// own connection, as each desktop would: the module's named databases and queries are kept in
+// process-wide registries without locks, so imports on several threads of one process would race.
 #include "../common/ofxgerado.h"
 #include "cluster.h"
 #include "dataset/abort.h"
