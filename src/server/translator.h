@@ -119,6 +119,7 @@ private:
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);
     void rewriteCall(const Node& name, const Seq& args, Seq& out);
+    bool rowidIsAColumn() const;
     void rewriteAlternatives(std::vector<Seq>& args, const std::vector<size_t>& results);
     void rewriteConcat(Seq& s);
     void rewriteDateArithmetic(Seq& s);

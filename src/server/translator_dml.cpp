@@ -15,11 +15,15 @@ static Node implicitDate(const Seq& value) {
 
 // A bound value or a text literal assigned to a NUMBER column must read as a number: Oracle refuses
 // "12abc" where SQLite would store the text.
-static void convertForColumn(Seq& value, TypeHint column, QChar paramMark) {
+// On PostgreSQL every value written to a NUMBER column is read as a number: a function of a value
+// whose type only the run tells (ROUND of a bound NULL) answers with text, which it would refuse.
+static void convertForColumn(Seq& value, TypeHint column, QChar paramMark, bool postgres) {
     if (column == TypeHint::Date)
         value = Seq{implicitDate(value)};
-    else if (column == TypeHint::Number && value.size() == 1 &&
-             (value[0].type == Tok::String || (value[0].type == Tok::Raw && value[0].text.startsWith(paramMark))))
+    else if (column == TypeHint::Number &&
+             ((value.size() == 1 && (value[0].type == Tok::String ||
+                                     (value[0].type == Tok::Raw && value[0].text.startsWith(paramMark)))) ||
+              (postgres && !(value.size() == 1 && value[0].type == Tok::Number))))
         value = Seq{raw("ora_to_number_implicit(" + render(value) + ")")};
 }
 
@@ -104,7 +108,7 @@ void Translator::rewriteInsert(Seq& s) {
         for (size_t k = 0; k < vals.size(); ++k) {
             rewriteExpr(vals[k]);
             if (k < static_cast<size_t>(targetTypes.size())) {
-                convertForColumn(vals[k], targetTypes[k], paramMark());
+                convertForColumn(vals[k], targetTypes[k], paramMark(), ctx_.target == Target::Postgres);
                 limitToColumn(vals[k], targets[k].first, targets[k].second);
             }
         }
@@ -150,7 +154,7 @@ void Translator::rewriteUpdate(Seq& s) {
         Seq rhs(a.begin() + 2, a.end());
         rewriteExpr(rhs);
         for (const auto& col : all)
-            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0) convertForColumn(rhs, col.second, paramMark());
+            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0) convertForColumn(rhs, col.second, paramMark(), ctx_.target == Target::Postgres);
         limitToColumn(rhs, s[1].text, a[0].text);
         a.erase(a.begin() + 2, a.end());
         a.insert(a.end(), rhs.begin(), rhs.end());

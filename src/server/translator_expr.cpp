@@ -159,6 +159,14 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
     out.push_back(std::move(g));
 }
 
+bool Translator::rowidIsAColumn() const {
+    for (const auto& sc : scopes_)
+        for (const FromItem& f : *sc)
+            for (const auto& c : f.columns)
+                if (c.first.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 void Translator::rewriteExpr(Seq& s) {
     Seq out;
     out.reserve(s.size());
@@ -203,6 +211,11 @@ void Translator::rewriteExpr(Seq& s) {
                 out.push_back(typed(raw(QStringLiteral("ora_%1('%2')").arg(next(2)->upper().toLower(), u)),
                                     TypeHint::Number));
                 i += 2;
+                break;
+            }
+            if (u == "ROWID" && ctx_.target == Target::Postgres && !rowidIsAColumn()) {
+                // The row's address where the table has no row id of its own, as a text.
+                out.push_back(typed(raw(QStringLiteral("ctid::text")), TypeHint::Text));
                 break;
             }
             if (afterDot || (next(1) && next(1)->type == Tok::Dot)) {

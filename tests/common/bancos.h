@@ -1,5 +1,5 @@
-// Databases for tests on either backend. With VORTA_TEST_BACKEND=postgresql the suites that use these
-// run on the throwaway PostgreSQL cluster the test command starts (its URL in $VORTA_TEST_PG_DIR/url):
+// Databases for tests on either backend. With VORTA_TEST_POSTGRES=<folder> the suites that use these
+// run on the throwaway PostgreSQL cluster of that folder (scripts/pgcluster, its URL in <folder>/url):
 // each case gets a database of its own, made from a template database that holds the schema (and the
 // demo data), and every database made is dropped when the program ends. Otherwise they are SQLite
 // files or in-memory databases, as before.
@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <libpq-fe.h>
@@ -22,15 +24,18 @@
 
 namespace vorta::test {
 
+// One variable says both that the suite runs on PostgreSQL and where the cluster is: ctest gives a
+// test one environment variable reliably.
 inline bool noPostgres() {
-    return qEnvironmentVariable("VORTA_TEST_BACKEND") == QLatin1String("postgresql");
+    return !qEnvironmentVariable("VORTA_TEST_POSTGRES").isEmpty();
 }
 
 // The cluster's URL (its maintenance database). A cluster that did not start fails the test with
 // the reason the start script wrote, never skips it.
 inline QString urlDoCluster() {
-    const QString dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
-    if (dir.isEmpty()) throw std::runtime_error("VORTA_TEST_PG_DIR não definido: o cluster PostgreSQL de teste não foi iniciado");
+    QString dir = qEnvironmentVariable("VORTA_TEST_POSTGRES");
+    if (dir.isEmpty()) dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
+    if (dir.isEmpty()) throw std::runtime_error("VORTA_TEST_POSTGRES não definido: o cluster PostgreSQL de teste não foi iniciado");
     QFile url(dir + QStringLiteral("/url"));
     if (!url.open(QIODevice::ReadOnly)) {
         QFile erro(dir + QStringLiteral("/erro"));
@@ -88,15 +93,14 @@ inline Criados& criados() {
 
 // A new empty database (from the given template database when named); its URL.
 inline QString novoBancoPg(const QString& modelo = QString()) {
-    static int contador = 0;
-    QString nome;
-    {
-        QMutexLocker l(&detail::criados().mutex);
-        nome = QStringLiteral("vorta_t_%1_%2").arg(getpid()).arg(++contador);
-        detail::criados().nomes << nome;
-    }
+    static std::atomic<int> contador{0};
+    const QString nome = QStringLiteral("vorta_t_%1_%2").arg(getpid()).arg(++contador);
     detail::comandoNoCluster(modelo.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(nome)
                                               : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, modelo));
+    // Registered after the first connection: the list is dropped at exit before libpq's TLS library
+    // is torn down (exit handlers run in reverse order).
+    QMutexLocker l(&detail::criados().mutex);
+    detail::criados().nomes << nome;
     return urlDoBanco(nome);
 }
 
@@ -134,8 +138,10 @@ inline void apagaBancoPg(const QString& url) {
     detail::criados().nomes.removeAll(nome);
 }
 
-// A database made once per program on the cluster with the schema (and the demo data), logged in as
-// osUser and prepared by ajuste; copies of it are cheap.
+// A template database on the cluster with the schema (and the demo data), logged in as abrir.osUser
+// and prepared by ajuste; copies of it are cheap. Made once per cluster and key: every test program
+// of a run shares it (the first makes it under an advisory lock while the others wait), and it goes
+// with the cluster. A key names one preparation across all programs.
 inline QString modeloPg(const QString& chave, const server::OpenOptions& abrir,
                         const std::function<void(server::Connection&)>& ajuste) {
     static QHash<QString, QString> feitos;
@@ -143,16 +149,62 @@ inline QString modeloPg(const QString& chave, const server::OpenOptions& abrir,
     QMutexLocker l(&m);
     auto it = feitos.constFind(chave);
     if (it != feitos.constEnd()) return *it;
-    const QString url = novoBancoPg();
-    {
-        server::OpenOptions o = abrir;
-        o.create = true;
-        auto c = server::Connection::open(url, o);
-        if (ajuste) ajuste(*c);
+    QString nome = QStringLiteral("vorta_modelo_") + chave;
+    nome.replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    PGconn* trava = PQconnectdb(urlDoCluster().toUtf8().constData());
+    if (PQstatus(trava) != CONNECTION_OK) {
+        const std::string e = PQerrorMessage(trava);
+        PQfinish(trava);
+        throw std::runtime_error("cluster de teste: " + e);
     }
-    const QString nome = nomeDoBanco(url);
+    auto sql = [&](const QString& q) {
+        PGresult* r = PQexec(trava, q.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
+        const QString v = ok && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        const std::string e = ok ? std::string() : PQerrorMessage(trava);
+        PQclear(r);
+        if (!ok) throw std::runtime_error("cluster de teste: " + e);
+        return v;
+    };
+    try {
+        sql(QStringLiteral("SELECT pg_advisory_lock(hashtext('%1'))").arg(nome));
+        if (sql(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(nome)) == "0") {
+            detail::comandoNoCluster(QStringLiteral("CREATE DATABASE %1_novo").arg(nome));
+            try {
+                server::OpenOptions o = abrir;
+                o.create = true;
+                auto c = server::Connection::open(urlDoBanco(nome + QStringLiteral("_novo")), o);
+                if (ajuste) ajuste(*c);
+            } catch (...) {
+                detail::comandoNoCluster(QStringLiteral("DROP DATABASE IF EXISTS %1_novo WITH (FORCE)").arg(nome));
+                throw;
+            }
+            // Named only once whole: a program that failed half-way leaves no template behind.
+            detail::comandoNoCluster(QStringLiteral("ALTER DATABASE %1_novo RENAME TO %1").arg(nome));
+        }
+        sql(QStringLiteral("SELECT pg_advisory_unlock(hashtext('%1'))").arg(nome));
+    } catch (...) {
+        PQfinish(trava);
+        throw;
+    }
+    PQfinish(trava);
     feitos.insert(chave, nome);
     return nome;
+}
+
+// The database of a test that works in memory: there, or on the test cluster a database of its own
+// with the schema, and the demo data when asked (loaded as loadDemo() loads it).
+inline std::unique_ptr<server::Connection> bancoDeTeste(bool demo = false) {
+    if (!noPostgres()) {
+        auto c = server::Connection::open(QStringLiteral(":memory:"));
+        if (demo) c->loadDemo();
+        return c;
+    }
+    server::OpenOptions o;
+    o.create = true;
+    const QString modelo = demo ? modeloPg(QStringLiteral("memoria_demo"), o, [](server::Connection& c) { c.loadDemo(); })
+                                : modeloPg(QStringLiteral("vazio"), o, {});
+    return server::Connection::open(novoBancoPg(modelo));
 }
 
 } // namespace vorta::test

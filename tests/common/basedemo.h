@@ -3,6 +3,7 @@
 // administrator.
 #pragma once
 
+#include "common/bancos.h"
 #include "common/administrador.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
@@ -18,8 +19,7 @@ protected:
     explicit BaseDemo(QString programa) : programa_(std::move(programa)) {}
 
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
-        conn->loadDemo();
+        conn = vorta::test::bancoDeTeste(true);
         if (conn->session().user != QLatin1String("FINANCEIRO"))
             conn->switchUser(QStringLiteral("FINANCEIRO"));
         conn->session().program = programa_;

@@ -1,5 +1,6 @@
 // Database: the connection named "Data_Base" on a host's handle or on a connection of its own,
 // its parameter list, the queries it closes when the connection changes, and transactions.
+#include "common/bancos.h"
 #include "dataset/database.h"
 #include "dataset/error.h"
 #include "dataset/query.h"
@@ -15,7 +16,7 @@ namespace server = vorta::server;
 namespace {
 
 TEST(Database, ParameterListChangesOnlyWhileDetached) {
-    auto host = server::Connection::open(QStringLiteral(":memory:"));
+    auto host = vorta::test::bancoDeTeste();
     Database db;
     EXPECT_EQ(db.databaseName(), "Data_Base");
     EXPECT_EQ(Database::find(QStringLiteral("data_base")), &db);
@@ -37,7 +38,7 @@ TEST(Database, ParameterListChangesOnlyWhileDetached) {
 }
 
 TEST(Database, QueriesCloseWhenTheConnectionChanges) {
-    auto host = server::Connection::open(QStringLiteral(":memory:"));
+    auto host = vorta::test::bancoDeTeste();
     Database db;
     db.attach(host.get());
     Query a, b;
@@ -57,7 +58,7 @@ TEST(Database, QueriesCloseWhenTheConnectionChanges) {
 }
 
 TEST(Database, TransactionsAreTheConnections) {
-    auto host = server::Connection::open(QStringLiteral(":memory:"));
+    auto host = vorta::test::bancoDeTeste();
     Database db;
     EXPECT_FALSE(db.inTransaction());
     EXPECT_THROW(db.startTransaction(), Error);
@@ -98,7 +99,7 @@ TEST(Database, OpensByItselfFromItsParametersThenRunsAfterConnect) {
     EXPECT_TRUE(other.connected());
 
     // Attaching to a host's handle never runs the hook.
-    auto host = server::Connection::open(QStringLiteral(":memory:"));
+    auto host = vorta::test::bancoDeTeste();
     db.attach(host.get());
     EXPECT_FALSE(db.ownsConnection());
     EXPECT_EQ(steps.size(), 1);
@@ -109,7 +110,7 @@ TEST(Database, AFactoryDecidesHowToConnect) {
     int calls = 0;
     db.setConnectionFactory([&](const Database&) {
         ++calls;
-        return server::Connection::open(QStringLiteral(":memory:"));
+        return vorta::test::bancoDeTeste();
     });
     db.open();
     db.open(); // already connected
@@ -124,7 +125,7 @@ TEST(Database, AFactoryDecidesHowToConnect) {
 }
 
 TEST(Database, QueriesOutliveTheirDatabaseSafely) {
-    auto host = server::Connection::open(QStringLiteral(":memory:"));
+    auto host = vorta::test::bancoDeTeste();
     Query q, closed;
     bool closeEvent = false;
     q.afterClose = [&](Query&) { closeEvent = true; };

@@ -2,6 +2,7 @@
 // small table of our own to read and write.
 #pragma once
 
+#include "common/bancos.h"
 #include "dataset/database.h"
 #include "dataset/query.h"
 
@@ -14,7 +15,7 @@ namespace vorta::dataset::test {
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<Database>();
         db->attach(conn.get());
         conn->execute(

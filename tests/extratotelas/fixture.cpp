@@ -1,4 +1,5 @@
 // The statement screens' test fixture.
+#include "common/bancos.h"
 #include "fixture.h"
 #include "common/administrador.h"
 #include "common/modal.h"
@@ -17,8 +18,7 @@
 namespace vorta::extrato::test {
 
 void TelasExtrato::SetUp() {
-    conn = server::Connection::open(QStringLiteral(":memory:"));
-    conn->loadDemo();
+    conn = vorta::test::bancoDeTeste(true);
     if (conn->session().user != QLatin1String("FINANCEIRO")) conn->switchUser(QStringLiteral("FINANCEIRO"));
     conn->session().program = QStringLiteral("F_EXTRATOBANCARIO");
     db = std::make_unique<dataset::Database>();

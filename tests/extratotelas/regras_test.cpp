@@ -1,6 +1,7 @@
 // The widget-free rules of the statement screens: buttons by row, the import button after a
 // listing, the account check against the demo data, the item columns a history code leaves open,
 // and the quoting of the account search.
+#include "common/bancos.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "extrato/telas/regrasextrato.h"
@@ -102,8 +103,7 @@ TEST(RegrasExtrato, AccountSearchQuotesTheTypedNumber) {
 }
 
 TEST(RegrasExtrato, AccountCheckAgainstTheDemo) {
-    auto conn = vorta::server::Connection::open(QStringLiteral(":memory:"));
-    conn->loadDemo();
+    auto conn = vorta::test::bancoDeTeste(true);
     vorta::dataset::Database db;
     db.attach(conn.get());
     conn->execute("INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "

@@ -1,6 +1,7 @@
 // The module's global routines against an in-memory server database named "Data_Base": the
 // hand-over, company and clock routines, look-ups, sequences, the keyed work table, the
 // record-change test, Iif, and the data module's after-connect statements.
+#include "common/bancos.h"
 #include "globals/globals.h"
 
 #include "common/vorta_test.h"
@@ -27,7 +28,7 @@ using vorta::test::errorText;
 class GlobalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<Database>();
         db->attach(conn.get());
         exec(QStringLiteral(

@@ -3,6 +3,7 @@
 // dialog service answers and records every box and modal form the module shows.
 #pragma once
 
+#include "common/bancos.h"
 #include "../widgets/qtenv.h"
 
 #include "server/connection.h"
@@ -50,7 +51,7 @@ private:
 class ModuloTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         exec(QStringLiteral(
             "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Comércio "
             "São João Ltda')"));

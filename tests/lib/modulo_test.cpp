@@ -1,5 +1,6 @@
 // The module's lifecycle code linked directly: the module-wide screen references, the clock rule at
 // its edges, and the technical text of the error form.
+#include "common/bancos.h"
 #include "../widgets/qtenv.h"
 
 #include "module/erro.h"
@@ -43,7 +44,7 @@ TEST(Modulo, ClockRuleAllowsExactlyThreeHoursEitherWay) {
 }
 
 TEST(Modulo, ReferencesDesignateTheNewestScreenAndForgetAFreedOne) {
-    auto conn = server::Connection::open(QStringLiteral(":memory:"));
+    auto conn = vorta::test::bancoDeTeste();
     widgets::ScriptedDialogs script;
     widgets::DialogServiceScope scope(script);
     DBSync(conn.get());

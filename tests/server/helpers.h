@@ -48,7 +48,7 @@ inline const QString& demoTemplate() {
         static const QString name = [] {
             OpenOptions o;
             o.osUser = kAdminAccount;
-            return vorta::test::modeloPg(QStringLiteral("demo"), o, [](Connection& c) {
+            return vorta::test::modeloPg(QStringLiteral("servidor_demo"), o, [](Connection& c) {
                 c.loadDemo();
                 c.mapOsUser(kFinanceAccount, QStringLiteral("FINANCEIRO"));
             });

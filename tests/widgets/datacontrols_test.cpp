@@ -1,6 +1,7 @@
 // Data-aware controls over a query: the grid's rows, titles and current row (without disturbing the
 // query's own scroll handler), and edits, check boxes, radio groups and date editors that show the
 // current record and write back into it.
+#include "common/bancos.h"
 #include "qtenv.h"
 
 #include "widgets/controls.h"
@@ -26,7 +27,7 @@ namespace {
 class DataControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<dataset::Database>();
         db->attach(conn.get());
         conn->execute(

@@ -1,6 +1,7 @@
 // The script driver on real forms: every step on the controls it addresses by name (with the
 // handlers, exit handlers and shortcuts they trigger), checks that pass and fail, the errors that
 // stop a script, and a whole script run through real modal windows and message boxes.
+#include "common/bancos.h"
 #include "qtenv.h"
 
 #include "widgets/controls.h"
@@ -107,7 +108,7 @@ public:
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<dataset::Database>();
         db->attach(conn.get());
         conn->execute(

@@ -2,6 +2,7 @@
 // the query's record following each other, titles, the sort mark, shading and the colour hook read
 // from the painted record, and editing cells (check boxes included) through the query's edit and
 // post protocol.
+#include "common/bancos.h"
 #include "qtenv.h"
 
 #include "widgets/datasource.h"
@@ -33,7 +34,7 @@ namespace {
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<dataset::Database>();
         db->attach(conn.get());
         conn->execute(QStringLiteral("create table vorta.t_dig (d number)"));

@@ -1,5 +1,6 @@
 // Enter navigation through a form's key preview (edits, multi-line boxes, grids, no focused
 // control, per template kind) and exit handlers that keep the focus.
+#include "common/bancos.h"
 #include "qtenv.h"
 
 #include "widgets/application.h"
@@ -67,7 +68,7 @@ private:
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = server::Connection::open(QStringLiteral(":memory:"));
+        conn = vorta::test::bancoDeTeste();
         db = std::make_unique<dataset::Database>();
         db->attach(conn.get());
         q = std::make_unique<dataset::Query>(QStringLiteral("Q_Grade"));

@@ -155,9 +155,11 @@ AcompanhaProgresso::AcompanhaProgresso(QWidget* dono, SessaoImportacao& sessao)
     inicio_.start();
     ultimaVolta_.start();
     sessao_.progresso = [this](EtapaImportacao e, qint64 feito, qint64 total) { informa(e, feito, total); };
+    // Inside a long statement the window repaints through SQLite's progress callback; a server
+    // session has no such hook and repaints between statements.
     if (server::Connection* c = sessao_.database().handle()) {
         banco_ = c->handle();
-        sqlite3_progress_handler(banco_, 20000, &AcompanhaProgresso::noMeioDoComando, this);
+        if (banco_) sqlite3_progress_handler(banco_, 20000, &AcompanhaProgresso::noMeioDoComando, this);
     }
 }
 
