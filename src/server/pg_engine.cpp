@@ -218,7 +218,7 @@ PgResultPtr PgEngine::exec(const QString& sql) {
     return r;
 }
 
-PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool guarded) {
+PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool guarded, Prepared* prepared) {
     checkOpen();
     const int n = args.size();
     std::vector<QByteArray> texts(n);
@@ -258,11 +258,24 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool g
         lengths[i] = texts[i].size();
     }
     const QByteArray text = sql.toUtf8();
+    // A statement of the client is parsed and planned once per connection and types of its values.
+    const bool prepare = prepared && (prepared->name.isEmpty() || prepared->types != types);
+    QByteArray name = prepared ? prepared->name : QByteArray();
     auto send = [&] {
+        if (prepared && prepare) {
+            name = QByteArray("vorta_") + QByteArray::number(++statements_);
+            if (!guarded) {
+                PgResultPtr p(PQprepare(pg_, name.constData(), text.constData(), n, types.data()));
+                if (!p || PQresultStatus(p.get()) != PGRES_COMMAND_OK) return p;
+            }
+        }
         if (!guarded)
-            return PgResultPtr(PQexecParams(pg_, text.constData(), n, types.data(), values.data(),
-                                            lengths.data(), formats.data(), 0));
-        return sendGuarded(text, n, types.data(), values.data(), lengths.data(), formats.data());
+            return PgResultPtr(prepared ? PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(),
+                                                         formats.data(), 0)
+                                        : PQexecParams(pg_, text.constData(), n, types.data(), values.data(),
+                                                       lengths.data(), formats.data(), 0));
+        Statement st{text, name, prepared && prepare, n, types.data(), values.data(), lengths.data(), formats.data()};
+        return sendGuarded(st);
     };
     // A failed statement inside a transaction is undone alone, back to its savepoint.
     auto undo = [&] {
@@ -286,25 +299,33 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool g
         undo();
         fail(r.get(), sql);
     }
+    if (prepared && prepare) {
+        prepared->name = name;
+        prepared->types = types;
+    }
     return r;
 }
 
 // The savepoint, the statement and the savepoint's release in one round trip (libpq's pipeline);
 // the statement's own result, or the savepoint's failure. A failed statement leaves the savepoint
 // for the caller to roll back to.
-PgResultPtr PgEngine::sendGuarded(const QByteArray& sql, int n, const Oid* types, const char* const* values,
-                                  const int* lengths, const int* formats) {
+PgResultPtr PgEngine::sendGuarded(const Statement& s) {
     if (!PQenterPipelineMode(pg_)) return nullptr;
-    const bool sent = PQsendQueryParams(pg_, "SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-                      PQsendQueryParams(pg_, sql.constData(), n, types, values, lengths, formats, 0) &&
-                      PQsendQueryParams(pg_, "RELEASE SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-                      PQpipelineSync(pg_);
+    const bool named = !s.name.isEmpty();
+    bool sent = PQsendQueryParams(pg_, "SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (sent && s.prepare) sent = PQsendPrepare(pg_, s.name.constData(), s.sql.constData(), s.n, s.types);
+    sent = sent && (named ? PQsendQueryPrepared(pg_, s.name.constData(), s.n, s.values, s.lengths, s.formats, 0)
+                          : PQsendQueryParams(pg_, s.sql.constData(), s.n, s.types, s.values, s.lengths, s.formats, 0));
+    sent = sent && PQsendQueryParams(pg_, "RELEASE SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+           PQpipelineSync(pg_);
+    // The statement's result is the one before the release.
+    const int queries = s.prepare ? 4 : 3, statement = queries - 2;
     PgResultPtr out;
     if (sent) {
-        for (int q = 0; q < 3; ++q) {
+        for (int q = 0; q < queries; ++q) {
             while (PGresult* r = PQgetResult(pg_)) {
                 const ExecStatusType st = PQresultStatus(r);
-                if (!out && (q == 1 || st == PGRES_FATAL_ERROR))
+                if (!out && (q == statement || st == PGRES_FATAL_ERROR))
                     out.reset(r);
                 else
                     PQclear(r);

@@ -55,9 +55,15 @@ private:
         bool session = false; // changes only the session: runs in the client
         int minArgs = 0, maxArgs = 0;
     };
+    // A statement prepared on the server under a name, for the types of values it was prepared with.
+    struct Prepared {
+        QByteArray name;
+        std::vector<unsigned int> types;
+    };
     struct Cached {
         Translation t;
         bool writesSecurity = false;
+        Prepared prepared;
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
@@ -66,9 +72,18 @@ private:
 
     // Native statements: without parameters (several at once), and with values bound by position.
     PgResultPtr exec(const QString& sql);
-    PgResultPtr query(const QString& sql, const QList<Value>& args, bool guarded = false);
-    PgResultPtr sendGuarded(const QByteArray& sql, int n, const unsigned int* types, const char* const* values,
-                            const int* lengths, const int* formats);
+    PgResultPtr query(const QString& sql, const QList<Value>& args, bool guarded = false,
+                      Prepared* prepared = nullptr);
+    struct Statement {
+        QByteArray sql, name; // name: run as a prepared statement
+        bool prepare = false; // prepare it first, under name
+        int n = 0;
+        const unsigned int* types;
+        const char* const* values;
+        const int* lengths;
+        const int* formats;
+    };
+    PgResultPtr sendGuarded(const Statement& s);
     QList<QList<Value>> rows(const QString& sql, const QList<Value>& args = {});
     [[noreturn]] void fail(pg_result* r, const QString& context);
     void checkOpen() const;
@@ -83,6 +98,7 @@ private:
     void executeSetRole(const Seq& stmt, const Params& params);
     void executeDdl(const Seq& stmt);
     void numberRowsByKey(const Seq& createTable);
+    void forgetStatements();
     void install(const QString& account); // maps account to the administrator
     void createSessionTables();
     void loadColumnTypes();
@@ -99,6 +115,7 @@ private:
     bool clientTx_ = false;
     bool lost_ = false;
     int trusted_ = 0;
+    qint64 statements_ = 0; // names of prepared statements
 
     QHash<QString, Routine> routines_;
     QSet<QString> sessionTables_; // SQLite names of the session-private tables

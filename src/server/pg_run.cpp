@@ -54,7 +54,7 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
         b->prepared.resize(b->stmts.size());
-        if (blockCache_.size() > kBlockCacheLimit) blockCache_.clear();
+        if (blockCache_.size() > kBlockCacheLimit) forgetStatements();
         CachedBlock& block = *b;
         blockCache_.emplace(sql, std::move(b));
         return runBlock(block, params);
@@ -80,7 +80,7 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         return Result();
     }
     std::unique_ptr<Cached> c = prepare(s);
-    if (cache_.size() > kStatementCacheLimit) cache_.clear();
+    if (cache_.size() > kStatementCacheLimit) forgetStatements();
     Cached& st = *c;
     cache_.emplace(sql, std::move(c));
     return run(st, params);
@@ -106,7 +106,7 @@ Result PgEngine::run(Cached& c, const Params& params) {
     // Inside a transaction a failing statement undoes only itself, as on the embedded server;
     // PostgreSQL would otherwise refuse everything up to the rollback.
     const bool inTx = PQtransactionStatus(pg_) == PQTRANS_INTRANS;
-    return toResult(query(c.t.sql, args, inTx).get(), c.t);
+    return toResult(query(c.t.sql, args, inTx, &c.prepared).get(), c.t);
 }
 
 Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
@@ -344,8 +344,7 @@ void PgEngine::executeDdl(const Seq& stmt) {
         exec(render(s));
         if (createTable) numberRowsByKey(stmt);
     }
-    cache_.clear();
-    blockCache_.clear();
+    forgetStatements();
     loadColumnTypes();
 }
 
@@ -376,6 +375,14 @@ void PgEngine::numberRowsByKey(const Seq& s) {
     exec(QStringLiteral("CREATE SEQUENCE %1; CREATE TRIGGER %2__numera BEFORE INSERT ON %3.%2 FOR EACH ROW "
                         "EXECUTE FUNCTION vorta_sys.numera_linha('%4', '%1')")
              .arg(seq, table, schema, key.toLower()));
+}
+
+// The translations and the statements prepared on the server go together: after DDL (a plan may no
+// longer fit) and when the caches are full.
+void PgEngine::forgetStatements() {
+    cache_.clear();
+    blockCache_.clear();
+    exec(QStringLiteral("DEALLOCATE ALL"));
 }
 
 void PgEngine::createSessionTables() {
