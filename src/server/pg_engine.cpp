@@ -170,7 +170,7 @@ std::unique_ptr<PgEngine> PgEngine::open(const QString& url, const OpenOptions& 
         }
     }
     e->exec(QStringLiteral("SET client_min_messages = warning; SET DateStyle = ISO, YMD; "
-                           "SET IntervalStyle = postgres; SET search_path = %1")
+                           "SET IntervalStyle = postgres; SET lock_timeout = '5s'; SET search_path = %1")
                 .arg(QLatin1String(kSearchPath)));
     const auto role = e->rows(QStringLiteral("SELECT rolname::text, rolsuper FROM pg_roles WHERE rolname = session_user"));
     e->login_ = role[0][0].toString();

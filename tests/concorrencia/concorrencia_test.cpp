@@ -325,7 +325,7 @@ TEST_P(Concorrencia, HostCriaOBancoDeVortaDbComDemo) {
 // The tests' cluster (scripts/pgcluster) takes logins only with the password, only on its socket,
 // and keeps the password where only its owner reads it.
 TEST(ClusterDeTestes, SoEntraComASenhaPeloSocket) {
-    const QString url = postgres_detalhe::urlDoCluster();
+    const QString url = urlDoCluster();
     const QString senha = url.section(QLatin1Char('@'), 0, 0).section(QLatin1Char(':'), 2);
     ASSERT_GE(senha.size(), 16);
     auto tenta = [](const QString& u, QString* valor = nullptr) {
