@@ -64,15 +64,16 @@ void Cluster::start(int port) {
     const QString dados = folder_ + QStringLiteral("/data");
     // -N only skips syncing initdb's own files; the server keeps fsync on.
     comoPostgres(binDir_ + QStringLiteral("/initdb"),
-                 {QStringLiteral("-D"), dados, QStringLiteral("-U"), QStringLiteral("vorta"), QStringLiteral("-A"),
-                  QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C"),
-                  QStringLiteral("-N")});
-    const QString opcoes = QStringLiteral("-c listen_addresses='' -c unix_socket_directories=%1 -p %2 -c fsync=on")
-                               .arg(folder_)
-                               .arg(port);
+                 {QStringLiteral("-D"), dados, QStringLiteral("-U"), QStringLiteral("vorta"),
+                  QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                  QStringLiteral("--locale=C"), QStringLiteral("-N")});
+    const QString opcoes =
+        QStringLiteral("-c listen_addresses='' -c unix_socket_directories=%1 -p %2 -c fsync=on")
+            .arg(folder_)
+            .arg(port);
     comoPostgres(binDir_ + QStringLiteral("/pg_ctl"),
-                 {QStringLiteral("-D"), dados, QStringLiteral("-l"), folder_ + QStringLiteral("/log"), QStringLiteral("-w"),
-                  QStringLiteral("-o"), opcoes, QStringLiteral("start")});
+                 {QStringLiteral("-D"), dados, QStringLiteral("-l"), folder_ + QStringLiteral("/log"),
+                  QStringLiteral("-w"), QStringLiteral("-o"), opcoes, QStringLiteral("start")});
     url_ = QStringLiteral("postgresql://vorta@/postgres?host=%1&port=%2").arg(folder_).arg(port);
 }
 
@@ -81,8 +82,8 @@ void Cluster::stop() {
     const QString pasta = folder_;
     folder_.clear();
     comoPostgres(binDir_ + QStringLiteral("/pg_ctl"),
-                 {QStringLiteral("-D"), pasta + QStringLiteral("/data"), QStringLiteral("-m"), QStringLiteral("fast"),
-                  QStringLiteral("-w"), QStringLiteral("stop")});
+                 {QStringLiteral("-D"), pasta + QStringLiteral("/data"), QStringLiteral("-m"),
+                  QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
     QDir(pasta).removeRecursively();
 }
 
@@ -138,21 +139,26 @@ double Cluster::nativeInserts(const QString& database, int n, bool savepoints) c
             throw std::runtime_error("PostgreSQL: " + e + " [" + sql + "]");
         }
     };
-    exec("CREATE TEMP TABLE ref_temp (banco numeric, agencia numeric, digito_agencia varchar(1), conta numeric, "
-         "digito_conta varchar(2), data_lancamento timestamp, valor numeric, tipo varchar(1), historico varchar(200), "
+    exec("CREATE TEMP TABLE ref_temp (banco numeric, agencia numeric, digito_agencia varchar(1), conta "
+         "numeric, "
+         "digito_conta varchar(2), data_lancamento timestamp, valor numeric, tipo varchar(1), historico "
+         "varchar(200), "
          "numero_documento varchar(30), saldo_inicial numeric, total_debito numeric, total_credito numeric)");
-    const char* insere = "INSERT INTO ref_temp VALUES ($1, $2, NULLIF($3, ' '), $4, NULLIF($5, ' '), $6, abs($7), $8, "
-                         "trim($9), coalesce(trim($10), trim($11)), $12, abs($13), $14)";
+    const char* insere =
+        "INSERT INTO ref_temp VALUES ($1, $2, NULLIF($3, ' '), $4, NULLIF($5, ' '), $6, abs($7), $8, "
+        "trim($9), coalesce(trim($10), trim($11)), $12, abs($13), $14)";
     QElapsedTimer t;
     t.start();
     exec("BEGIN");
     for (int i = 0; i < n; ++i) {
         const QByteArray hist = QStringLiteral("  PIX ENVIADO FORNECEDOR %1 ").arg(i % 50).toUtf8();
         const QByteArray id = QStringLiteral("FIT%1").arg(i).toUtf8();
-        const QByteArray data = QStringLiteral("2026-01-%1 00:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray data =
+            QStringLiteral("2026-01-%1 00:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toUtf8();
         const QByteArray valor = QByteArray::number(-(i % 1000) - 0.25);
-        const char* v[14] = {"1", "1234", " ", "56789", "0", data.constData(), valor.constData(), "D",
-                             hist.constData(), nullptr, id.constData(), "0", "-12345.5", "6789.25"};
+        const char* v[14] = {
+            "1", "1234",           " ",     "56789",        "0", data.constData(), valor.constData(),
+            "D", hist.constData(), nullptr, id.constData(), "0", "-12345.5",       "6789.25"};
         if (savepoints) exec("SAVEPOINT s");
         PGresult* r = PQexecParams(c, insere, 14, nullptr, v, nullptr, nullptr, 0);
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;

@@ -49,7 +49,9 @@ const QString kConta = QStringLiteral("bench-backends");
 // Extra accounts of bank 1, branch 1234, for the concurrent imports and the browse list.
 constexpr int kContasExtras = 8;
 constexpr int kPrimeiraConta = 101;
-int numeroConta(int k) { return 60001 + k; }
+int numeroConta(int k) {
+    return 60001 + k;
+}
 
 const char* const kInsereTemporaria =
     "INSERT INTO vorta_fin.temp_extrato_bancario (banco, agencia, digito_agencia, conta, digito_conta, "
@@ -59,7 +61,9 @@ const char* const kInsereTemporaria =
     "trim(:historico), nvl(trim(:numero_documento),trim(:id)), :saldo_inicial, abs(:total_debito), "
     ":total_credito)";
 
-QString erroTexto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString erroTexto(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 // CPU seconds (user and system) this process has used: with the wall time, tells whether an import
 // waited on the database or worked in the client.
@@ -87,11 +91,13 @@ void preparaDemo(Connection& c) {
     c.loadDemo();
     c.startTransaction();
     for (int k = 0; k < kContasExtras; ++k)
-        c.execute(QStringLiteral("INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
-                                 "CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, ATIVA) VALUES (:s, 1, 1, :n, '0', :nome, 'S')"),
-                  {{"s", Value(kPrimeiraConta + k)},
-                   {"n", Value(numeroConta(k))},
-                   {"nome", Value(QStringLiteral("Conta de carga %1").arg(k + 1))}});
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+                "CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, ATIVA) VALUES (:s, 1, 1, :n, '0', :nome, 'S')"),
+            {{"s", Value(kPrimeiraConta + k)},
+             {"n", Value(numeroConta(k))},
+             {"nome", Value(QStringLiteral("Conta de carga %1").arg(k + 1))}});
     c.commit();
 }
 
@@ -124,8 +130,8 @@ public:
         auto pragma = [&](const char* nome) {
             sqlite3_stmt* st = nullptr;
             QString v = QStringLiteral("?");
-            if (sqlite3_prepare_v2(c->handle(), (QByteArray("PRAGMA ") + nome).constData(), -1, &st, nullptr) ==
-                    SQLITE_OK &&
+            if (sqlite3_prepare_v2(c->handle(), (QByteArray("PRAGMA ") + nome).constData(), -1, &st,
+                                   nullptr) == SQLITE_OK &&
                 sqlite3_step(st) == SQLITE_ROW)
                 v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
             sqlite3_finalize(st);
@@ -135,7 +141,8 @@ public:
         const int sync = pragma("synchronous").toInt();
         return {QStringLiteral("SQLite %1").arg(QString::fromLatin1(sqlite3_libversion())),
                 QStringLiteral("SQLite journal: %1").arg(pragma("journal_mode").toUpper()),
-                QStringLiteral("SQLite synchronous: %1").arg(QString::fromLatin1(sync >= 0 && sync < 4 ? kSync[sync] : "?")),
+                QStringLiteral("SQLite synchronous: %1")
+                    .arg(QString::fromLatin1(sync >= 0 && sync < 4 ? kSync[sync] : "?")),
                 QStringLiteral("SQLite busy timeout ms: %1").arg(pragma("busy_timeout")),
                 QStringLiteral("SQLite cache_size: %1").arg(pragma("cache_size")),
                 QStringLiteral("SQLite files in: %1").arg(pasta_.path())};
@@ -198,8 +205,9 @@ public:
             "'work_mem', 'effective_cache_size', 'max_wal_size', 'checkpoint_timeout', 'max_connections', "
             "'jit', 'autovacuum', 'wal_buffers', 'commit_delay', 'random_page_cost') ORDER BY name"));
         for (const QStringList& l : linhas)
-            out << QStringLiteral("PostgreSQL %1: %2%3").arg(l.value(0), l.value(1),
-                                                             l.value(2).isEmpty() ? QString() : QLatin1Char(' ') + l.value(2));
+            out << QStringLiteral("PostgreSQL %1: %2%3")
+                       .arg(l.value(0), l.value(1),
+                            l.value(2).isEmpty() ? QString() : QLatin1Char(' ') + l.value(2));
         out << QStringLiteral("PostgreSQL after each bulk load: ANALYZE (what autovacuum would do)");
         return out;
     }
@@ -244,7 +252,9 @@ double medeTemporaria(Banco& b, int linhas) {
             c->execute(sql, parametrosTemporaria(i));
         c->commit();
         segundos = t.nsecsElapsed() / 1e9;
-        const Value n = c->execute(QStringLiteral("SELECT COUNT(*) FROM vorta_fin.temp_extrato_bancario")).rows.value(0).value(0);
+        const Value n = c->execute(QStringLiteral("SELECT COUNT(*) FROM vorta_fin.temp_extrato_bancario"))
+                            .rows.value(0)
+                            .value(0);
         if (n.toString().toInt() != linhas)
             throw std::runtime_error(QStringLiteral("%1: %2 linhas na temporária, esperadas %3")
                                          .arg(b.nome(), n.toString())
@@ -278,13 +288,15 @@ Lista medeLista(Banco& b, int extratos, int itens, int repeticoes) {
         const QString insereExtrato = QStringLiteral(
             "insert into vorta_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, "
             "data_movimento, situacao, origem) values (:id, :conta, :d, 'A', 'A')");
-        const QString insereItem = QStringLiteral(
-            "insert into vorta_fin.extrato_bancario_item (id_extrato_bancario_item, id_extrato_bancario, valor, "
-            "codigo_especie_movimento, origem) values (:i, :id, :v, :e, 'A')");
+        const QString insereItem =
+            QStringLiteral("insert into vorta_fin.extrato_bancario_item (id_extrato_bancario_item, "
+                           "id_extrato_bancario, valor, "
+                           "codigo_especie_movimento, origem) values (:i, :id, :v, :e, 'A')");
         for (int s = 0; s < extratos; ++s) {
             const int id = 1000000 + s;
-            c->execute(insereExtrato,
-                       {{"id", Value(id)}, {"conta", Value(conta)}, {"d", Value(QDateTime(fim.addDays(-s), QTime(0, 0)))}});
+            c->execute(insereExtrato, {{"id", Value(id)},
+                                       {"conta", Value(conta)},
+                                       {"d", Value(QDateTime(fim.addDays(-s), QTime(0, 0)))}});
             for (int k = 0; k < itens; ++k)
                 c->execute(insereItem, {{"i", Value(item++)},
                                         {"id", Value(id)},
@@ -376,9 +388,12 @@ int importa(const QString& onde, const QString& arquivo, const ContaArquivo& con
         ConfirmaImportacao(sessao);
     } catch (const dataset::Abort&) {
     }
-    if (!revisao) throw std::runtime_error(("a importação não abriu a revisão: " + textoMensagens()).toStdString());
-    if (corrigeHistorico(*revisao, QString::fromLatin1(bench::kErrado), QString::fromLatin1(bench::kCerto)) <= 0)
-        throw std::runtime_error(("a correção não encontrou o histórico errado: " + textoMensagens()).toStdString());
+    if (!revisao)
+        throw std::runtime_error(("a importação não abriu a revisão: " + textoMensagens()).toStdString());
+    if (corrigeHistorico(*revisao, QString::fromLatin1(bench::kErrado), QString::fromLatin1(bench::kCerto)) <=
+        0)
+        throw std::runtime_error(
+            ("a correção não encontrou o histórico errado: " + textoMensagens()).toStdString());
     if (revisao->B_GravaClick() != ResultadoGravacao::Gravado)
         throw std::runtime_error(("a gravação não terminou: " + textoMensagens()).toStdString());
     segundos = relogio.nsecsElapsed() / 1e9;
@@ -397,11 +412,14 @@ double medeImportacao(Banco& b, const QString& pasta, int movimentos) {
     double s = 0, cpu = 0;
     const int itens = importa(onde, arquivo, conta, s, cpu);
     b.descarta(onde);
-    std::printf("    %s import of %d: %.2f s, client CPU %.2f s (%.0f%%)\n", b.nome().toUtf8().constData(), movimentos, s,
-                cpu, 100 * cpu / s);
+    std::printf("    %s import of %d: %.2f s, client CPU %.2f s (%.0f%%)\n", b.nome().toUtf8().constData(),
+                movimentos, s, cpu, 100 * cpu / s);
     if (itens != movimentos)
-        throw std::runtime_error(
-            QStringLiteral("%1: gravados %2 itens de %3").arg(b.nome()).arg(itens).arg(movimentos).toStdString());
+        throw std::runtime_error(QStringLiteral("%1: gravados %2 itens de %3")
+                                     .arg(b.nome())
+                                     .arg(itens)
+                                     .arg(movimentos)
+                                     .toStdString());
     return movimentos / s;
 }
 
@@ -501,7 +519,8 @@ Simultaneas medeSimultaneas(Banco& b, const QString& pasta, int grau, int movime
         for (QProcess* p : filhos)
             p->waitForFinished(60000);
         if (itens != grau * movimentos)
-            throw std::runtime_error(QStringLiteral("gravados %1 itens de %2").arg(itens).arg(grau * movimentos).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("gravados %1 itens de %2").arg(itens).arg(grau * movimentos).toStdString());
         out.movimentosPorSegundo = itens / total;
         out.parede = total;
     } catch (...) {
@@ -534,32 +553,36 @@ void imprime(const QList<Linha>& linhas) {
     std::printf("\n%-58s %14s %14s %10s\n", "measure", "sqlite", "postgresql", "pg/sqlite");
     for (const Linha& l : linhas) {
         auto num = [](double v, const QString& erro) {
-            return erro.isEmpty() && v >= 0 ? QString::number(v, 'f', v < 100 ? 2 : 0) : QStringLiteral("FAILED");
+            return erro.isEmpty() && v >= 0 ? QString::number(v, 'f', v < 100 ? 2 : 0)
+                                            : QStringLiteral("FAILED");
         };
         const QString razao = l.sqlite > 0 && l.pg >= 0 && l.erroPg.isEmpty() && l.erroSqlite.isEmpty()
                                   ? QString::number(l.pg / l.sqlite, 'f', 2)
                                   : QStringLiteral("-");
         std::printf("%-58s %14s %14s %10s\n", l.medida.toUtf8().constData(),
-                    num(l.sqlite, l.erroSqlite).toUtf8().constData(), num(l.pg, l.erroPg).toUtf8().constData(),
-                    razao.toUtf8().constData());
+                    num(l.sqlite, l.erroSqlite).toUtf8().constData(),
+                    num(l.pg, l.erroPg).toUtf8().constData(), razao.toUtf8().constData());
     }
     std::printf("\n");
     for (const Linha& l : linhas) {
         if (l.sqlite > 0 && l.pg >= 0 && l.erroPg.isEmpty() && l.erroSqlite.isEmpty())
             std::printf("ratio postgresql/sqlite %s: %.2f\n", l.medida.toUtf8().constData(), l.pg / l.sqlite);
         if (!l.erroSqlite.isEmpty())
-            std::printf("FAILED sqlite %s: %s\n", l.medida.toUtf8().constData(), l.erroSqlite.toUtf8().constData());
+            std::printf("FAILED sqlite %s: %s\n", l.medida.toUtf8().constData(),
+                        l.erroSqlite.toUtf8().constData());
         if (!l.erroPg.isEmpty())
-            std::printf("FAILED postgresql %s: %s\n", l.medida.toUtf8().constData(), l.erroPg.toUtf8().constData());
+            std::printf("FAILED postgresql %s: %s\n", l.medida.toUtf8().constData(),
+                        l.erroPg.toUtf8().constData());
     }
 }
 
 void uso() {
-    std::fprintf(stderr,
-                 "bench_backends [--pg URL] [--port N] [--rows N] [--statements N] [--items N] [--repeat N]\n"
-                 "               [--sizes 1000,10000,100000] [--concurrent-size N] [--degrees 1,2,4,8]\n"
-                 "  --pg URL   maintenance-database URL of a running cluster (login role must be a superuser);\n"
-                 "             without it a throwaway cluster is started in /tmp and stopped at the end\n");
+    std::fprintf(
+        stderr,
+        "bench_backends [--pg URL] [--port N] [--rows N] [--statements N] [--items N] [--repeat N]\n"
+        "               [--sizes 1000,10000,100000] [--concurrent-size N] [--degrees 1,2,4,8]\n"
+        "  --pg URL   maintenance-database URL of a running cluster (login role must be a superuser);\n"
+        "             without it a throwaway cluster is started in /tmp and stopped at the end\n");
 }
 
 } // namespace
@@ -578,16 +601,26 @@ int main(int argc, char** argv) {
         const QString a = args[i];
         const QString v = args.value(i + 1);
         bool usou = true;
-        if (a == QLatin1String("--pg")) urlPg = v;
-        else if (a == QLatin1String("--port")) porta = v.toInt();
-        else if (a == QLatin1String("--rows")) linhasTemporaria = v.toInt();
-        else if (a == QLatin1String("--statements")) extratos = v.toInt();
-        else if (a == QLatin1String("--items")) itens = v.toInt();
-        else if (a == QLatin1String("--repeat")) repeticoes = v.toInt();
-        else if (a == QLatin1String("--sizes")) tamanhos = listaDeInteiros(v);
-        else if (a == QLatin1String("--concurrent-size")) movimentosSimultaneos = v.toInt();
-        else if (a == QLatin1String("--degrees")) graus = listaDeInteiros(v);
-        else usou = false;
+        if (a == QLatin1String("--pg"))
+            urlPg = v;
+        else if (a == QLatin1String("--port"))
+            porta = v.toInt();
+        else if (a == QLatin1String("--rows"))
+            linhasTemporaria = v.toInt();
+        else if (a == QLatin1String("--statements"))
+            extratos = v.toInt();
+        else if (a == QLatin1String("--items"))
+            itens = v.toInt();
+        else if (a == QLatin1String("--repeat"))
+            repeticoes = v.toInt();
+        else if (a == QLatin1String("--sizes"))
+            tamanhos = listaDeInteiros(v);
+        else if (a == QLatin1String("--concurrent-size"))
+            movimentosSimultaneos = v.toInt();
+        else if (a == QLatin1String("--degrees"))
+            graus = listaDeInteiros(v);
+        else
+            usou = false;
         if (!usou || v.isEmpty()) {
             uso();
             return 2;
@@ -610,8 +643,10 @@ int main(int argc, char** argv) {
     try {
         QElapsedTimer relogio;
         relogio.start();
-        if (urlPg.isEmpty()) cluster.start(porta);
-        else cluster.use(urlPg);
+        if (urlPg.isEmpty())
+            cluster.start(porta);
+        else
+            cluster.use(urlPg);
         std::printf("cluster ready in %.1f s\n", relogio.nsecsElapsed() / 1e9);
         relogio.restart();
         BancoSqlite sqlite;
@@ -621,7 +656,8 @@ int main(int argc, char** argv) {
         std::printf("postgresql demo template in %.1f s\n\n", relogio.nsecsElapsed() / 1e9);
         for (const QString& l : sqlite.configuracao() + pg.configuracao())
             std::printf("%s\n", l.toUtf8().constData());
-        std::printf("each measurement on a fresh copy of the demo database (file copy / CREATE DATABASE ... TEMPLATE)\n");
+        std::printf("each measurement on a fresh copy of the demo database (file copy / CREATE DATABASE ... "
+                    "TEMPLATE)\n");
         std::fflush(stdout);
         QTemporaryDir pasta;
         QString referencia;
@@ -657,10 +693,12 @@ int main(int argc, char** argv) {
             const double simples = cluster.nativeInserts(nome, linhasTemporaria, false);
             const double comSavepoint = cluster.nativeInserts(nome, linhasTemporaria, true);
             pg.descarta(onde);
-            std::printf("  reference, libpq on the same cluster, bound INSERT per row in one transaction: %.0f rows/s; "
+            std::printf("  reference, libpq on the same cluster, bound INSERT per row in one transaction: "
+                        "%.0f rows/s; "
                         "each row between SAVEPOINT and RELEASE: %.0f rows/s\n",
                         simples, comSavepoint);
-            referencia = QStringLiteral("reference libpq bound INSERT per row: %1 rows/s; with SAVEPOINT/RELEASE per row: %2 rows/s")
+            referencia = QStringLiteral("reference libpq bound INSERT per row: %1 rows/s; with "
+                                        "SAVEPOINT/RELEASE per row: %2 rows/s")
                              .arg(simples, 0, 'f', 0)
                              .arg(comSavepoint, 0, 'f', 0);
         } catch (const std::exception& e) {
@@ -670,7 +708,8 @@ int main(int argc, char** argv) {
         {
             QHash<Banco*, Lista> listas;
             Linha carga;
-            carga.medida = QStringLiteral("browse load rows/s (%1 statements x %2 items)").arg(extratos).arg(itens);
+            carga.medida =
+                QStringLiteral("browse load rows/s (%1 statements x %2 items)").arg(extratos).arg(itens);
             Linha primeira;
             primeira.medida = QStringLiteral("browse list, first run, queries/s");
             Linha lista;
@@ -682,9 +721,10 @@ int main(int argc, char** argv) {
                     (ehPg ? carga.pg : carga.sqlite) = l.cargaLinhasPorSegundo;
                     (ehPg ? primeira.pg : primeira.sqlite) = 1 / l.primeira;
                     (ehPg ? lista.pg : lista.sqlite) = 1 / l.mediana;
-                    std::printf("  browse list %-10s %d rows, first %.4f s, median of %d %.4f s, load %.0f rows/s\n",
-                                b->nome().toUtf8().constData(), l.linhas, l.primeira, repeticoes, l.mediana,
-                                l.cargaLinhasPorSegundo);
+                    std::printf(
+                        "  browse list %-10s %d rows, first %.4f s, median of %d %.4f s, load %.0f rows/s\n",
+                        b->nome().toUtf8().constData(), l.linhas, l.primeira, repeticoes, l.mediana,
+                        l.cargaLinhasPorSegundo);
                 } catch (const std::exception& e) {
                     for (Linha* x : {&carga, &primeira, &lista})
                         (ehPg ? x->erroPg : x->erroSqlite) = erroTexto(e);
@@ -692,7 +732,9 @@ int main(int argc, char** argv) {
                 }
                 std::fflush(stdout);
             }
-            lista.medida = QStringLiteral("browse list, one year of %1, queries/s (median of %2)").arg(extratos).arg(repeticoes);
+            lista.medida = QStringLiteral("browse list, one year of %1, queries/s (median of %2)")
+                               .arg(extratos)
+                               .arg(repeticoes);
             if (listas.size() == 2 && listas.value(&sqlite).linhas != listas.value(&pg).linhas)
                 lista.erroPg = QStringLiteral("%1 rows against sqlite's %2")
                                    .arg(listas.value(&pg).linhas)
@@ -706,13 +748,17 @@ int main(int argc, char** argv) {
 
         QHash<QString, QList<double>> porGrau;
         for (int g : graus) {
-            const Linha l = mede(QStringLiteral("%1 concurrent imports of %2, total movements/s").arg(g).arg(movimentosSimultaneos),
-                                 [&](Banco& b) {
-                                     const Simultaneas r = medeSimultaneas(b, pasta.path(), g, movimentosSimultaneos);
-                                     std::printf("    %s %d concurrent: %.2f s wall, slowest import %.2f s, clients' CPU %.2f s\n",
-                                                 b.nome().toUtf8().constData(), g, r.parede, r.maisLenta, r.cpu);
-                                     return r.movimentosPorSegundo;
-                                 });
+            const Linha l = mede(
+                QStringLiteral("%1 concurrent imports of %2, total movements/s")
+                    .arg(g)
+                    .arg(movimentosSimultaneos),
+                [&](Banco& b) {
+                    const Simultaneas r = medeSimultaneas(b, pasta.path(), g, movimentosSimultaneos);
+                    std::printf(
+                        "    %s %d concurrent: %.2f s wall, slowest import %.2f s, clients' CPU %.2f s\n",
+                        b.nome().toUtf8().constData(), g, r.parede, r.maisLenta, r.cpu);
+                    return r.movimentosPorSegundo;
+                });
             porGrau[QStringLiteral("sqlite")] << (l.erroSqlite.isEmpty() ? l.sqlite : -1);
             porGrau[QStringLiteral("postgresql")] << (l.erroPg.isEmpty() ? l.pg : -1);
         }
@@ -725,9 +771,10 @@ int main(int argc, char** argv) {
                 QString texto;
                 for (int i = 1; i < v.size(); ++i)
                     texto += QStringLiteral(" %1: %2").arg(graus[i]).arg(
-                        v[0] > 0 && v[i] > 0 ? QString::number(v[i] / v[0], 'f', 2) : QStringLiteral("failed"));
-                std::printf("scaling %s total movements/s against %d concurrent:%s\n", nome.toUtf8().constData(),
-                            graus.first(), texto.toUtf8().constData());
+                        v[0] > 0 && v[i] > 0 ? QString::number(v[i] / v[0], 'f', 2)
+                                             : QStringLiteral("failed"));
+                std::printf("scaling %s total movements/s against %d concurrent:%s\n",
+                            nome.toUtf8().constData(), graus.first(), texto.toUtf8().constData());
             }
         for (const Linha& l : linhas)
             if (!l.erroPg.isEmpty() || !l.erroSqlite.isEmpty()) rc = 1;

@@ -10,33 +10,8 @@
 
 namespace vorta::host {
 
-QString semSenha(QString texto, const QString& banco) {
-    if (!server::isServerUrl(banco)) return texto;
-    // The password as written in the user part or in a "password" query item, and decoded.
-    QStringList senhas;
-    const qsizetype inicio = banco.indexOf(QLatin1String("://")) + 3;
-    qsizetype fim = banco.size();
-    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-        const qsizetype p = banco.indexOf(c, inicio);
-        if (p >= 0 && p < fim) fim = p;
-    }
-    const QString autoridade = banco.mid(inicio, fim - inicio);
-    const qsizetype arroba = autoridade.lastIndexOf(QLatin1Char('@'));
-    if (arroba >= 0) {
-        const qsizetype doisPontos = autoridade.left(arroba).indexOf(QLatin1Char(':'));
-        if (doisPontos >= 0) senhas << autoridade.mid(doisPontos + 1, arroba - doisPontos - 1);
-    }
-    const qsizetype interrogacao = banco.indexOf(QLatin1Char('?'));
-    if (interrogacao >= 0)
-        for (const QString& item : banco.mid(interrogacao + 1).split(QLatin1Char('&')))
-            if (item.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) senhas << item.mid(9);
-    for (const QString& s : QStringList(senhas))
-        senhas << QUrl::fromPercentEncoding(s.toUtf8());
-    std::sort(senhas.begin(), senhas.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    for (const QString& s : std::as_const(senhas))
-        if (!s.isEmpty()) texto.replace(s, QStringLiteral("***"));
-    return texto;
+QString semSenha(const QString& texto, const QString& banco) {
+    return server::hidePassword(texto, banco);
 }
 
 namespace {

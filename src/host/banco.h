@@ -15,7 +15,7 @@ namespace vorta::host {
 std::unique_ptr<server::Connection> abreBanco(const QString& path, bool criarComDemo, QString* aviso);
 
 // texto with the password of banco, when it is a URL, replaced by "***".
-QString semSenha(QString texto, const QString& banco);
+QString semSenha(const QString& texto, const QString& banco);
 
 // Replaces the "*BDE*" rows with the connection settings the module needs: USER NAME, LANGUAGE,
 // DEFAULT COMPANY and SERVER NAME (the database file, or the URL without its password), in that order.

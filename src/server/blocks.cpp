@@ -32,15 +32,8 @@ std::vector<Seq> splitBlock(const Seq& block) {
     return stmts;
 }
 
-Engine::Cached* Engine::blockStatement(CachedBlock& b, size_t index, const Seq& stmt) {
-    if (!b.prepared[index]) b.prepared[index] = prepare(stmt);
-    return b.prepared[index].get();
-}
-
-// A call of a server procedure: qualified name with optional arguments, which are evaluated as one
-// SELECT of the block (prepared once).
-void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
-    const Seq& s = b.stmts[index];
+BlockCall parseBlockCall(const Seq& s) {
+    BlockCall call;
     QStringList parts;
     size_t k = 0;
     while (k < s.size() && s[k].type == Tok::Ident) {
@@ -52,18 +45,35 @@ void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
             break;
         }
     }
-    const QString name = parts.join('.');
+    call.name = parts.join('.');
+    if (k < s.size()) {
+        if (s[k].type != Tok::Group || k + 1 != s.size())
+            throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(call.name));
+        call.args = &s[k];
+    }
+    return call;
+}
+
+Engine::Cached* Engine::blockStatement(CachedBlock& b, size_t index, const Seq& stmt) {
+    if (!b.prepared[index]) b.prepared[index] = prepare(stmt);
+    return b.prepared[index].get();
+}
+
+// A call of a server procedure: qualified name with optional arguments, which are evaluated as one
+// SELECT of the block (prepared once).
+void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
+    const Seq& s = b.stmts[index];
+    const BlockCall call = parseBlockCall(s);
+    const QString& name = call.name;
     auto rit = routines.constFind(name);
-    if (parts.isEmpty() || rit == routines.constEnd())
+    if (name.isEmpty() || rit == routines.constEnd())
         throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
                               .arg(name.isEmpty() ? s[0].text : name));
     QList<Value> args;
-    if (k < s.size()) {
-        if (s[k].type != Tok::Group || k + 1 != s.size())
-            throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
-        if (!s[k].kids.empty()) {
+    if (call.args) {
+        if (!call.args->kids.empty()) {
             Seq sel{ident("SELECT")};
-            sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
+            sel.insert(sel.end(), call.args->kids.begin(), call.args->kids.end());
             Result ar = run(blockStatement(b, index, sel), params);
             if (!ar.rows.isEmpty()) args = ar.rows[0];
         }

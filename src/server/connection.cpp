@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -297,6 +299,44 @@ void runScriptsOn(Backend& b, const QString& dir) {
 bool isServerUrl(const QString& db) {
     return db.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
            db.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QStringList urlPasswords(const QString& banco) {
+    QStringList senhas;
+    if (!server::isServerUrl(banco)) return senhas;
+    const qsizetype inicio = banco.indexOf(QLatin1String("://")) + 3;
+    qsizetype fim = banco.size();
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype p = banco.indexOf(c, inicio);
+        if (p >= 0 && p < fim) fim = p;
+    }
+    const QString autoridade = banco.mid(inicio, fim - inicio);
+    const qsizetype arroba = autoridade.lastIndexOf(QLatin1Char('@'));
+    if (arroba >= 0) {
+        const QString usuario = autoridade.left(arroba);
+        const qsizetype doisPontos = usuario.indexOf(QLatin1Char(':'));
+        if (doisPontos >= 0) senhas << usuario.mid(doisPontos + 1);
+    }
+    const qsizetype interrogacao = banco.indexOf(QLatin1Char('?'));
+    if (interrogacao >= 0)
+        for (const QString& item : banco.mid(interrogacao + 1).split(QLatin1Char('&')))
+            if (item.startsWith(QLatin1String("password="), Qt::CaseInsensitive)) senhas << item.mid(9);
+    QStringList todas;
+    for (const QString& s : std::as_const(senhas)) {
+        const QString decodificada = QUrl::fromPercentEncoding(s.toUtf8());
+        for (const QString& v : {s, decodificada})
+            if (!v.isEmpty() && !todas.contains(v)) todas << v;
+    }
+    // The longest first, so that a decoded form inside an encoded one is not left half replaced.
+    std::sort(todas.begin(), todas.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return todas;
+}
+
+QString hidePassword(QString text, const QString& db) {
+    for (const QString& s : urlPasswords(db))
+        text.replace(s, QStringLiteral("***"));
+    return text;
 }
 
 } // namespace vorta::server

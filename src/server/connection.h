@@ -123,6 +123,11 @@ QString currentOsUser();
 // A database named by a URL (postgresql://user@host:port/dbname or postgres://...) lives on a
 // PostgreSQL server; anything else is the path of an embedded SQLite file.
 bool isServerUrl(const QString& db);
+// The password a URL carries, as it may stand in a text: as written (percent-encoded) and decoded,
+// from the user part and from a "password" query item, the longest first. None for a path.
+QStringList urlPasswords(const QString& db);
+// text with the password of db (a URL) replaced by "***"; a path changes nothing.
+QString hidePassword(QString text, const QString& db);
 // Splits a script into statements (';' at a line end; blocks end with a line holding '/').
 QStringList splitScript(const QString& text);
 

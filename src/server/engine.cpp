@@ -126,6 +126,17 @@ Seq stripTrailingSemicolon(Seq s) {
     return s;
 }
 
+StatementKind statementKind(const Seq& s) {
+    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
+    const QString first = s[0].upper();
+    if (first == "COMMIT" && s.size() <= 2) return StatementKind::Commit;
+    if (first == "ROLLBACK" && s.size() <= 2) return StatementKind::Rollback;
+    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" || first == "ALTER")
+        return StatementKind::Ddl;
+    if (first == "SET" && s.size() > 1 && s[1].isWord("ROLE")) return StatementKind::SetRole;
+    return StatementKind::Other;
+}
+
 Result Engine::executeOracle(const QString& sql, const Params& params) {
     if (auto it = cache.find(sql); it != cache.end()) return run(it->second.get(), params);
     if (auto it = blockCache.find(sql); it != blockCache.end()) return runBlock(*it->second, params);
@@ -143,30 +154,22 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
         return runBlock(block, params);
     }
     s = stripTrailingSemicolon(s);
-    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
-    if (first == "COMMIT" && s.size() <= 2) {
-        if (clientTx) {
-            clientTx = false;
-            commitWork();
-        }
+    switch (statementKind(s)) {
+    case StatementKind::Commit:
+        commit();
         return Result();
-    }
-    if (first == "ROLLBACK" && s.size() <= 2) {
-        if (clientTx) {
-            clientTx = false;
-            rollbackWork();
-        }
+    case StatementKind::Rollback:
+        rollback();
         return Result();
-    }
-    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
-        first == "ALTER") {
+    case StatementKind::Ddl:
         requireAdmin();
         executeDdl(s);
         return Result();
-    }
-    if (first == "SET" && s.size() > 1 && s[1].isWord("ROLE")) {
+    case StatementKind::SetRole:
         executeSetRole(s, params);
         return Result();
+    default:
+        break;
     }
     std::unique_ptr<Cached> c = prepare(s);
     if (cache.size() > kStatementCacheLimit) clearCache();

@@ -186,6 +186,17 @@ double roundHalfAway(double x, int n);
 ColumnType toColumnType(TypeHint h);
 // A statement without the ';' that ends it in a script.
 Seq stripTrailingSemicolon(Seq s);
+// What a statement (without its ';') asks of the engine apart from running it: the client's
+// transaction, DDL (administrators only) or SET ROLE. ORA-00900 for an empty one.
+enum class StatementKind { Other, Commit, Rollback, Ddl, SetRole };
+StatementKind statementKind(const Seq& s);
+// A call of a block: the routine's qualified name (upper case) and its argument group, if any
+// (pointing into the statement). PLS-00103 for text after the arguments.
+struct BlockCall {
+    QString name;
+    const Node* args = nullptr;
+};
+BlockCall parseBlockCall(const Seq& s);
 // BEGIN stmt; stmt; ... END;  ->  the statements.
 std::vector<Seq> splitBlock(const Seq& block);
 

@@ -22,7 +22,8 @@ namespace {
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700,
               kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
 
-const char* const kSearchPath = "vorta_sys, vorta, vorta_fin, vorta_fis, vorta_ger, vorta_ven, vorta_rh, public";
+const char* const kSearchPath =
+    "vorta_sys, vorta, vorta_fin, vorta_fis, vorta_ger, vorta_ven, vorta_rh, public";
 
 Value numberFromText(const QByteArray& t) {
     bool ok = false;
@@ -112,24 +113,27 @@ QString urlWithoutPassword(const QString& url) {
     return u.toString();
 }
 
-PgEngine::PgEngine() : translator_([this] {
-    TranslatorContext c;
-    c.target = Target::Postgres;
-    c.lookupFunction = [this](const QString& q, QString* name, TypeHint* type) {
-        auto it = routines_.constFind(q.toUpper());
-        if (it == routines_.constEnd() || !it->isFunction) return false;
-        if (name) *name = it->sqlName;
-        if (type) *type = it->type;
-        return true;
-    };
-    c.columnType = [this](const QString& col) { return columnTypes_.value(col.toUpper(), TypeHint::Unknown); };
-    c.tableColumns = [this](const QString& table) { return tableColumns_.value(table.toUpper()); };
-    c.columnLimit = [this](const QString& table, const QString& column) {
-        return columnLimits_.value(table.toUpper() + '.' + column.toUpper());
-    };
-    c.sessionTable = [this](const QString& table) { return sessionTables_.contains(table.toUpper()); };
-    return c;
-}()) {}
+PgEngine::PgEngine()
+    : translator_([this] {
+          TranslatorContext c;
+          c.target = Target::Postgres;
+          c.lookupFunction = [this](const QString& q, QString* name, TypeHint* type) {
+              auto it = routines_.constFind(q.toUpper());
+              if (it == routines_.constEnd() || !it->isFunction) return false;
+              if (name) *name = it->sqlName;
+              if (type) *type = it->type;
+              return true;
+          };
+          c.columnType = [this](const QString& col) {
+              return columnTypes_.value(col.toUpper(), TypeHint::Unknown);
+          };
+          c.tableColumns = [this](const QString& table) { return tableColumns_.value(table.toUpper()); };
+          c.columnLimit = [this](const QString& table, const QString& column) {
+              return columnLimits_.value(table.toUpper() + '.' + column.toUpper());
+          };
+          c.sessionTable = [this](const QString& table) { return sessionTables_.contains(table.toUpper()); };
+          return c;
+      }()) {}
 
 PgEngine::~PgEngine() {
     if (pg_) PQfinish(pg_);
@@ -147,9 +151,11 @@ std::unique_ptr<PgEngine> PgEngine::open(const QString& url, const OpenOptions& 
     if (PQstatus(e->pg_) != CONNECTION_OK) {
         const QString why = QString::fromUtf8(PQerrorMessage(e->pg_)).trimmed();
         if (why.contains(QLatin1String("password")) || why.contains(QLatin1String("authentication")))
-            throw Error(1017, QStringLiteral("invalid username/password; logon denied (%1)").arg(e->shownUrl_));
+            throw Error(1017,
+                        QStringLiteral("invalid username/password; logon denied (%1)").arg(e->shownUrl_));
         if (why.contains(QLatin1String("database")) && why.contains(QLatin1String("does not exist")))
-            throw Error(12514, QStringLiteral("a base de dados de %1 não existe no servidor").arg(e->shownUrl_));
+            throw Error(12514,
+                        QStringLiteral("a base de dados de %1 não existe no servidor").arg(e->shownUrl_));
         throw Error(12541,
                     QStringLiteral("não foi possível conectar ao servidor %1: %2").arg(e->shownUrl_, why));
     }
@@ -172,32 +178,38 @@ std::unique_ptr<PgEngine> PgEngine::open(const QString& url, const OpenOptions& 
     e->exec(QStringLiteral("SET client_min_messages = warning; SET DateStyle = ISO, YMD; "
                            "SET IntervalStyle = postgres; SET lock_timeout = '5s'; SET search_path = %1")
                 .arg(QLatin1String(kSearchPath)));
-    const auto role = e->rows(QStringLiteral("SELECT rolname::text, rolsuper FROM pg_roles WHERE rolname = session_user"));
+    const auto role =
+        e->rows(QStringLiteral("SELECT rolname::text, rolsuper FROM pg_roles WHERE rolname = session_user"));
     e->login_ = role[0][0].toString();
     // The login is the role the server authenticated. Only a superuser, who can change anything in
     // the database anyway, may name another account to log in as (the tests' OS accounts).
     QString account = e->login_;
     if (!opts.osUser.isEmpty() && opts.osUser != e->login_) {
         if (role[0][1].toInt() != 1)
-            throw Error(1017, QStringLiteral("invalid username/password; logon denied (the role %1 may not log "
-                                             "in as %2)")
-                                  .arg(e->login_, opts.osUser));
+            throw Error(1017,
+                        QStringLiteral("invalid username/password; logon denied (the role %1 may not log "
+                                       "in as %2)")
+                            .arg(e->login_, opts.osUser));
         account = opts.osUser;
     }
-    const bool fresh = e->rows(QStringLiteral("SELECT to_regclass('vorta_sys.gtt') IS NULL"))[0][0].toInt() == 1;
+    const bool fresh =
+        e->rows(QStringLiteral("SELECT to_regclass('vorta_sys.gtt') IS NULL"))[0][0].toInt() == 1;
     if (fresh && !opts.create)
-        throw Error(1034, QStringLiteral("%1 is not a database of this system (no schema)").arg(e->shownUrl_));
+        throw Error(1034,
+                    QStringLiteral("%1 is not a database of this system (no schema)").arg(e->shownUrl_));
     if (fresh) {
         e->install(account);
     } else {
         e->createSessionTables();
         e->loadColumnTypes();
     }
-    auto who = e->rows(QStringLiteral("SELECT m.usuario, u.codigo_empresa_padrao FROM vorta.usuario_so m "
-                                      "LEFT JOIN vorta.usuario u ON u.usuario = m.usuario WHERE m.os_usuario = $1"),
-                       {Value(account)});
+    auto who =
+        e->rows(QStringLiteral("SELECT m.usuario, u.codigo_empresa_padrao FROM vorta.usuario_so m "
+                               "LEFT JOIN vorta.usuario u ON u.usuario = m.usuario WHERE m.os_usuario = $1"),
+                {Value(account)});
     if (who.isEmpty())
-        throw Error(1017, QStringLiteral("invalid username/password; logon denied (the account %1 has no database user)")
+        throw Error(1017, QStringLiteral(
+                              "invalid username/password; logon denied (the account %1 has no database user)")
                               .arg(account));
     e->session_.user = who[0][0].toString();
     e->session_.company = who[0][1].isNull() ? 1 : who[0][1].toDouble();
@@ -270,11 +282,12 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool g
             }
         }
         if (!guarded)
-            return PgResultPtr(prepared ? PQexecPrepared(pg_, name.constData(), n, values.data(), lengths.data(),
-                                                         formats.data(), 0)
+            return PgResultPtr(prepared ? PQexecPrepared(pg_, name.constData(), n, values.data(),
+                                                         lengths.data(), formats.data(), 0)
                                         : PQexecParams(pg_, text.constData(), n, types.data(), values.data(),
                                                        lengths.data(), formats.data(), 0));
-        Statement st{text, name, prepared && prepare, n, types.data(), values.data(), lengths.data(), formats.data()};
+        Statement st{text,         name,          prepared && prepare, n,
+                     types.data(), values.data(), lengths.data(),      formats.data()};
         return sendGuarded(st);
     };
     // A failed statement inside a transaction is undone alone, back to its savepoint.
@@ -314,9 +327,12 @@ PgResultPtr PgEngine::sendGuarded(const Statement& s) {
     const bool named = !s.name.isEmpty();
     bool sent = PQsendQueryParams(pg_, "SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
     if (sent && s.prepare) sent = PQsendPrepare(pg_, s.name.constData(), s.sql.constData(), s.n, s.types);
-    sent = sent && (named ? PQsendQueryPrepared(pg_, s.name.constData(), s.n, s.values, s.lengths, s.formats, 0)
-                          : PQsendQueryParams(pg_, s.sql.constData(), s.n, s.types, s.values, s.lengths, s.formats, 0));
-    sent = sent && PQsendQueryParams(pg_, "RELEASE SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+    sent =
+        sent &&
+        (named ? PQsendQueryPrepared(pg_, s.name.constData(), s.n, s.values, s.lengths, s.formats, 0)
+               : PQsendQueryParams(pg_, s.sql.constData(), s.n, s.types, s.values, s.lengths, s.formats, 0));
+    sent = sent &&
+           PQsendQueryParams(pg_, "RELEASE SAVEPOINT vorta_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
            PQpipelineSync(pg_);
     // The statement's result is the one before the release.
     const int queries = s.prepare ? 4 : 3, statement = queries - 2;
@@ -342,7 +358,6 @@ PgResultPtr PgEngine::sendGuarded(const Statement& s) {
     return out;
 }
 
-
 QList<QList<Value>> PgEngine::rows(const QString& sql, const QList<Value>& args) {
     PgResultPtr r = query(sql, args);
     QList<QList<Value>> out;
@@ -367,7 +382,8 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     }
     const QString state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
     const QString msg = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    static const QRegularExpression ora(R"(^ORA-(\d{5}): (.*)$)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression ora(R"(^ORA-(\d{5}): (.*)$)",
+                                        QRegularExpression::DotMatchesEverythingOption);
     if (auto m = ora.match(msg); m.hasMatch()) throw Error(m.captured(1).toInt(), m.captured(2));
     const char* schema = PQresultErrorField(r, PG_DIAG_SCHEMA_NAME);
     const char* constraint = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
@@ -379,15 +395,18 @@ void PgEngine::fail(pg_result* r, const QString& context) {
         QStringList cols;
         if (const auto m = key.match(detail); m.hasMatch())
             for (const QString& c : m.captured(1).split(',', Qt::SkipEmptyParts))
-                cols << QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(schema).toUpper(), table, c.trimmed().toUpper());
+                cols << QStringLiteral("%1.%2.%3")
+                            .arg(QString::fromUtf8(schema).toUpper(), table, c.trimmed().toUpper());
         throw Error(1, QStringLiteral("unique constraint (%1) violated")
-                           .arg(cols.isEmpty() ? upperSchemaName(schema, constraint) : cols.join(QLatin1String(", "))));
+                           .arg(cols.isEmpty() ? upperSchemaName(schema, constraint)
+                                               : cols.join(QLatin1String(", "))));
     }
     if (state == "23502") {
         const QString t = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME)).toUpper();
         const QString c = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_COLUMN_NAME)).toUpper();
-        throw Error(1400, QStringLiteral("cannot insert NULL into (\"%1\".\"%2\".\"%3\")")
-                              .arg(QString::fromUtf8(schema).toUpper(), unmapTableName(t).section('.', -1), c));
+        throw Error(1400,
+                    QStringLiteral("cannot insert NULL into (\"%1\".\"%2\".\"%3\")")
+                        .arg(QString::fromUtf8(schema).toUpper(), unmapTableName(t).section('.', -1), c));
     }
     if (state == "23503") {
         if (msg.startsWith(QLatin1String("update or delete on table")))
@@ -400,7 +419,8 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     if (state == "42703") {
         static const QRegularExpression col(R"re(column "?([^" ]+)"? does not exist)re");
         const auto m = col.match(msg);
-        throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(m.hasMatch() ? m.captured(1).section('.', -1).toUpper() : msg));
+        throw Error(904, QStringLiteral("\"%1\": invalid identifier")
+                             .arg(m.hasMatch() ? m.captured(1).section('.', -1).toUpper() : msg));
     }
     if (state == "42883")
         throw Error(904, QStringLiteral("invalid identifier or wrong number of arguments (%1)").arg(msg));
@@ -413,11 +433,14 @@ void PgEngine::fail(pg_result* r, const QString& context) {
             throw Error(1861, QStringLiteral("literal does not match format string (%1)").arg(msg));
         throw Error(1722, QStringLiteral("invalid number"));
     }
-    if (state == "22007" || state == "22008") throw Error(1861, QStringLiteral("literal does not match format string (%1)").arg(msg));
+    if (state == "22007" || state == "22008")
+        throw Error(1861, QStringLiteral("literal does not match format string (%1)").arg(msg));
     if (state == "22001") throw Error(12899, QStringLiteral("value too large for column (%1)").arg(msg));
-    if (state == "22003") throw Error(1438, QStringLiteral("value larger than specified precision allowed for this column"));
+    if (state == "22003")
+        throw Error(1438, QStringLiteral("value larger than specified precision allowed for this column"));
     if (state == "22012") throw Error(1476, QStringLiteral("divisor is equal to zero"));
-    if (state == "55P03") throw Error(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+    if (state == "55P03")
+        throw Error(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
     if (state == "40P01") throw Error(60, QStringLiteral("deadlock detected while waiting for resource"));
     if (state == "40001") throw Error(8177, QStringLiteral("can't serialize access for this transaction"));
     if (state == "57014") throw Error(1013, QStringLiteral("user requested cancel of current operation"));
@@ -435,8 +458,9 @@ void PgEngine::syncSession() {
     if (syncedOnce_ && synced_.user == session_.user && synced_.company == session_.company &&
         synced_.program == session_.program && synced_.clockOffsetSeconds == session_.clockOffsetSeconds)
         return;
-    query(QStringLiteral("SELECT set_config('vorta.usuario', $1, false), set_config('vorta.empresa', $2, false), "
-                         "set_config('vorta.programa', $3, false), set_config('vorta.relogio', $4, false)"),
+    query(QStringLiteral(
+              "SELECT set_config('vorta.usuario', $1, false), set_config('vorta.empresa', $2, false), "
+              "set_config('vorta.programa', $3, false), set_config('vorta.relogio', $4, false)"),
           {Value(session_.user), Value(formatNumber(session_.company)),
            Value(session_.program.isEmpty() ? QStringLiteral(" ") : session_.program.toUpper()),
            Value(QString::number(session_.clockOffsetSeconds))});
@@ -445,7 +469,8 @@ void PgEngine::syncSession() {
 }
 
 bool PgEngine::sessionIsAdmin() {
-    auto r = rows(QStringLiteral("SELECT administrador FROM vorta.usuario WHERE usuario = $1"), {Value(session_.user)});
+    auto r = rows(QStringLiteral("SELECT administrador FROM vorta.usuario WHERE usuario = $1"),
+                  {Value(session_.user)});
     return !r.isEmpty() && r[0][0].toInt() == 1;
 }
 
@@ -483,7 +508,8 @@ void PgEngine::switchUser(const QString& dbUser) {
     const QString u = dbUser.toUpper();
     if (u == session_.user) return;
     if (!sessionIsAdmin()) throw Error(1031, QStringLiteral("insufficient privileges"));
-    auto r = rows(QStringLiteral("SELECT codigo_empresa_padrao FROM vorta.usuario WHERE usuario = $1"), {Value(u)});
+    auto r = rows(QStringLiteral("SELECT codigo_empresa_padrao FROM vorta.usuario WHERE usuario = $1"),
+                  {Value(u)});
     if (r.isEmpty()) throw Error(1918, QStringLiteral("user '%1' does not exist").arg(u));
     session_.user = u;
     session_.company = r[0][0].isNull() ? 1 : r[0][0].toDouble();

@@ -60,24 +60,22 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         return runBlock(block, params);
     }
     s = stripTrailingSemicolon(s);
-    if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
-    if (first == "COMMIT" && s.size() <= 2) {
+    switch (statementKind(s)) {
+    case StatementKind::Commit:
         commit();
         return Result();
-    }
-    if (first == "ROLLBACK" && s.size() <= 2) {
+    case StatementKind::Rollback:
         rollback();
         return Result();
-    }
-    if (first == "CREATE" || first == "DROP" || first == "TRUNCATE" || first == "COMMENT" ||
-        first == "ALTER") {
+    case StatementKind::Ddl:
         requireAdmin();
         executeDdl(s);
         return Result();
-    }
-    if (first == "SET" && s.size() > 1 && s[1].isWord("ROLE")) {
+    case StatementKind::SetRole:
         executeSetRole(s, params);
         return Result();
+    default:
+        break;
     }
     std::unique_ptr<Cached> c = prepare(s);
     if (cache_.size() > kStatementCacheLimit) forgetStatements();
@@ -138,8 +136,8 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
                 run(*b.prepared[index], params);
                 continue;
             }
-            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" || first == "LOOP" ||
-                first == "RAISE" || first == "EXCEPTION")
+            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
+                first == "LOOP" || first == "RAISE" || first == "EXCEPTION")
                 throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
                                       .arg(s[0].text));
             callFromBlock(b, index, params);
@@ -165,30 +163,18 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
 
 void PgEngine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
     const Seq& s = b.stmts[index];
-    QStringList parts;
-    size_t k = 0;
-    while (k < s.size() && s[k].type == Tok::Ident) {
-        parts << s[k].upper();
-        if (k + 1 < s.size() && s[k + 1].type == Tok::Dot)
-            k += 2;
-        else {
-            ++k;
-            break;
-        }
-    }
-    const QString name = parts.join('.');
+    const BlockCall call = parseBlockCall(s);
+    const QString& name = call.name;
     auto rit = routines_.constFind(name);
-    if (parts.isEmpty() || rit == routines_.constEnd())
+    if (name.isEmpty() || rit == routines_.constEnd())
         throw Error(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared")
                               .arg(name.isEmpty() ? s[0].text : name));
     QList<Value> args;
-    if (k < s.size()) {
-        if (s[k].type != Tok::Group || k + 1 != s.size())
-            throw Error(6550, QStringLiteral("PLS-00103: unexpected text after call of %1").arg(name));
-        if (!s[k].kids.empty()) {
+    if (call.args) {
+        if (!call.args->kids.empty()) {
             if (!b.prepared[index]) {
                 Seq sel{ident("SELECT")};
-                sel.insert(sel.end(), s[k].kids.begin(), s[k].kids.end());
+                sel.insert(sel.end(), call.args->kids.begin(), call.args->kids.end());
                 b.prepared[index] = prepare(sel);
             }
             Result ar = run(*b.prepared[index], params);
@@ -196,8 +182,8 @@ void PgEngine::callFromBlock(CachedBlock& b, size_t index, const Params& params)
         }
     }
     if (args.size() < rit->minArgs || args.size() > rit->maxArgs)
-        throw Error(6550,
-                    QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
+        throw Error(
+            6550, QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(name));
     callRoutine(*rit, args);
 }
 
@@ -214,7 +200,8 @@ void PgEngine::callRoutine(const Routine& r, const QList<Value>& a) {
                           {Value(a[0].toString().toUpper())});
             const QString stored = h.isEmpty() ? QString() : h[0][0].toString();
             if (stored.isEmpty() || hashRolePassword(stored.section('$', 0, 0), a[1].toString()) != stored)
-                throw Error(1979, QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
+                throw Error(1979,
+                            QStringLiteral("missing or invalid password for role '%1'").arg(a[0].toString()));
         } else if (r.name == "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA") {
             exec(QStringLiteral("DELETE FROM pg_temp.vorta_fis__inconsistencia_contabil_pendente"));
         }
@@ -231,7 +218,8 @@ void PgEngine::executeSetRole(const Seq& s, const Params& params) {
     if (s.size() < 6 || !s[3].isWord("IDENTIFIED") || !s[4].isWord("BY"))
         throw Error(1924, QStringLiteral("role not granted or does not exist"));
     const QString pw = s[5].type == Tok::Param ? params.value(s[5].text).toString() : s[5].text;
-    callRoutine(routines_.value(QStringLiteral("VORTA.PKG_SEGURANCA.HABILITA_ROLE")), {Value(s[2].upper()), Value(pw)});
+    callRoutine(routines_.value(QStringLiteral("VORTA.PKG_SEGURANCA.HABILITA_ROLE")),
+                {Value(s[2].upper()), Value(pw)});
 }
 
 // DDL of the schema scripts, written for PostgreSQL: Oracle types to theirs, USER and SYSDATE to the
@@ -246,7 +234,8 @@ void PgEngine::executeDdl(const Seq& stmt) {
             }
             if (n.type != Tok::Ident) continue;
             const QString u = n.upper();
-            if (isSchemaName(u) && i + 2 < s.size() && s[i + 1].type == Tok::Dot && s[i + 2].type == Tok::Ident) {
+            if (isSchemaName(u) && i + 2 < s.size() && s[i + 1].type == Tok::Dot &&
+                s[i + 2].type == Tok::Ident) {
                 const QString mapped = mapTableName(u, s[i + 2].upper());
                 if (sessionTables_.contains(mapped)) {
                     n = raw(QStringLiteral("pg_temp.") + mapped.toLower());
@@ -254,18 +243,29 @@ void PgEngine::executeDdl(const Seq& stmt) {
                 }
                 continue;
             }
-            if (u == "SYSDATE") n = raw(QStringLiteral("ora_sysdate()"));
-            else if (u == "USER") n = raw(QStringLiteral("ora_user()"));
-            else if (u == "CONSTRAINTS" && i > 0 && s[i - 1].isWord("CASCADE")) n = raw(QString());
-            else if (u == "NOCACHE" || u == "NOORDER") n = raw(QString());
-            else if (u == "NOCYCLE") n = raw(QStringLiteral("NO CYCLE"));
-            else if (u == "NOMAXVALUE") n = raw(QStringLiteral("NO MAXVALUE"));
+            if (u == "SYSDATE")
+                n = raw(QStringLiteral("ora_sysdate()"));
+            else if (u == "USER")
+                n = raw(QStringLiteral("ora_user()"));
+            else if (u == "CONSTRAINTS" && i > 0 && s[i - 1].isWord("CASCADE"))
+                n = raw(QString());
+            else if (u == "NOCACHE" || u == "NOORDER")
+                n = raw(QString());
+            else if (u == "NOCYCLE")
+                n = raw(QStringLiteral("NO CYCLE"));
+            else if (u == "NOMAXVALUE")
+                n = raw(QStringLiteral("NO MAXVALUE"));
             else if (types && isTypeContext(s, i)) {
-                if (u == "VARCHAR2" || u == "NVARCHAR2" || u == "CHAR" || u == "NCHAR") n = raw(QStringLiteral("varchar"));
-                else if (u == "NUMBER") n = raw(QStringLiteral("numeric"));
-                else if (u == "DATE") n = raw(QStringLiteral("timestamp(0)"));
-                else if (u == "BLOB" || u == "RAW") n = raw(QStringLiteral("bytea"));
-                else if (u == "CLOB") n = raw(QStringLiteral("text"));
+                if (u == "VARCHAR2" || u == "NVARCHAR2" || u == "CHAR" || u == "NCHAR")
+                    n = raw(QStringLiteral("varchar"));
+                else if (u == "NUMBER")
+                    n = raw(QStringLiteral("numeric"));
+                else if (u == "DATE")
+                    n = raw(QStringLiteral("timestamp(0)"));
+                else if (u == "BLOB" || u == "RAW")
+                    n = raw(QStringLiteral("bytea"));
+                else if (u == "CLOB")
+                    n = raw(QStringLiteral("text"));
             } else if ((u == "CHAR" || u == "BYTE") && i > 0 && s[i - 1].type == Tok::Number) {
                 n = raw(QString()); // VARCHAR2(30 CHAR): PostgreSQL counts characters
             }
@@ -276,8 +276,9 @@ void PgEngine::executeDdl(const Seq& stmt) {
     // The same subset of DDL as the embedded server.
     if (first == "COMMENT") return;
     if (first == "ALTER") throw Error(900, QStringLiteral("invalid SQL statement: ALTER is not supported"));
-    const bool createTable = first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(4, s.size()),
-                                                              [](const Node& n) { return n.isWord("TABLE"); });
+    const bool createTable =
+        first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(4, s.size()),
+                                         [](const Node& n) { return n.isWord("TABLE"); });
     if (createTable && s.size() > 6 && s[1].isWord("GLOBAL") && s[2].isWord("TEMPORARY")) {
         // CREATE GLOBAL TEMPORARY TABLE schema.name (...) ON COMMIT ...: each session makes its own.
         if (!(s[4].type == Tok::Ident && isSchemaName(s[4].upper()) && s[5].type == Tok::Dot))
@@ -290,8 +291,10 @@ void PgEngine::executeDdl(const Seq& stmt) {
             std::vector<Seq> items = [&] {
                 std::vector<Seq> out(1);
                 for (const Node& n : rest[0].kids) {
-                    if (n.type == Tok::Comma) out.emplace_back();
-                    else out.back().push_back(n);
+                    if (n.type == Tok::Comma)
+                        out.emplace_back();
+                    else
+                        out.back().push_back(n);
                 }
                 return out;
             }();
@@ -308,9 +311,11 @@ void PgEngine::executeDdl(const Seq& stmt) {
             kept.push_back(raw(QStringLiteral(", rowid bigint GENERATED BY DEFAULT AS IDENTITY")));
             rest[0].kids = kept;
         }
-        const QString ddl = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pg_temp.%1 %2").arg(mapped.toLower(), render(rest));
+        const QString ddl = QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pg_temp.%1 %2")
+                                .arg(mapped.toLower(), render(rest));
         exec(ddl);
-        query(QStringLiteral("INSERT INTO vorta_sys.gtt (name, ddl) VALUES ($1, $2)"), {Value(mapped), Value(ddl)});
+        query(QStringLiteral("INSERT INTO vorta_sys.gtt (name, ddl) VALUES ($1, $2)"),
+              {Value(mapped), Value(ddl)});
         sessionTables_.insert(mapped);
     } else if (first == "CREATE" && std::any_of(s.begin(), s.begin() + std::min<size_t>(5, s.size()),
                                                 [](const Node& n) { return n.isWord("VIEW"); })) {
@@ -327,17 +332,21 @@ void PgEngine::executeDdl(const Seq& stmt) {
         const QString head = render(Seq(s.begin(), s.begin() + v + 1));
         exec(QStringLiteral("%1 %2 AS %3").arg(head, render(name), t.sql));
     } else if (first == "DROP" && s.size() >= 5 && s[1].isWord("TABLE") && s[2].type == Tok::Ident &&
-               isSchemaName(s[2].upper()) && sessionTables_.contains(mapTableName(s[2].upper(), s[4].upper()))) {
+               isSchemaName(s[2].upper()) &&
+               sessionTables_.contains(mapTableName(s[2].upper(), s[4].upper()))) {
         const QString mapped = mapTableName(s[2].upper(), s[4].upper());
         query(QStringLiteral("DELETE FROM vorta_sys.gtt WHERE name = $1"), {Value(mapped)});
         exec(QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(mapped.toLower()));
         sessionTables_.remove(mapped);
     } else {
-        const bool index = first == "CREATE" && (s[1].isWord("INDEX") || (s[1].isWord("UNIQUE") && s.size() > 2 && s[2].isWord("INDEX")));
+        const bool index =
+            first == "CREATE" &&
+            (s[1].isWord("INDEX") || (s[1].isWord("UNIQUE") && s.size() > 2 && s[2].isWord("INDEX")));
         if (index) {
             // PostgreSQL puts an index in its table's schema and takes no schema in its name.
             const size_t at = s[1].isWord("UNIQUE") ? 3 : 2;
-            if (at + 2 < s.size() && s[at].type == Tok::Ident && isSchemaName(s[at].upper()) && s[at + 1].type == Tok::Dot)
+            if (at + 2 < s.size() && s[at].type == Tok::Ident && isSchemaName(s[at].upper()) &&
+                s[at + 1].type == Tok::Dot)
                 s.erase(s.begin() + at, s.begin() + at + 2);
         }
         rewrite(s, createTable || first == "ALTER");
@@ -360,11 +369,14 @@ void PgEngine::numberRowsByKey(const Seq& s) {
     QSet<QString> integers;
     std::vector<Seq> items(1);
     for (const Node& n : s[t + 4].kids) {
-        if (n.type == Tok::Comma) items.emplace_back();
-        else items.back().push_back(n);
+        if (n.type == Tok::Comma)
+            items.emplace_back();
+        else
+            items.back().push_back(n);
     }
     for (const Seq& it : items) {
-        if (it.size() >= 2 && it[0].type == Tok::Ident && it[1].isWord("INTEGER")) integers.insert(it[0].upper());
+        if (it.size() >= 2 && it[0].type == Tok::Ident && it[1].isWord("INTEGER"))
+            integers.insert(it[0].upper());
         for (size_t k = 0; k + 2 < it.size(); ++k)
             if (it[k].isWord("PRIMARY") && it[k + 1].isWord("KEY") && it[k + 2].type == Tok::Group &&
                 it[k + 2].kids.size() == 1)
@@ -397,19 +409,24 @@ void PgEngine::loadColumnTypes() {
     tableColumns_.clear();
     columnLimits_.clear();
     const auto cols = rows(QStringLiteral(
-        "SELECT CASE WHEN c.relnamespace = pg_my_temp_schema() OR n.nspname = 'vorta_sys' THEN upper(c.relname) "
+        "SELECT CASE WHEN c.relnamespace = pg_my_temp_schema() OR n.nspname = 'vorta_sys' THEN "
+        "upper(c.relname) "
         "ELSE upper(n.nspname) || '__' || upper(c.relname) END, upper(a.attname), "
         "format_type(a.atttypid, a.atttypmod) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
         "JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.relkind IN ('r', 'v', 'p') AND a.attnum > 0 "
-        "AND NOT a.attisdropped AND (n.nspname IN ('vorta', 'vorta_fin', 'vorta_fis', 'vorta_ger', 'vorta_ven', "
+        "AND NOT a.attisdropped AND (n.nspname IN ('vorta', 'vorta_fin', 'vorta_fis', 'vorta_ger', "
+        "'vorta_ven', "
         "'vorta_rh', 'vorta_sys') OR c.relnamespace = pg_my_temp_schema()) ORDER BY c.oid, a.attnum"));
     static const QRegularExpression sized(R"(^(character varying|numeric)\((\d+)(?:,(\d+))?\))");
     for (const auto& r : cols) {
         const QString table = r[0].toString(), col = r[1].toString(), type = r[2].toString();
         TypeHint h = TypeHint::Unknown;
-        if (type.startsWith(QLatin1String("timestamp")) || type == "date") h = TypeHint::Date;
-        else if (type == "bytea") h = TypeHint::Blob;
-        else if (type.startsWith(QLatin1String("character")) || type == "text") h = TypeHint::Text;
+        if (type.startsWith(QLatin1String("timestamp")) || type == "date")
+            h = TypeHint::Date;
+        else if (type == "bytea")
+            h = TypeHint::Blob;
+        else if (type.startsWith(QLatin1String("character")) || type == "text")
+            h = TypeHint::Text;
         else if (type.startsWith(QLatin1String("numeric")) || type == "integer" || type == "bigint" ||
                  type == "smallint" || type == "double precision")
             h = TypeHint::Number;
@@ -417,7 +434,8 @@ void PgEngine::loadColumnTypes() {
         tableColumns_[table].append({col, h});
         if (const auto m = sized.match(type); m.hasMatch()) {
             const QString decl = m.captured(1) == "numeric"
-                                     ? QStringLiteral("NUMBER(%1,%2)").arg(m.captured(2), m.captured(3).isEmpty() ? "0" : m.captured(3))
+                                     ? QStringLiteral("NUMBER(%1,%2)")
+                                           .arg(m.captured(2), m.captured(3).isEmpty() ? "0" : m.captured(3))
                                      : QStringLiteral("VARCHAR2(%1)").arg(m.captured(2));
             const ColumnLimit l = columnLimitOf(decl);
             if (l.kind != ColumnLimit::None) columnLimits_.insert(table + '.' + col, l);
@@ -441,7 +459,8 @@ void PgEngine::install(const QString& account) {
         exec(ddl);
         const QDir dir(QStringLiteral(":/vorta/postgresql"));
         const QStringList files = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-        if (files.isEmpty()) throw Error(1034, QStringLiteral("the server's routines are missing from this build"));
+        if (files.isEmpty())
+            throw Error(1034, QStringLiteral("the server's routines are missing from this build"));
         for (const QString& f : files) {
             QFile file(dir.filePath(f));
             if (!file.open(QIODevice::ReadOnly)) throw Error(1034, QStringLiteral("cannot read %1").arg(f));

@@ -289,8 +289,9 @@ void Translator::rewriteQuery(Seq& s, QList<TypeHint>* hints, QStringList* names
 Node Translator::tableNode(const QString& schema, const QString& name) const {
     Node n = raw(mapTableName(schema, name));
     if (ctx_.target == Target::Postgres)
-        n.emitted = ctx_.sessionTable && ctx_.sessionTable(n.text) ? QStringLiteral("pg_temp.") + n.text.toLower()
-                                                                   : schema.toLower() + '.' + name.toLower();
+        n.emitted = ctx_.sessionTable && ctx_.sessionTable(n.text)
+                        ? QStringLiteral("pg_temp.") + n.text.toLower()
+                        : schema.toLower() + '.' + name.toLower();
     return n;
 }
 

@@ -154,7 +154,8 @@ void Translator::rewriteUpdate(Seq& s) {
         Seq rhs(a.begin() + 2, a.end());
         rewriteExpr(rhs);
         for (const auto& col : all)
-            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0) convertForColumn(rhs, col.second, paramMark(), ctx_.target == Target::Postgres);
+            if (col.first.compare(a[0].text, Qt::CaseInsensitive) == 0)
+                convertForColumn(rhs, col.second, paramMark(), ctx_.target == Target::Postgres);
         limitToColumn(rhs, s[1].text, a[0].text);
         a.erase(a.begin() + 2, a.end());
         a.insert(a.end(), rhs.begin(), rhs.end());

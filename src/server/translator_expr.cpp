@@ -80,8 +80,8 @@ void Translator::rewriteAlternatives(std::vector<Seq>& args, const std::vector<s
         rewriteSeq(a);
     if (target == TypeHint::Unknown) return;
     static const QHash<TypeHint, QString> conversion = {{TypeHint::Text, "ora_txt"},
-                                                         {TypeHint::Number, "ora_to_number_implicit"},
-                                                         {TypeHint::Date, "ora_to_date_implicit"}};
+                                                        {TypeHint::Number, "ora_to_number_implicit"},
+                                                        {TypeHint::Date, "ora_to_date_implicit"}};
     // A bound value takes the type of its first use, which may be a function's text argument.
     auto bound = [&](const Seq& a) {
         return a.size() == 1 && a[0].type == Tok::Raw && a[0].text.startsWith(paramMark());
@@ -137,7 +137,7 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
     } else if (!(ctx_.lookupFunction && ctx_.lookupFunction(u, &fn, &th))) {
         // On a server every function of the catalogue is callable (set_config among them): only the
         // aggregates and window functions of the dialect pass through.
-        static const QSet<QString> passThrough = {"COUNT", "SUM",  "MIN",        "MAX",   "AVG",
+        static const QSet<QString> passThrough = {"COUNT",  "SUM",        "MIN",  "MAX",       "AVG",
                                                   "NULLIF", "ROW_NUMBER", "RANK", "DENSE_RANK"};
         if (ctx_.target == Target::Postgres && !passThrough.contains(u))
             throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(u));
@@ -145,7 +145,8 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
         th = hintOf(Seq{name, group(kids)});
     }
     Node g = group(kids);
-    if (ctx_.target == Target::Postgres && (u == "NVL" || u == "COALESCE" || u == "GREATEST" || u == "LEAST")) {
+    if (ctx_.target == Target::Postgres &&
+        (u == "NVL" || u == "COALESCE" || u == "GREATEST" || u == "LEAST")) {
         std::vector<Seq> args = splitCommas(kids);
         std::vector<size_t> all(args.size());
         for (size_t k = 0; k < all.size(); ++k)
@@ -198,7 +199,9 @@ void Translator::rewriteExpr(Seq& s) {
                 params_.append(u);
                 k = params_.size() - 1;
             }
-            out.push_back(raw((ctx_.target == Target::Postgres ? QStringLiteral("$%1") : QStringLiteral("?%1")).arg(k + 1)));
+            out.push_back(
+                raw((ctx_.target == Target::Postgres ? QStringLiteral("$%1") : QStringLiteral("?%1"))
+                        .arg(k + 1)));
             break;
         }
         case Tok::Ident: {
@@ -441,12 +444,14 @@ void Translator::rewriteConcat(Seq& s) {
         // || is as strong as + and - and weaker than * and /, all from left to right: its left
         // operand takes the arithmetic before it, its right one the products after it.
         auto arithmetic = [&](size_t at, bool sums) {
-            return at < s.size() && (s[at].isOp("*") || s[at].isOp("/") || (sums && (s[at].isOp("+") || s[at].isOp("-"))));
+            return at < s.size() &&
+                   (s[at].isOp("*") || s[at].isOp("/") || (sums && (s[at].isOp("+") || s[at].isOp("-"))));
         };
         auto endsPrimary = [&](size_t at) {
             const Node& n = s[at];
-            return n.type == Tok::Number || n.type == Tok::String || n.type == Tok::Param || n.type == Tok::Group ||
-                   n.type == Tok::QIdent || (n.type == Tok::Raw && !n.text.isEmpty() && !keywords().contains(n.text.toUpper())) ||
+            return n.type == Tok::Number || n.type == Tok::String || n.type == Tok::Param ||
+                   n.type == Tok::Group || n.type == Tok::QIdent ||
+                   (n.type == Tok::Raw && !n.text.isEmpty() && !keywords().contains(n.text.toUpper())) ||
                    (n.type == Tok::Ident && !isKeyword(n));
         };
         size_t start = primaryStart(s, k - 1);

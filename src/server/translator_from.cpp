@@ -242,7 +242,8 @@ void Translator::rewriteCore(Seq& s, QList<TypeHint>* hints, QStringList* names,
 // Oracle lets two FROM items share an alias (E and e) as long as each column names one table;
 // PostgreSQL does not. The later items get aliases of their own, and the references that resolve to
 // them by column follow.
-void Translator::renameRepeatedAliases(std::vector<Seq>& from, const Scope& items, std::vector<Seq>& clauses) const {
+void Translator::renameRepeatedAliases(std::vector<Seq>& from, const Scope& items,
+                                       std::vector<Seq>& clauses) const {
     QHash<QString, int> first;
     QHash<int, QString> renamed;
     for (size_t k = 0; k < items.size(); ++k) {
@@ -263,7 +264,8 @@ void Translator::renameRepeatedAliases(std::vector<Seq>& from, const Scope& item
                 follow(s[i].kids);
                 continue;
             }
-            if (i + 2 >= s.size() || s[i + 1].type != Tok::Dot || (s[i].type != Tok::Ident && s[i].type != Tok::QIdent))
+            if (i + 2 >= s.size() || s[i + 1].type != Tok::Dot ||
+                (s[i].type != Tok::Ident && s[i].type != Tok::QIdent))
                 continue;
             if (i > 0 && s[i - 1].type == Tok::Dot) continue;
             const QString alias = aliasText(s[i]);

@@ -35,13 +35,16 @@ inline bool noPostgres() {
 inline QString urlDoCluster() {
     QString dir = qEnvironmentVariable("VORTA_TEST_POSTGRES");
     if (dir.isEmpty()) dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
-    if (dir.isEmpty()) throw std::runtime_error("VORTA_TEST_POSTGRES não definido: o cluster PostgreSQL de teste não foi iniciado");
+    if (dir.isEmpty())
+        throw std::runtime_error(
+            "VORTA_TEST_POSTGRES não definido: o cluster PostgreSQL de teste não foi iniciado");
     QFile url(dir + QStringLiteral("/url"));
     if (!url.open(QIODevice::ReadOnly)) {
         QFile erro(dir + QStringLiteral("/erro"));
         const QString porque = erro.open(QIODevice::ReadOnly) ? QString::fromUtf8(erro.readAll()).trimmed()
-                                                               : QStringLiteral("sem %1/url").arg(dir);
-        throw std::runtime_error(("o cluster PostgreSQL de teste não está disponível: " + porque).toStdString());
+                                                              : QStringLiteral("sem %1/url").arg(dir);
+        throw std::runtime_error(
+            ("o cluster PostgreSQL de teste não está disponível: " + porque).toStdString());
     }
     return QString::fromUtf8(url.readAll()).trimmed();
 }
@@ -95,8 +98,9 @@ inline Criados& criados() {
 inline QString novoBancoPg(const QString& modelo = QString()) {
     static std::atomic<int> contador{0};
     const QString nome = QStringLiteral("vorta_t_%1_%2").arg(getpid()).arg(++contador);
-    detail::comandoNoCluster(modelo.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(nome)
-                                              : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, modelo));
+    detail::comandoNoCluster(modelo.isEmpty()
+                                 ? QStringLiteral("CREATE DATABASE %1").arg(nome)
+                                 : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nome, modelo));
     // Registered after the first connection: the list is dropped at exit before libpq's TLS library
     // is torn down (exit handlers run in reverse order).
     QMutexLocker l(&detail::criados().mutex);
@@ -104,19 +108,26 @@ inline QString novoBancoPg(const QString& modelo = QString()) {
     return urlDoBanco(nome);
 }
 
-// One text value of a native query on a database of the cluster (a URL as the tests name it, or as
-// the connection shows it, without its password).
-inline QString textoNoBanco(const QString& url, const char* sql) {
+// A native connection to a database of the cluster (a URL as the tests name it, or as the connection
+// shows it, without its password); the caller finishes it.
+inline PGconn* conectaNoBanco(const QString& url) {
     QUrl u(url);
     const QUrl cluster(urlDoCluster());
     u.setUserName(cluster.userName());
     u.setPassword(cluster.password());
-    PGconn* c = PQconnectdb(u.toString().toUtf8().constData());
+    return PQconnectdb(u.toString().toUtf8().constData());
+}
+
+// One text value of a native query on a database of the cluster, or the error as "erro: ...".
+inline QString textoNoBanco(const QString& url, const char* sql) {
+    PGconn* c = conectaNoBanco(url);
     QString out;
     if (PQstatus(c) == CONNECTION_OK) {
         PGresult* r = PQexec(c, sql);
-        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) out = QString::fromUtf8(PQgetvalue(r, 0, 0));
-        else out = QStringLiteral("erro: ") + QString::fromUtf8(PQerrorMessage(c));
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+            out = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        else
+            out = QStringLiteral("erro: ") + QString::fromUtf8(PQerrorMessage(c));
         PQclear(r);
     } else {
         out = QStringLiteral("erro: ") + QString::fromUtf8(PQerrorMessage(c));
@@ -176,7 +187,8 @@ inline QString modeloPg(const QString& chave, const server::OpenOptions& abrir,
                 auto c = server::Connection::open(urlDoBanco(nome + QStringLiteral("_novo")), o);
                 if (ajuste) ajuste(*c);
             } catch (...) {
-                detail::comandoNoCluster(QStringLiteral("DROP DATABASE IF EXISTS %1_novo WITH (FORCE)").arg(nome));
+                detail::comandoNoCluster(
+                    QStringLiteral("DROP DATABASE IF EXISTS %1_novo WITH (FORCE)").arg(nome));
                 throw;
             }
             // Named only once whole: a program that failed half-way leaves no template behind.
@@ -202,8 +214,9 @@ inline std::unique_ptr<server::Connection> bancoDeTeste(bool demo = false) {
     }
     server::OpenOptions o;
     o.create = true;
-    const QString modelo = demo ? modeloPg(QStringLiteral("memoria_demo"), o, [](server::Connection& c) { c.loadDemo(); })
-                                : modeloPg(QStringLiteral("vazio"), o, {});
+    const QString modelo =
+        demo ? modeloPg(QStringLiteral("memoria_demo"), o, [](server::Connection& c) { c.loadDemo(); })
+             : modeloPg(QStringLiteral("vazio"), o, {});
     return server::Connection::open(novoBancoPg(modelo));
 }
 

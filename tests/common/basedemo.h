@@ -3,8 +3,8 @@
 // administrator.
 #pragma once
 
-#include "common/bancos.h"
 #include "common/administrador.h"
+#include "common/bancos.h"
 #include "common/vorta_test.h"
 #include "dataset/database.h"
 #include "server/connection.h"

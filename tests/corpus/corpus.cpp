@@ -23,9 +23,9 @@ QString osAccount(const QString& user) {
 // The demo rows, a login for each demo user and the role password.
 void prepareDemo(Connection* c) {
     c->loadDemo();
-        c->mapOsUser(osAccount(kAdmin), kAdmin);
-        c->mapOsUser(osAccount(kFinanceiro), kFinanceiro);
-        c->mapOsUser(osAccount(kConsulta), kConsulta);
+    c->mapOsUser(osAccount(kAdmin), kAdmin);
+    c->mapOsUser(osAccount(kFinanceiro), kFinanceiro);
+    c->mapOsUser(osAccount(kConsulta), kConsulta);
     c->execute(QStringLiteral("BEGIN VORTA.PKG_SEGURANCA.DEFINE_SENHA_ROLE('VORTA_USER', :senha); END;"),
                Params{{"SENHA", Value(kRolePassword)}});
 }

@@ -1,7 +1,7 @@
 // The statement screens' test fixture.
-#include "common/bancos.h"
 #include "fixture.h"
 #include "common/administrador.h"
+#include "common/bancos.h"
 #include "common/modal.h"
 
 #include "dataset/abort.h"

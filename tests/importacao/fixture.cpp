@@ -133,7 +133,8 @@ void ImportacaoTest::SetUpTestSuite() {
 
 QString ImportacaoTest::copiaBanco(const QString& origem, const QString& arquivo) {
     if (vorta::test::noPostgres())
-        return vorta::test::novoBancoPg(origem.contains(QLatin1String("://")) ? vorta::test::nomeDoBanco(origem) : origem);
+        return vorta::test::novoBancoPg(
+            origem.contains(QLatin1String("://")) ? vorta::test::nomeDoBanco(origem) : origem);
     QFile::remove(arquivo);
     EXPECT_TRUE(QFile::copy(origem, arquivo)) << arquivo.toStdString();
     return arquivo;

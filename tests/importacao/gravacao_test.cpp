@@ -236,9 +236,7 @@ TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
     // The children use connections of their own; the parent's is closed around the forks.
     db.reset();
     conexao.reset();
-    const auto copia = [&](const QString& nome) {
-        return copiaBanco(caminhoBanco, dir.filePath(nome));
-    };
+    const auto copia = [&](const QString& nome) { return copiaBanco(caminhoBanco, dir.filePath(nome)); };
 
     // The dry run: the whole write, naming its statements.
     const QString registro = dir.filePath("comandos.txt");

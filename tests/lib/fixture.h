@@ -3,8 +3,8 @@
 // dialog service answers and records every box and modal form the module shows.
 #pragma once
 
-#include "common/bancos.h"
 #include "../widgets/qtenv.h"
+#include "common/bancos.h"
 
 #include "server/connection.h"
 #include "widgets/application.h"

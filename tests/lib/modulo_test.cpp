@@ -1,7 +1,7 @@
 // The module's lifecycle code linked directly: the module-wide screen references, the clock rule at
 // its edges, and the technical text of the error form.
-#include "common/bancos.h"
 #include "../widgets/qtenv.h"
+#include "common/bancos.h"
 
 #include "module/erro.h"
 #include "module/modulo.h"

@@ -98,6 +98,7 @@ TEST_F(Dialect, ValuesOfExpressions) {
         {"length('')", "<null>"},
         {"1 || 2", "12"},
         {"0.1 + 0.2 || ''", "0.3"},
+        {"9999999999999.99 || ''", "9999999999999.99"},
         {"instr('A-B-C', '-', 1, 2)", "4"},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,8 @@ inline std::unique_ptr<Connection> memoryDb() {
     OpenOptions o;
     o.create = true;
     if (vorta::test::noPostgres())
-        return Connection::open(vorta::test::novoBancoPg(vorta::test::modeloPg(QStringLiteral("vazio"), o, {})));
+        return Connection::open(
+            vorta::test::novoBancoPg(vorta::test::modeloPg(QStringLiteral("vazio"), o, {})));
     return Connection::open(":memory:", o);
 }
 

@@ -42,11 +42,13 @@ QString fingerprint(Connection& c) {
             sqlite3_finalize(st);
         }
     } else {
-        parts << vorta::test::textoNoBanco(c.path(), "SELECT string_agg(c.relname || ':' || c.relkind, ',' ORDER BY 1) "
-                                                     "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                                     "WHERE n.nspname LIKE 'vorta%'");
-        parts << vorta::test::textoNoBanco(c.path(), "SELECT string_agg(sequencename || ':' || coalesce(last_value, 0), ',' "
-                                                     "ORDER BY 1) FROM pg_sequences");
+        parts << vorta::test::textoNoBanco(c.path(),
+                                           "SELECT string_agg(c.relname || ':' || c.relkind, ',' ORDER BY 1) "
+                                           "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                           "WHERE n.nspname LIKE 'vorta%'");
+        parts << vorta::test::textoNoBanco(
+            c.path(), "SELECT string_agg(sequencename || ':' || coalesce(last_value, 0), ',' "
+                      "ORDER BY 1) FROM pg_sequences");
     }
     return parts.join('|');
 }

@@ -247,7 +247,8 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         if (servidor && servidor->code() == 1) {
             DesfazTransacao(db);
             temp.first();
-            Sequencial_Conta_Corrente = temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+            Sequencial_Conta_Corrente =
+                temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
             if (!VerificaExtratoExistente()) return ResultadoGravacao::ExtratoExistente;
             dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
             return ResultadoGravacao::Erro;
