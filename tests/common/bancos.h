@@ -204,6 +204,19 @@ inline QString modeloPg(const QString& chave, const server::OpenOptions& abrir,
     return nome;
 }
 
+// Where a test keeps the database it would keep in a file of its folder: that file, or on the test
+// cluster an empty database of its own, the same for the same file name (a process the test starts,
+// vorta-host --demo or vorta-sql --init, puts the schema in as it would into a new file).
+inline QString lugarDoBanco(const QString& arquivo) {
+    if (!noPostgres()) return arquivo;
+    static QHash<QString, QString> urls;
+    static QMutex m;
+    QMutexLocker l(&m);
+    auto it = urls.constFind(arquivo);
+    if (it == urls.constEnd()) it = urls.insert(arquivo, novoBancoPg());
+    return *it;
+}
+
 // The database of a test that works in memory: there, or on the test cluster a database of its own
 // with the schema, and the demo data when asked (loaded as loadDemo() loads it).
 inline std::unique_ptr<server::Connection> bancoDeTeste(bool demo = false) {

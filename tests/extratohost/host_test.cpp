@@ -3,6 +3,7 @@
 // mistyped, the history corrected in the review and the statements written; the browse lists them
 // with their item counts, and one of them is removed again through "Desfazer I&mportar". A failed
 // check makes the host exit 1; the stored rows are then read from the database file.
+#include "common/bancos.h"
 #include "server/connection.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ void PrintTo(const Arquivo& a, std::ostream* os) {
 class ImportacaoPelaTela : public ::testing::TestWithParam<Arquivo> {
 protected:
     QTemporaryDir tmp;
-    QString db = tmp.filePath(QStringLiteral("demo.db"));
+    QString db = vorta::test::lugarDoBanco(tmp.filePath(QStringLiteral("demo.db")));
     QString fotos = tmp.filePath(QStringLiteral("fotos"));
 };
 

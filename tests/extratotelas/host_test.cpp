@@ -1,6 +1,7 @@
 // The statement screens through vorta-host and its scripted steps, on a fresh demo database: an
 // imported statement written by vorta-extrato is listed and removed from the browse, a
 // reconciliation is undone, and a statement with an item is entered by hand through the detail form.
+#include "common/bancos.h"
 #include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using vorta::test::roda;
 class HostExtrato : public ::testing::Test {
 protected:
     void SetUp() override {
-        banco = dir.filePath(QStringLiteral("x.db"));
+        banco = vorta::test::lugarDoBanco(dir.filePath(QStringLiteral("x.db")));
         const Execucao r =
             roda(QStringLiteral(VORTA_SQL_PATH),
                  {QStringLiteral("--db"), banco, QStringLiteral("--init"), QStringLiteral("--demo")});

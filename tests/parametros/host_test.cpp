@@ -2,6 +2,7 @@
 // change on three pages (one through the search dialog) saved and seen again, a record that breaks a
 // rule (its message, its page, nothing stored), and a fixed due day added and removed. A failed check
 // makes the host exit 1; the stored rows are then read from the database file.
+#include "common/bancos.h"
 #include "server/connection.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QStringList linha(const QString& db, const QString& sql) {
 class HostParametros : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    QString db = tmp.filePath(QStringLiteral("demo.db"));
+    QString db = vorta::test::lugarDoBanco(tmp.filePath(QStringLiteral("demo.db")));
     QString fotos = tmp.filePath(QStringLiteral("fotos"));
 };
 

@@ -1,5 +1,6 @@
 // "Imprime" of a browse screen in vorta-host, with the module loaded: the grid's listing opens in
 // the preview, which pages and shows its status; and the inconsistency view of the default path.
+#include "common/bancos.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ Execucao host(const QString& db, const QString& fotos, const QStringList& roteir
 TEST(Host, TheBrowsePrintOpensTheListingInThePreview) {
     QTemporaryDir tmp;
     const Execucao r =
-        host(tmp.filePath(QStringLiteral("demo.db")), tmp.filePath(QStringLiteral("fotos")),
+        host(vorta::test::lugarDoBanco(tmp.filePath(QStringLiteral("demo.db"))),
+             tmp.filePath(QStringLiteral("fotos")),
              {QStringLiteral("clica=B_DemoBancos"), QStringLiteral("clica=B_Print"),
               QStringLiteral("confere=F_Preview=Visualização"),
               QStringLiteral("confere=L_Status=Página 1 de 1"), QStringLiteral("confere=NumEdit1=1"),
@@ -27,8 +29,8 @@ TEST(Host, TheBrowsePrintOpensTheListingInThePreview) {
 
 TEST(Host, TheDefaultPathShowsTheInconsistencyView) {
     QTemporaryDir tmp;
-    const Execucao r =
-        host(tmp.filePath(QStringLiteral("demo.db")), tmp.filePath(QStringLiteral("fotos")), {});
+    const Execucao r = host(vorta::test::lugarDoBanco(tmp.filePath(QStringLiteral("demo.db"))),
+                            tmp.filePath(QStringLiteral("fotos")), {});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("F_ProcessarContabilizacaoInconsistencia.png")))
         << r.out.toStdString();

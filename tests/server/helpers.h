@@ -20,15 +20,7 @@ inline std::unique_ptr<Connection> memoryDb() {
     return Connection::open(":memory:", o);
 }
 
-// Where a test keeps the database it would keep in a file of its folder: that file, or on the test
-// cluster a database of its own, the same for the same file name.
-inline QString place(const QString& file) {
-    if (!vorta::test::noPostgres()) return file;
-    static QHash<QString, QString> urls;
-    auto it = urls.constFind(file);
-    if (it == urls.constEnd()) it = urls.insert(file, vorta::test::novoBancoPg());
-    return *it;
-}
+using vorta::test::lugarDoBanco;
 
 inline Value one(Connection& c, const QString& sql, const Params& p = {}) {
     Result r = c.execute(sql, p);

@@ -17,7 +17,7 @@ protected:
         OpenOptions o;
         o.create = true;
         o.osUser = "routines-admin";
-        adminDb = Connection::open(place(dir.filePath("routines.db")), o);
+        adminDb = Connection::open(lugarDoBanco(dir.filePath("routines.db")), o);
         auto& db = adminDb;
         db->execute(
             "insert into vorta_fis.empresa (codigo_empresa, razao_social) values (1, 'PRIMEIRA LTDA')");
@@ -34,7 +34,7 @@ protected:
         db->mapOsUser("routines-oper", "OPER");
         OpenOptions oper;
         oper.osUser = "routines-oper";
-        this->db = Connection::open(place(dir.filePath("routines.db")), oper);
+        this->db = Connection::open(lugarDoBanco(dir.filePath("routines.db")), oper);
     }
     QTemporaryDir dir;
     std::unique_ptr<Connection> adminDb;

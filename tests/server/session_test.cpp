@@ -16,7 +16,7 @@ class FileDb : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        path = place(dir.filePath("vorta.db"));
+        path = lugarDoBanco(dir.filePath("vorta.db"));
         OpenOptions o;
         o.create = true;
         Connection::open(path, o); // creates the schema and maps this account to the administrator
