@@ -4,6 +4,7 @@
 #pragma once
 
 #include "connection.h"
+#include "lexer.h"
 
 struct sqlite3;
 
@@ -36,6 +37,15 @@ public:
 
     // The SQLite handle of an embedded file; null on a server.
     virtual sqlite3* sqliteHandle() const { return nullptr; }
+
+    // DDL (administrators only, ORA-01031 otherwise) and SET ROLE, as each engine runs them.
+    virtual void requireAdmin() = 0;
+    virtual void executeDdl(const Seq& stmt) = 0;
+    virtual void executeSetRole(const Seq& stmt, const Params& params) = 0;
+
+protected:
+    // COMMIT, ROLLBACK, DDL and SET ROLE (a statement without its ';'); false for one to run.
+    bool runControl(const Seq& s, const Params& params);
 };
 
 // Runs the *.sql scripts of a folder in name order / one script, through the backend's dialect.

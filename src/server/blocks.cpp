@@ -32,6 +32,20 @@ std::vector<Seq> splitBlock(const Seq& block) {
     return stmts;
 }
 
+BlockStep blockStep(const Seq& s) {
+    const QString first = s[0].upper();
+    if (first == "NULL" && s.size() == 1) return BlockStep::Nothing;
+    if (first == "COMMIT" && s.size() == 1) return BlockStep::Commit;
+    if (first == "ROLLBACK" && s.size() == 1) return BlockStep::Rollback;
+    if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE")
+        return BlockStep::Statement;
+    if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" || first == "LOOP" ||
+        first == "RAISE" || first == "EXCEPTION")
+        throw Error(
+            6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server").arg(s[0].text));
+    return BlockStep::Call;
+}
+
 BlockCall parseBlockCall(const Seq& s) {
     BlockCall call;
     QStringList parts;
@@ -120,26 +134,26 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
     try {
         for (size_t index = 0; index < b.stmts.size(); ++index) {
             const Seq& s = b.stmts[index];
-            const QString first = s[0].upper();
-            if (first == "NULL" && s.size() == 1) continue;
-            if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
-                if (first == "COMMIT")
-                    commitWork();
-                else
-                    rollbackWork();
+            switch (blockStep(s)) {
+            case BlockStep::Nothing:
+                break;
+            case BlockStep::Commit:
+                commitWork();
                 exec(begin);
                 savepoint = false;
-                continue;
-            }
-            if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+                break;
+            case BlockStep::Rollback:
+                rollbackWork();
+                exec(begin);
+                savepoint = false;
+                break;
+            case BlockStep::Statement:
                 run(blockStatement(b, index, s), params);
-                continue;
+                break;
+            case BlockStep::Call:
+                callFromBlock(b, index, params);
+                break;
             }
-            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
-                first == "LOOP" || first == "RAISE" || first == "EXCEPTION")
-                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
-                                      .arg(s[0].text));
-            callFromBlock(b, index, params);
         }
     } catch (...) {
         if (ownTx)

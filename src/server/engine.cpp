@@ -137,6 +137,26 @@ StatementKind statementKind(const Seq& s) {
     return StatementKind::Other;
 }
 
+bool Backend::runControl(const Seq& s, const Params& params) {
+    switch (statementKind(s)) {
+    case StatementKind::Commit:
+        commit();
+        return true;
+    case StatementKind::Rollback:
+        rollback();
+        return true;
+    case StatementKind::Ddl:
+        requireAdmin();
+        executeDdl(s);
+        return true;
+    case StatementKind::SetRole:
+        executeSetRole(s, params);
+        return true;
+    default:
+        return false;
+    }
+}
+
 Result Engine::executeOracle(const QString& sql, const Params& params) {
     if (auto it = cache.find(sql); it != cache.end()) return run(it->second.get(), params);
     if (auto it = blockCache.find(sql); it != blockCache.end()) return runBlock(*it->second, params);
@@ -154,23 +174,7 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
         return runBlock(block, params);
     }
     s = stripTrailingSemicolon(s);
-    switch (statementKind(s)) {
-    case StatementKind::Commit:
-        commit();
-        return Result();
-    case StatementKind::Rollback:
-        rollback();
-        return Result();
-    case StatementKind::Ddl:
-        requireAdmin();
-        executeDdl(s);
-        return Result();
-    case StatementKind::SetRole:
-        executeSetRole(s, params);
-        return Result();
-    default:
-        break;
-    }
+    if (runControl(s, params)) return Result();
     std::unique_ptr<Cached> c = prepare(s);
     if (cache.size() > kStatementCacheLimit) clearCache();
     Cached* st = c.get();

@@ -92,7 +92,7 @@ public:
     WritesSeen* writesSeen = nullptr;
     void installAuthorizer();
     bool sessionIsAdmin();
-    void requireAdmin(); // ORA-01031 unless an administrator or trusted
+    void requireAdmin() override; // ORA-01031 unless an administrator or trusted
 
     // Damage found before a commit is reported, never a success (integrity.cpp): the first commit of
     // a connection that wrote checks the whole file, later ones the tables they wrote.
@@ -110,12 +110,12 @@ public:
     Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
     bool blockWrites(const std::vector<Seq>& stmts) const;
-    void executeDdl(const Seq& stmt);
+    void executeDdl(const Seq& stmt) override;
     void ddlDrop(const QString& kind, const QString& name);
     void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
     // ORA-00955 when a table, view, index or sequence of that name exists.
     void requireNewName(const QString& sqliteName);
-    void executeSetRole(const Seq& stmt, const Params& params);
+    void executeSetRole(const Seq& stmt, const Params& params) override;
     void createSessionTables();
     void registerFunctions();
     void registerLimitFunctions();
@@ -190,6 +190,10 @@ Seq stripTrailingSemicolon(Seq s);
 // transaction, DDL (administrators only) or SET ROLE. ORA-00900 for an empty one.
 enum class StatementKind { Other, Commit, Rollback, Ddl, SetRole };
 StatementKind statementKind(const Seq& s);
+// What a statement of a block is: nothing (NULL), the block's COMMIT or ROLLBACK, a statement to run
+// or a routine to call; PLS-00103 for the control flow this server does not run.
+enum class BlockStep { Nothing, Commit, Rollback, Statement, Call };
+BlockStep blockStep(const Seq& s);
 // A call of a block: the routine's qualified name (upper case) and its argument group, if any
 // (pointing into the statement). PLS-00103 for text after the arguments.
 struct BlockCall {

@@ -95,14 +95,14 @@ private:
     Result runBlock(CachedBlock& b, const Params& params);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
     void callRoutine(const Routine& r, const QList<Value>& args);
-    void executeSetRole(const Seq& stmt, const Params& params);
-    void executeDdl(const Seq& stmt);
+    void executeSetRole(const Seq& stmt, const Params& params) override;
+    void executeDdl(const Seq& stmt) override;
     void numberRowsByKey(const Seq& createTable);
     void forgetStatements();
     void install(const QString& account); // maps account to the administrator
     void createSessionTables();
     void loadColumnTypes();
-    void requireAdmin();
+    void requireAdmin() override;
     bool sessionIsAdmin();
     Result toResult(pg_result* r, const Translation& t);
 

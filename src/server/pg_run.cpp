@@ -60,23 +60,7 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         return runBlock(block, params);
     }
     s = stripTrailingSemicolon(s);
-    switch (statementKind(s)) {
-    case StatementKind::Commit:
-        commit();
-        return Result();
-    case StatementKind::Rollback:
-        rollback();
-        return Result();
-    case StatementKind::Ddl:
-        requireAdmin();
-        executeDdl(s);
-        return Result();
-    case StatementKind::SetRole:
-        executeSetRole(s, params);
-        return Result();
-    default:
-        break;
-    }
+    if (runControl(s, params)) return Result();
     std::unique_ptr<Cached> c = prepare(s);
     if (cache_.size() > kStatementCacheLimit) forgetStatements();
     Cached& st = *c;
@@ -109,13 +93,10 @@ Result PgEngine::run(Cached& c, const Params& params) {
 
 Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
     // One statement is atomic by itself: no transaction or savepoint of the block's own.
-    if (b.stmts.size() == 1) {
-        const QString first = b.stmts[0][0].upper();
-        if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
-            if (!b.prepared[0]) b.prepared[0] = prepare(b.stmts[0]);
-            run(*b.prepared[0], params);
-            return Result();
-        }
+    if (b.stmts.size() == 1 && blockStep(b.stmts[0]) == BlockStep::Statement) {
+        if (!b.prepared[0]) b.prepared[0] = prepare(b.stmts[0]);
+        run(*b.prepared[0], params);
+        return Result();
     }
     const bool ownTx = PQtransactionStatus(pg_) == PQTRANS_IDLE;
     exec(ownTx ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorta_block"));
@@ -123,24 +104,26 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
     try {
         for (size_t index = 0; index < b.stmts.size(); ++index) {
             const Seq& s = b.stmts[index];
-            const QString first = s[0].upper();
-            if (first == "NULL" && s.size() == 1) continue;
-            if ((first == "COMMIT" || first == "ROLLBACK") && s.size() == 1) {
-                exec(first == "COMMIT" ? QStringLiteral("COMMIT; BEGIN") : QStringLiteral("ROLLBACK; BEGIN"));
-                if (first == "ROLLBACK") syncedOnce_ = false;
+            switch (blockStep(s)) {
+            case BlockStep::Nothing:
+                break;
+            case BlockStep::Commit:
+                exec(QStringLiteral("COMMIT; BEGIN"));
                 savepoint = false;
-                continue;
-            }
-            if (first == "SELECT" || first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+                break;
+            case BlockStep::Rollback:
+                exec(QStringLiteral("ROLLBACK; BEGIN"));
+                syncedOnce_ = false; // the settings made since went with it
+                savepoint = false;
+                break;
+            case BlockStep::Statement:
                 if (!b.prepared[index]) b.prepared[index] = prepare(s);
                 run(*b.prepared[index], params);
-                continue;
+                break;
+            case BlockStep::Call:
+                callFromBlock(b, index, params);
+                break;
             }
-            if (first == "BEGIN" || first == "DECLARE" || first == "IF" || first == "FOR" ||
-                first == "LOOP" || first == "RAISE" || first == "EXCEPTION")
-                throw Error(6550, QStringLiteral("PLS-00103: '%1' is not supported in blocks by this server")
-                                      .arg(s[0].text));
-            callFromBlock(b, index, params);
         }
     } catch (...) {
         if (!lost_) {
