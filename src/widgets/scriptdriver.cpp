@@ -705,6 +705,16 @@ void ScriptDriver::schedule() {
 
 void ScriptDriver::next() {
     if (done_ || finishing_) return;
+    // A form still inside its show handler (which may run the event loop) is not ready for a step:
+    // on a busy machine the step's timer can fire in there; go on once the form has opened.
+    // A window opened from that handler (a question, a nested form) is driven as usual.
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->showing() && (!modal || modal == form)) {
+            connect(
+                form, &Form::shown, this, [this] { schedule(); }, Qt::SingleShotConnection);
+            return;
+        }
     if (index_ >= steps_.size()) {
         finish();
         return;

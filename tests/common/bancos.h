@@ -30,14 +30,27 @@ inline bool noPostgres() {
     return !qEnvironmentVariable("VORTA_TEST_POSTGRES").isEmpty();
 }
 
-// The cluster's URL (its maintenance database). A cluster that did not start fails the test with
-// the reason the start script wrote, never skips it.
-inline QString urlDoCluster() {
-    QString dir = qEnvironmentVariable("VORTA_TEST_POSTGRES");
-    if (dir.isEmpty()) dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
+// The folder of this test run's cluster. Under CTest each run starts a cluster of its own in
+// <folder>/run-<pid of ctest> (scripts/pgcluster run-start), so two runs in one build folder never
+// stop each other's; the variable is then pointed at it, for the programs a test starts. Without
+// such a folder (a cluster started by hand in <folder>) the folder itself.
+inline QString pastaDoCluster() {
+    const char* nome =
+        qEnvironmentVariableIsSet("VORTA_TEST_POSTGRES") ? "VORTA_TEST_POSTGRES" : "VORTA_TEST_PG_DIR";
+    const QString dir = qEnvironmentVariable(nome);
     if (dir.isEmpty())
         throw std::runtime_error(
             "VORTA_TEST_POSTGRES não definido: o cluster PostgreSQL de teste não foi iniciado");
+    const QString daExecucao = dir + QStringLiteral("/run-") + QString::number(getppid());
+    if (!QFile::exists(daExecucao)) return dir;
+    qputenv(nome, daExecucao.toLocal8Bit());
+    return daExecucao;
+}
+
+// The cluster's URL (its maintenance database). A cluster that did not start fails the test with
+// the reason the start script wrote, never skips it.
+inline QString urlDoCluster() {
+    const QString dir = pastaDoCluster();
     QFile url(dir + QStringLiteral("/url"));
     if (!url.open(QIODevice::ReadOnly)) {
         QFile erro(dir + QStringLiteral("/erro"));

@@ -349,7 +349,7 @@ TEST(ClusterDeTestes, SoEntraComASenhaPeloSocket) {
         << "sem senha";
     EXPECT_FALSE(tenta(QString(url).replace(senha, senha + QLatin1Char('x'))).isEmpty()) << "senha errada";
 
-    const QString dir = qEnvironmentVariable("VORTA_TEST_PG_DIR");
+    const QString dir = pastaDoCluster();
     for (const char* arquivo : {"senha", "url"}) {
         const QFileDevice::Permissions p =
             QFile(dir + QLatin1Char('/') + QLatin1String(arquivo)).permissions();

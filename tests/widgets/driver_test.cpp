@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 using namespace vorta::widgets;
@@ -36,6 +39,13 @@ namespace dataset = vorta::dataset;
 namespace server = vorta::server;
 
 namespace {
+
+// Waits for the script's end however busy the machine is: the test's own time limit is CTest's.
+// The spy may have caught it already, inside a call that ran the event loop.
+void waitFinished(QSignalSpy& done) {
+    while (done.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 class TF_Conta : public Form {
 public:
@@ -354,7 +364,7 @@ TEST_F(DriverTest, AScriptGoesOnInsideRealModalWindowsAndClosesWhatIsLeft) {
                   QStringLiteral("responde=7"), QStringLiteral("clica=B_Pergunta"),
                   QStringLiteral("clica=B_Pergunta"), QStringLiteral("foto"), QStringLiteral("clica=B_OK"),
                   QStringLiteral("confere=L_Resultado=1 abc 7 2"), QStringLiteral("clica=B_Abre")});
-    ASSERT_TRUE(done.wait(20000));
+    waitFinished(done);
     EXPECT_EQ(done[0][0].toInt(), 0) << driver.errors().join(QLatin1Char('\n')).toStdString();
     // The last step opens the modal form again with nothing left to do in it: closed as a cancel.
     EXPECT_EQ(f.L_Resultado->text(), QStringLiteral("2 "));
@@ -375,6 +385,8 @@ public:
 
 protected:
     void FormShow() override {
+        // As on a busy machine: the script's next step is due by the time the loop runs in here.
+        QThread::msleep(60);
         QCoreApplication::processEvents();
         L_Linhas->setText(QStringLiteral("4 linhas"));
     }
@@ -390,7 +402,7 @@ TEST_F(DriverTest, TheAutomaticPictureOfAFormWaitsForItsShowHandler) {
     TF_Lento f;
     driver.start({QStringLiteral("confere=L_Linhas=4 linhas")});
     f.show();
-    ASSERT_TRUE(done.wait(20000));
+    waitFinished(done);
     EXPECT_EQ(vistos, QStringList{QStringLiteral("4 linhas")});
 }
 
@@ -401,7 +413,7 @@ TEST_F(DriverTest, AStepThatCannotRunStopsTheScriptAndTheModalWindowsClose) {
     QSignalSpy done(&driver, &ScriptDriver::finished);
     driver.start(
         {QStringLiteral("clica=B_Abre"), QStringLiteral("clica=B_Fantasma"), QStringLiteral("clica=B_OK")});
-    ASSERT_TRUE(done.wait(20000));
+    waitFinished(done);
     EXPECT_EQ(done[0][0].toInt(), 1);
     EXPECT_EQ(reported, QStringList{QStringLiteral("'B_Fantasma' não está na janela ativa (F_Modal).")});
     EXPECT_EQ(f.L_Resultado->text(), QStringLiteral("2 ")) << "closed as a cancel, B_OK never ran";
