@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the install tests: failing with a reason, and running the installed tools of a tree.
 
 falha() {
@@ -5,41 +6,36 @@ falha() {
     exit 1
 }
 
-# Status of a command, without stopping the script.
-status_de() {
-    local s=0
-    "$@" || s=$?
-    echo "$s"
-}
-
 # No ELF file under $1 may reach the build or source folder: every RUNPATH starts at $ORIGIN, and
 # no path of either folder is left in the code or data (debug information aside).
 confere_sem_caminhos_da_compilacao() {
-    local raiz=$1 build=$2 fonte=$3 f rp
+    local raiz=$1 build=$2 fonte=$3 f rp achados entrada
     local tmp
     tmp=$(mktemp)
     while IFS= read -r f; do
         [ "$(head -c 4 "$f" | tail -c 3)" = ELF ] || continue
         while IFS= read -r rp; do
             for entrada in ${rp//:/ }; do
+                # shellcheck disable=SC2016 # the literal $ORIGIN of the loader
                 [[ $entrada == '$ORIGIN'* ]] || falha "$f: RUNPATH $entrada não é relativo ao programa"
             done
         done < <(readelf -d "$f" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
         objcopy --strip-debug "$f" "$tmp"
-        if grep -q -F -e "$build" -e "$fonte" "$tmp"; then
-            falha "$f guarda um caminho da compilação: $(strings "$tmp" | grep -F -e "$build" -e "$fonte" | head -3)"
-        fi
+        # Byte strings and QStringLiteral's UTF-16 alike.
+        achados=$({ strings -a "$tmp" && strings -a -el "$tmp"; } | grep -F -e "$build" -e "$fonte" | head -3) || true
+        [ -z "$achados" ] || falha "$f guarda um caminho da compilação: $achados"
     done < <(find "$raiz" -type f)
     rm -f "$tmp"
 }
 
-# The libraries of the project a program loaded (module included) must all come from $2.
+# The libraries of the project a program loaded (module included), as LD_DEBUG=libs in $2 tells,
+# must all come from the prefix $1.
 confere_bibliotecas_de() {
-    local prefixo=$1 saida=$2 carregadas
-    carregadas=$(sed -n 's/.*file=\([^ ]*libvorta[^ ]*\.so\).*/\1/p' "$saida" | sort -u)
-    [ -n "$carregadas" ] || falha "nenhuma biblioteca do projeto carregada (LD_DEBUG): $(head -5 "$saida")"
+    local prefixo=$1 saida=$2 carregadas b
+    carregadas=$(sed -n 's/.*calling init: \(.*libvorta[^/]*\.so\)$/\1/p' "$saida" | sort -u)
+    [ -n "$carregadas" ] || falha "nenhuma biblioteca do projeto carregada: $(grep -v '^ *[0-9]*:' "$saida")"
     while IFS= read -r b; do
-        [[ $b == "$prefixo"/* ]] || falha "biblioteca carregada fora da instalação: $b"
+        [[ $(realpath -m "$b") == "$prefixo"/* ]] || falha "biblioteca carregada fora da instalação: $b"
     done <<<"$carregadas"
 }
 
@@ -50,7 +46,7 @@ roda_ferramentas() {
     local bin=$1 share=$2 tmp=$3 prefixo=$4 db=$3/d.db s
     # The environment the build could leak in through.
     unset LD_LIBRARY_PATH VORTA_MODULE VORTA_DB
-    cd "$tmp"
+    cd "$tmp" || falha "sem a pasta $tmp"
 
     "$bin/vorta-sql" --db "$db" --init --demo >/dev/null || falha "vorta-sql --init --demo"
     local antes
@@ -60,21 +56,26 @@ roda_ferramentas() {
 
     local amostra=$share/samples/bb_001.ofx
     [ -f "$amostra" ] || falha "amostra não instalada: $amostra"
-    s=$(status_de env LD_DEBUG=files "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx \
-        "$amostra" --write 2>"$tmp/ld-extrato.txt" >"$tmp/import.txt")
+    s=0
+    LD_DEBUG=libs "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx "$amostra" --write \
+        2>"$tmp/ld-extrato.txt" >"$tmp/import.txt" || s=$?
     [ "$s" = 0 ] || falha "vorta-extrato import: status $s: $(grep -v '^ *[0-9]*:' "$tmp/ld-extrato.txt")"
     confere_bibliotecas_de "$prefixo" "$tmp/ld-extrato.txt"
     local depois
     depois=$("$bin/vorta-sql" --db "$db" -e "SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO" | tail -1)
-    [ "$depois" = $((antes + 1)) ] || falha "extratos: $antes antes, $depois depois da importação"
-    s=$(status_de "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx "$amostra" --write \
-        2>/dev/null >/dev/null)
+    # The sample has movements on three days: one statement each.
+    local gravados
+    gravados=$(grep -o '"id":[0-9]*,"day":' "$tmp/import.txt" | wc -l)
+    [ "$gravados" = 3 ] || falha "importação gravou $gravados extratos, não 3: $(cat "$tmp/import.txt")"
+    [ "$depois" = $((antes + 3)) ] || falha "extratos: $antes antes, $depois depois da importação"
+    s=0
+    "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx "$amostra" --write >/dev/null 2>&1 || s=$?
     [ "$s" = 3 ] || falha "a segunda importação do mesmo arquivo deu status $s, não 3"
 
     # The host loads the module from the installed library folder.
-    s=$(status_de env LD_DEBUG=files "$bin/vorta-host" --db "$db" --screenshot "$tmp/fotos" \
-        2>"$tmp/ld-host.txt" >/dev/null)
+    s=0
+    LD_DEBUG=libs "$bin/vorta-host" --db "$db" --screenshot "$tmp/fotos" 2>"$tmp/ld-host.txt" >/dev/null || s=$?
     [ "$s" = 0 ] || falha "vorta-host --screenshot: status $s: $(grep -v '^ *[0-9]*:' "$tmp/ld-host.txt" | tail -5)"
-    grep -q 'file=[^ ]*libvortafin\.so' "$tmp/ld-host.txt" || falha "vorta-host não carregou o módulo"
+    grep -q 'calling init: .*/libvortafin\.so$' "$tmp/ld-host.txt" || falha "vorta-host não carregou o módulo"
     confere_bibliotecas_de "$prefixo" "$tmp/ld-host.txt"
 }

@@ -11,15 +11,16 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 VORTA_BUILD_DIR=$build "$fonte/scripts/package" "$tmp/pacotes" >/dev/null
 debs=("$tmp"/pacotes/*.deb)
-[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || falha "esperado um .deb em $tmp/pacotes: ${debs[*]}"
+if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then falha "esperado um .deb em $tmp/pacotes: ${debs[*]}"; fi
 deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = vorta ] || falha "nome do pacote: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)
+nomes=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
 for d in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libpq5; do
-    grep -qE "(^|, )$d( |,|$)" <<<"$depends" || falha "Depends sem $d: $depends"
+    grep -qxF "$d" <<<"$nomes" || falha "Depends sem $d: $depends"
 done
-! grep -qE -- '-dev( |,|$)' <<<"$depends" || falha "Depends pede pacote de desenvolvimento: $depends"
+! grep -q -- '-dev$' <<<"$nomes" || falha "Depends pede pacote de desenvolvimento: $depends"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/conteudo"
 for f in ./usr/bin/vorta-host ./usr/bin/vorta-sql ./usr/bin/vorta-extrato ./usr/"$libdir"/libvortafin.so \
@@ -43,6 +44,7 @@ mkdir "$tmp/trabalho"
 roda_ferramentas "$raiz/usr/bin" "$raiz/usr/share/vorta" "$tmp/trabalho" "$raiz/usr"
 
 instala -r vorta >"$tmp/dpkg.txt" 2>&1 || falha "dpkg -r: $(cat "$tmp/dpkg.txt")"
-[ ! -e "$raiz/usr/bin/vorta-host" ] && [ ! -e "$raiz/usr/$libdir/libvortafin.so" ] ||
+if [ -e "$raiz/usr/bin/vorta-host" ] || [ -e "$raiz/usr/$libdir/libvortafin.so" ]; then
     falha "dpkg -r deixou arquivos do pacote"
+fi
 echo "pacote $(basename "$deb"): ok"
