@@ -10,8 +10,9 @@ falha() {
 # no path of either folder is left in the code or data (debug information aside).
 confere_sem_caminhos_da_compilacao() {
     local raiz=$1 build=$2 fonte=$3 f rp achados entrada
+    # Beside the tree, inside the caller's scratch folder, so that a failure leaves nothing behind.
     local tmp
-    tmp=$(mktemp)
+    tmp="$(dirname "$raiz")/sem-depuracao.tmp"
     while IFS= read -r f; do
         [ "$(head -c 4 "$f" | tail -c 3)" = ELF ] || continue
         while IFS= read -r rp; do
