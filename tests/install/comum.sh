@@ -11,8 +11,8 @@ falha() {
 confere_sem_caminhos_da_compilacao() {
     local raiz=$1 build=$2 fonte=$3 f rp achados entrada
     # Beside the tree, inside the caller's scratch folder, so that a failure leaves nothing behind.
-    local tmp
-    tmp="$(dirname "$raiz")/sem-depuracao.tmp"
+    local copia
+    copia="$(dirname "$raiz")/sem-depuracao.tmp"
     while IFS= read -r f; do
         [ "$(head -c 4 "$f" | tail -c 3)" = ELF ] || continue
         while IFS= read -r rp; do
@@ -21,12 +21,12 @@ confere_sem_caminhos_da_compilacao() {
                 [[ $entrada == '$ORIGIN'* ]] || falha "$f: RUNPATH $entrada não é relativo ao programa"
             done
         done < <(readelf -d "$f" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
-        objcopy --strip-debug "$f" "$tmp"
+        objcopy --strip-debug "$f" "$copia"
         # Byte strings and QStringLiteral's UTF-16 alike.
-        achados=$({ strings -a "$tmp" && strings -a -el "$tmp"; } | grep -F -e "$build" -e "$fonte" | head -3) || true
+        achados=$({ strings -a "$copia" && strings -a -el "$copia"; } | grep -F -e "$build" -e "$fonte" | head -3) || true
         [ -z "$achados" ] || falha "$f guarda um caminho da compilação: $achados"
     done < <(find "$raiz" -type f)
-    rm -f "$tmp"
+    rm -f "$copia"
 }
 
 # The libraries of the project a program loaded (module included), as LD_DEBUG=libs in $2 tells,
@@ -42,12 +42,13 @@ confere_bibliotecas_de() {
 
 # The installed tools on a new database: --init --demo, an import of a sample file from the
 # installed share folder written once, and refused the second time; $1 bin folder, $2 share/vorta,
-# $3 scratch folder, $4 the prefix every project library must be loaded from.
+# $3 scratch folder, $4 the prefix every project library must be loaded from. (Locals here must not
+# be called tmp: the callers' EXIT trap removes their own $tmp and would see a local instead.)
 roda_ferramentas() {
-    local bin=$1 share=$2 tmp=$3 prefixo=$4 db=$3/d.db s
+    local bin=$1 share=$2 pasta=$3 prefixo=$4 db=$3/d.db s
     # The environment the build could leak in through.
     unset LD_LIBRARY_PATH VORTA_MODULE VORTA_DB
-    cd "$tmp" || falha "sem a pasta $tmp"
+    cd "$pasta" || falha "sem a pasta $pasta"
 
     "$bin/vorta-sql" --db "$db" --init --demo >/dev/null || falha "vorta-sql --init --demo"
     local antes
@@ -59,15 +60,15 @@ roda_ferramentas() {
     [ -f "$amostra" ] || falha "amostra não instalada: $amostra"
     s=0
     LD_DEBUG=libs "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx "$amostra" --write \
-        2>"$tmp/ld-extrato.txt" >"$tmp/import.txt" || s=$?
-    [ "$s" = 0 ] || falha "vorta-extrato import: status $s: $(grep -v '^ *[0-9]*:' "$tmp/ld-extrato.txt")"
-    confere_bibliotecas_de "$prefixo" "$tmp/ld-extrato.txt"
+        2>"$pasta/ld-extrato.txt" >"$pasta/import.txt" || s=$?
+    [ "$s" = 0 ] || falha "vorta-extrato import: status $s: $(grep -v '^ *[0-9]*:' "$pasta/ld-extrato.txt")"
+    confere_bibliotecas_de "$prefixo" "$pasta/ld-extrato.txt"
     local depois
     depois=$("$bin/vorta-sql" --db "$db" -e "SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO" | tail -1)
     # The sample has movements on three days: one statement each.
     local gravados
-    gravados=$(grep -o '"id":[0-9]*,"day":' "$tmp/import.txt" | wc -l)
-    [ "$gravados" = 3 ] || falha "importação gravou $gravados extratos, não 3: $(cat "$tmp/import.txt")"
+    gravados=$(grep -o '"id":[0-9]*,"day":' "$pasta/import.txt" | wc -l)
+    [ "$gravados" = 3 ] || falha "importação gravou $gravados extratos, não 3: $(cat "$pasta/import.txt")"
     [ "$depois" = $((antes + 3)) ] || falha "extratos: $antes antes, $depois depois da importação"
     s=0
     "$bin/vorta-extrato" import --db "$db" --account 56789 --layout ofx "$amostra" --write >/dev/null 2>&1 || s=$?
@@ -75,8 +76,8 @@ roda_ferramentas() {
 
     # The host loads the module from the installed library folder.
     s=0
-    LD_DEBUG=libs "$bin/vorta-host" --db "$db" --screenshot "$tmp/fotos" 2>"$tmp/ld-host.txt" >/dev/null || s=$?
-    [ "$s" = 0 ] || falha "vorta-host --screenshot: status $s: $(grep -v '^ *[0-9]*:' "$tmp/ld-host.txt" | tail -5)"
-    grep -q 'calling init: .*/libvortafin\.so$' "$tmp/ld-host.txt" || falha "vorta-host não carregou o módulo"
-    confere_bibliotecas_de "$prefixo" "$tmp/ld-host.txt"
+    LD_DEBUG=libs "$bin/vorta-host" --db "$db" --screenshot "$pasta/fotos" 2>"$pasta/ld-host.txt" >/dev/null || s=$?
+    [ "$s" = 0 ] || falha "vorta-host --screenshot: status $s: $(grep -v '^ *[0-9]*:' "$pasta/ld-host.txt" | tail -5)"
+    grep -q 'calling init: .*/libvortafin\.so$' "$pasta/ld-host.txt" || falha "vorta-host não carregou o módulo"
+    confere_bibliotecas_de "$prefixo" "$pasta/ld-host.txt"
 }
