@@ -13,10 +13,13 @@ QString ModuloHost::localiza(const QString& opcao) {
     if (!opcao.isEmpty()) return opcao;
     const QString env = qEnvironmentVariable("VORTA_MODULE");
     if (!env.isEmpty()) return env;
-    const QString junto =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvortafin.so"));
-    if (QFileInfo::exists(junto)) return junto;
-    return QStringLiteral(VORTA_MODULE_BUILD_PATH);
+    const QDir aqui(QCoreApplication::applicationDirPath());
+    const QString instalado = QDir::cleanPath(aqui.filePath(QStringLiteral(VORTA_MODULE_INSTALL_PATH)));
+    for (const QString& c : {aqui.filePath(QStringLiteral("libvortafin.so")), instalado,
+                             QDir::cleanPath(aqui.filePath(QStringLiteral(VORTA_MODULE_BUILD_PATH)))})
+        if (QFileInfo::exists(c)) return c;
+    // None there: the loader's message names the installed place.
+    return instalado;
 }
 
 ModuloHost::ModuloHost(const QString& caminho) : caminho_(caminho) {

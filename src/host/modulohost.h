@@ -15,7 +15,8 @@ public:
     ModuloHost(const ModuloHost&) = delete;
     ModuloHost& operator=(const ModuloHost&) = delete;
 
-    // Where the module is looked for: the option, $VORTA_MODULE, beside the host, the build's copy.
+    // Where the module is looked for: the option, $VORTA_MODULE, beside the host, the installed library
+    // folder, the build's copy.
     static QString localiza(const QString& opcao);
 
     QString caminho() const { return caminho_; }
