@@ -194,16 +194,16 @@ TEST(RightsBelowTheScreens, OnlyStatementsOfTheUsersCompanies) {
 }
 
 // On the server the session's user rests on the role the server authenticated: a setting that
-// another client of the same role (here one the installation never mapped) changes makes no one an
+// another client of the same role (the demo maps the role to FINANCEIRO) changes makes no one an
 // administrator, and the routines then refuse what only administrators may do.
 TEST(IdentityOnTheServer, NoSettingMakesASessionAnotherUser) {
     if (!vorta::test::noPostgres()) GTEST_SKIP() << "sessões no servidor PostgreSQL";
     QTemporaryDir dir;
     const QString url = copyOfDemo(dir.filePath("c.db"));
     const QByteArray asAdmin = "SELECT set_config('vorta.usuario', 'VORTA_ADMIN', false); ";
-    const QByteArray who = asAdmin + "SELECT coalesce(vorta_sys.ora_user(), '-') || ' ' || "
+    const QByteArray who = asAdmin + "SELECT vorta_sys.ora_user() || ' ' || "
                                      "vorta_sys.vorta__permissao_empresa(99)";
-    EXPECT_EQ(vorta::test::textoNoBanco(url, who.constData()), "- 0");
+    EXPECT_EQ(vorta::test::textoNoBanco(url, who.constData()), "FINANCEIRO 0");
     const QString hash = vorta::test::textoNoBanco(url, "SELECT coalesce(string_agg(senha_hash, ','), '-') "
                                                         "FROM vorta.seguranca_role");
     const QByteArray define = asAdmin +
