@@ -282,9 +282,10 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
                         * interval '1 second')::timestamp(0)
 $$;
 
+-- The session's user as the routines know it (vorta_sys.rotina_usuario): never a setting.
 CREATE OR REPLACE FUNCTION vorta_sys.ora_user() RETURNS text
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
-    SELECT NULLIF(current_setting('vorta.usuario', true), '')
+LANGUAGE sql STABLE AS $$
+    SELECT NULLIF(vorta_sys.rotina_usuario(), '')
 $$;
 
 -- The sequence an Oracle name ('VORTA_FIN.SQ_X' or 'SQ_X', found through the search path) stands

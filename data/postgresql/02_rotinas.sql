@@ -8,17 +8,80 @@
 -- The core then reads a number the way SQLite applies numeric affinity, so '7', ' 7 ' and 7 agree,
 -- and a text in the storage form of a date as that date.
 --
--- Session context: the settings vorta.usuario, vorta.empresa and vorta.programa (empty or unset mean
--- user '', company 1, program ''). Session-private tables are pg_temp.<schema>__<table>.
+-- Session context: the user is vorta_sys.rotina_usuario() (see there); the company and the program
+-- are the settings vorta.empresa and vorta.programa (empty or unset mean company 1, program '').
+-- Session-private tables are pg_temp.<schema>__<table>.
 -- Re-runnable: everything is CREATE OR REPLACE.
 
 CREATE SCHEMA IF NOT EXISTS vorta_sys;
 
 -- Helpers -----------------------------------------------------------------------------------------
 
+-- Who the session is. No setting takes part: a setting is the session's to change (set_config, SET,
+-- another client with the same role). The user is the one VORTA.USUARIO_SO maps the authenticated
+-- role (session_user) to, looked up on every call, unless the session took on another user through
+-- vorta_sys.rotina_assume_usuario, which checks the role and records the user in a temporary table of
+-- the routines' owner: the session's role can read it but neither write nor drop it. A table of that
+-- name made by anyone else counts for nothing.
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_usuario() RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(current_setting('vorta.usuario', true), '')
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    t regclass := to_regclass('pg_temp.vorta_identidade');
+    tomado text;
+BEGIN
+    IF t IS NOT NULL
+       AND (SELECT c.relowner FROM pg_class c WHERE c.oid = t)
+           = (SELECT n.nspowner FROM pg_namespace n WHERE n.nspname = 'vorta_sys') THEN
+        SELECT i.usuario INTO tomado FROM pg_temp.vorta_identidade i WHERE i.papel = session_user;
+        IF tomado IS NOT NULL THEN
+            RETURN tomado;
+        END IF;
+    END IF;
+    RETURN coalesce((SELECT m.usuario FROM vorta.usuario_so m WHERE m.os_usuario = session_user), '');
+END
+$$;
+
+-- The session acts as another user: allowed to a superuser role (who could change anything anyway)
+-- and to a role mapped to an administrator; anyone may return to the user of their own role (also by
+-- naming none, as while the schema is installed). ORA-01031 otherwise, ORA-01918 for a user that does
+-- not exist.
+CREATE OR REPLACE FUNCTION vorta_sys.rotina_assume_usuario(usuario text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    alvo text := upper(coalesce(usuario, ''));
+    proprio text;
+    t regclass;
+BEGIN
+    IF alvo <> '' THEN
+        proprio := (SELECT m.usuario FROM vorta.usuario_so m WHERE m.os_usuario = session_user);
+    END IF;
+    IF alvo = '' OR alvo IS NOT DISTINCT FROM proprio THEN
+        IF to_regclass('pg_temp.vorta_identidade') IS NOT NULL THEN
+            DELETE FROM pg_temp.vorta_identidade;
+        END IF;
+        RETURN;
+    END IF;
+    IF NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false)
+       AND NOT coalesce((SELECT round(u.administrador) = 1 FROM vorta.usuario u WHERE u.usuario = proprio), false)
+    THEN
+        RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-01031: insufficient privileges';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM vorta.usuario u WHERE u.usuario = alvo) THEN
+        RAISE EXCEPTION USING ERRCODE = 'P0001',
+            MESSAGE = format('ORA-01918: user ''%s'' does not exist', alvo);
+    END IF;
+    t := to_regclass('pg_temp.vorta_identidade');
+    IF t IS NULL THEN
+        CREATE TEMP TABLE vorta_identidade (papel name NOT NULL, usuario text NOT NULL);
+        GRANT SELECT ON pg_temp.vorta_identidade TO PUBLIC;
+    ELSIF (SELECT c.relowner FROM pg_class c WHERE c.oid = t)
+          <> (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
+        -- Made by the session itself, to pass for the routines' table.
+        RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA-01031: insufficient privileges';
+    END IF;
+    DELETE FROM pg_temp.vorta_identidade;
+    INSERT INTO pg_temp.vorta_identidade (papel, usuario) VALUES (session_user, alvo);
+END
 $$;
 
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_administrador() RETURNS boolean
@@ -95,6 +158,13 @@ $$;
 -- A deny flag of VORTA.PERMISSAO_PROGRAMA for the session's user and program; 0 for administrators
 -- and without a row.
 CREATE OR REPLACE FUNCTION vorta_sys.rotina_direito(coluna text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT vorta_sys.rotina_direito(coluna, upper(coalesce(current_setting('vorta.programa', true), '')))
+$$;
+
+-- The same flag for a given program: a routine judges by the screen it stands for, never by a
+-- program the session names.
+CREATE OR REPLACE FUNCTION vorta_sys.rotina_direito(coluna text, programa text) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     flag numeric;
@@ -108,7 +178,7 @@ BEGIN
       INTO flag
       FROM vorta.permissao_programa p
      WHERE p.usuario = vorta_sys.rotina_usuario()
-       AND p.programa = upper(coalesce(current_setting('vorta.programa', true), ''));
+       AND p.programa = $2;
     RETURN CASE WHEN round(flag) = 1 THEN 1 ELSE 0 END;
 END
 $$;
@@ -273,7 +343,25 @@ $$;
 
 -- Bank statements ---------------------------------------------------------------------------------
 
--- Removes an imported statement (ORIGEM 'A') with its items. The header is locked first so that a
+-- A statement of a company the user may not use is not the user's to change (the screens list only
+-- the companies vorta.permissao_empresa allows).
+CREATE OR REPLACE FUNCTION vorta_sys.rotina_confere_empresa_extrato(conta numeric) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    empresa numeric := (SELECT c.codigo_empresa FROM vorta_fin.conta_corrente c
+                         WHERE c.sequencial_conta_corrente = conta);
+BEGIN
+    IF vorta_sys.vorta__permissao_empresa(empresa) <> 1 THEN
+        RAISE EXCEPTION USING ERRCODE = 'P0001',
+            MESSAGE = format('ORA-20001: Operação não permitida! Usuário: "%s", não tem permissão na empresa '
+                             '%s.  Por favor, verifique', vorta_sys.rotina_usuario(),
+                             coalesce(vorta_sys.rotina_texto(empresa), ''));
+    END IF;
+END
+$$;
+
+-- Removes an imported statement (ORIGEM 'A') with its items, for a user with the delete right of the
+-- statement screen in the statement's company. The header is locked first so that a
 -- reconciliation cannot slip in between the check and the delete.
 CREATE OR REPLACE FUNCTION vorta_sys.vorta_fin__pkg_extrato_bancario__exclui_extrato_bancario(id text)
 RETURNS void
@@ -282,7 +370,12 @@ DECLARE
     n numeric := vorta_sys.rotina_numero(id);
     e record;
 BEGIN
-    SELECT x.situacao, x.origem INTO e
+    IF vorta_sys.rotina_direito('NO_DELETE', 'F_EXTRATOBANCARIO') = 1 THEN
+        RAISE EXCEPTION USING ERRCODE = 'P0001',
+            MESSAGE = format('ORA-20001: Operação não permitida! Usuário: "%s", não tem permissão para '
+                             'excluir extratos bancários.  Por favor, verifique', vorta_sys.rotina_usuario());
+    END IF;
+    SELECT x.situacao, x.origem, x.sequencial_conta_corrente INTO e
       FROM vorta_fin.extrato_bancario x
      WHERE x.id_extrato_bancario = n
        FOR UPDATE;
@@ -290,6 +383,7 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
             MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(vorta_sys.rotina_texto(id), ''));
     END IF;
+    PERFORM vorta_sys.rotina_confere_empresa_extrato(e.sequencial_conta_corrente);
     IF e.situacao = 'C' THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
             MESSAGE = 'ORA-20001: Extrato bancário conciliado não pode ser excluído! Desfaça a conciliação antes.';
@@ -310,13 +404,16 @@ RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
     n numeric := vorta_sys.rotina_numero(id);
+    conta numeric;
     sets text;
 BEGIN
-    PERFORM 1 FROM vorta_fin.extrato_bancario x WHERE x.id_extrato_bancario = n FOR UPDATE;
+    SELECT x.sequencial_conta_corrente INTO conta
+      FROM vorta_fin.extrato_bancario x WHERE x.id_extrato_bancario = n FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001',
             MESSAGE = format('ORA-20001: Extrato bancário %s não encontrado!', coalesce(vorta_sys.rotina_texto(id), ''));
     END IF;
+    PERFORM vorta_sys.rotina_confere_empresa_extrato(conta);
     SELECT string_agg(format('%I = NULL', a.attname), ', ' ORDER BY a.attnum) INTO sets
       FROM pg_attribute a
      WHERE a.attrelid = 'vorta_fin.extrato_bancario'::regclass

@@ -70,7 +70,9 @@ std::unique_ptr<Connection> Connection::openFile(const QString& path, const Open
     const bool created = !memory && prepareFile(path, opts.create);
     // NOMUTEX: a connection is used by one thread only (see engine.h), so SQLite's own mutex is dropped.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (memory ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &e.db, flags, nullptr);
+    // A path is always a file name: SQLite would read "file:..." as a URI of its own.
+    const QString name = memory ? path : QFileInfo(path).absoluteFilePath();
+    int rc = sqlite3_open_v2(name.toUtf8().constData(), &e.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         QString msg = e.db ? QString::fromUtf8(sqlite3_errmsg(e.db)) : QStringLiteral("out of memory");
         if (created) QFile::remove(path);

@@ -48,6 +48,10 @@ void Engine::fail(int rc, const QString& context) {
         rc == SQLITE_PERM)
         throw Error(1115,
                     QStringLiteral("IO error reading or writing the database file %1: %2").arg(path, msg));
+    static const QRegularExpression view(QStringLiteral("^cannot modify (\\S+) because it is a view$"));
+    if (const auto m = view.match(msg); m.hasMatch())
+        throw Error(1732, QStringLiteral("data manipulation operation not legal on this view (%1)")
+                              .arg(oraName(m.captured(1))));
     if (msg.startsWith("no such table"))
         throw Error(942,
                     QStringLiteral("table or view does not exist (%1)").arg(oraName(msg.section(": ", 1))));

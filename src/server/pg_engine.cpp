@@ -453,17 +453,19 @@ void PgEngine::fail(pg_result* r, const QString& context) {
     throw Error(600, QStringLiteral("internal error code, arguments: [%1] [%2]").arg(state, msg));
 }
 
-// The session context travels to the server's settings, where the routines read it, when it changed.
+// The session context travels to the server, where the routines read it, when it changed. The user
+// is no setting: the server derives it from the authenticated role, and only the routine that checks
+// that role lets the session act as another user (data/postgresql/02_rotinas.sql).
 void PgEngine::syncSession() {
     if (syncedOnce_ && synced_.user == session_.user && synced_.company == session_.company &&
         synced_.program == session_.program && synced_.clockOffsetSeconds == session_.clockOffsetSeconds)
         return;
-    query(QStringLiteral(
-              "SELECT set_config('vorta.usuario', $1, false), set_config('vorta.empresa', $2, false), "
-              "set_config('vorta.programa', $3, false), set_config('vorta.relogio', $4, false)"),
-          {Value(session_.user), Value(formatNumber(session_.company)),
-           Value(session_.program.isEmpty() ? QStringLiteral(" ") : session_.program.toUpper()),
-           Value(QString::number(session_.clockOffsetSeconds))});
+    query(
+        QStringLiteral("SELECT vorta_sys.rotina_assume_usuario($1), set_config('vorta.empresa', $2, false), "
+                       "set_config('vorta.programa', $3, false), set_config('vorta.relogio', $4, false)"),
+        {Value(session_.user), Value(formatNumber(session_.company)),
+         Value(session_.program.isEmpty() ? QStringLiteral(" ") : session_.program.toUpper()),
+         Value(QString::number(session_.clockOffsetSeconds))});
     synced_ = session_;
     syncedOnce_ = true;
 }

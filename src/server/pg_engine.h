@@ -91,6 +91,7 @@ private:
     void syncSession();
     Result executeStatement(const QString& sql, const Params& params);
     std::unique_ptr<Cached> prepare(const Seq& stmt);
+    bool writesSecurityTable(const QString& name);
     Result run(Cached& c, const Params& params);
     Result runBlock(CachedBlock& b, const Params& params);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);

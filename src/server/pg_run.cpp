@@ -17,24 +17,6 @@ namespace {
 
 const char* const kSchemas[] = {"vorta", "vorta_fin", "vorta_fis", "vorta_ger", "vorta_ven", "vorta_rh"};
 
-// The table a DML statement writes, as the SQLite name, or empty.
-QString writtenTable(const Seq& s) {
-    size_t i = 0;
-    if (s.empty()) return QString();
-    if (s[0].isWord("INSERT"))
-        i = 2;
-    else if (s[0].isWord("UPDATE"))
-        i = 1;
-    else if (s[0].isWord("DELETE"))
-        i = s.size() > 1 && s[1].isWord("FROM") ? 2 : 1;
-    else
-        return QString();
-    if (i >= s.size() || s[i].type != Tok::Ident) return QString();
-    if (isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot)
-        return mapTableName(s[i].upper(), s[i + 2].upper());
-    return s[i].upper();
-}
-
 bool isTypeContext(const Seq& s, size_t i) {
     // A type follows a column name: "NAME TYPE" inside the column list.
     return i > 0 && (s[i - 1].type == Tok::Ident || s[i - 1].type == Tok::QIdent);
@@ -71,9 +53,32 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
 std::unique_ptr<PgEngine::Cached> PgEngine::prepare(const Seq& stmt) {
     auto c = std::make_unique<Cached>();
     c->t = translator_.translate(stmt);
-    const QString table = writtenTable(stmt);
-    c->writesSecurity = !table.isEmpty() && isSecurityTable(table);
+    if (c->t.kind == Translation::Dml) c->writesSecurity = writesSecurityTable(c->t.written);
     return c;
+}
+
+// What a statement writes is asked of the server, by the name the translated statement uses and the
+// session's search path, so that it is the relation the statement will reach however it was named.
+// A view is refused as on the file (PostgreSQL would write the table under it); the server's own
+// tables, temporary tables that are not the session tables and the security tables are for
+// administrators.
+bool PgEngine::writesSecurityTable(const QString& name) {
+    const auto r =
+        rows(QStringLiteral("SELECT n.nspname::text, c.relname::text, c.relkind::text, "
+                            "c.relnamespace = pg_my_temp_schema() FROM pg_class c JOIN pg_namespace "
+                            "n ON n.oid = c.relnamespace WHERE c.oid = to_regclass($1)"),
+             {Value(name)});
+    if (r.isEmpty()) return false; // the statement itself then says that the table does not exist
+    const QString schema = r[0][0].toString().toUpper(), table = r[0][1].toString().toUpper();
+    const QString kind = r[0][2].toString();
+    if (kind != QLatin1String("r") && kind != QLatin1String("p"))
+        throw Error(1732, QStringLiteral("data manipulation operation not legal on this view (%1)")
+                              .arg(r[0][3].toInt() == 1 || schema == QLatin1String("VORTA_SYS")
+                                       ? table
+                                       : schema + '.' + table));
+    if (r[0][3].toInt() == 1) return !sessionTables_.contains(table);
+    if (!isSchemaName(schema)) return true;
+    return isSecurityTable(mapTableName(schema, table));
 }
 
 Result PgEngine::run(Cached& c, const Params& params) {
@@ -399,7 +404,8 @@ void PgEngine::loadColumnTypes() {
         "JOIN pg_attribute a ON a.attrelid = c.oid WHERE c.relkind IN ('r', 'v', 'p') AND a.attnum > 0 "
         "AND NOT a.attisdropped AND (n.nspname IN ('vorta', 'vorta_fin', 'vorta_fis', 'vorta_ger', "
         "'vorta_ven', "
-        "'vorta_rh', 'vorta_sys') OR c.relnamespace = pg_my_temp_schema()) ORDER BY c.oid, a.attnum"));
+        "'vorta_rh', 'vorta_sys') OR (c.relnamespace = pg_my_temp_schema() AND c.relname <> "
+        "'vorta_identidade')) ORDER BY c.oid, a.attnum"));
     static const QRegularExpression sized(R"(^(character varying|numeric)\((\d+)(?:,(\d+))?\))");
     for (const auto& r : cols) {
         const QString table = r[0].toString(), col = r[1].toString(), type = r[2].toString();

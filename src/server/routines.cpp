@@ -19,14 +19,50 @@ bool isAdmin(Engine& e) {
     return !r.isEmpty() && r[0][0].toInt() == 1;
 }
 
-Value right(Engine& e, const char* column) {
+Value right(Engine& e, const char* column, const QString& program) {
     if (isAdmin(e)) return Value(0);
     auto r = e.query(
         QStringLiteral("SELECT %1 FROM VORTA__PERMISSAO_PROGRAMA WHERE USUARIO = ?1 AND PROGRAMA = ?2")
             .arg(column),
-        {Value(e.session.user), Value(e.session.program.toUpper())});
+        {Value(e.session.user), Value(program.toUpper())});
     if (r.isEmpty() || r[0][0].isNull()) return Value(0);
     return Value(r[0][0].toInt() == 1 ? 1 : 0);
+}
+
+Value right(Engine& e, const char* column) {
+    return right(e, column, e.session.program);
+}
+
+bool companyAllowed(Engine& e, const Value& company) {
+    if (company.isNull()) return false;
+    if (isAdmin(e)) return true;
+    return !e.query("SELECT 1 FROM VORTA__PERMISSAO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2",
+                    {Value(e.session.user), company})
+                .isEmpty();
+}
+
+// The routines that change a statement judge by the statement screen's rights, never by a program the
+// session names, and only in a company the user may use (the screens list no other).
+const char* const kStatementScreen = "F_EXTRATOBANCARIO";
+
+void requireStatementDelete(Engine& e) {
+    if (right(e, "NO_DELETE", QLatin1String(kStatementScreen)).toInt() == 1)
+        throw Error(20001,
+                    QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão para excluir "
+                                   "extratos bancários.  Por favor, verifique")
+                        .arg(e.session.user));
+}
+
+void requireStatementCompany(Engine& e, const Value& account) {
+    auto r =
+        e.query("SELECT CODIGO_EMPRESA FROM VORTA_FIN__CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
+                {account});
+    const Value company = r.isEmpty() ? Value() : r[0][0];
+    if (!companyAllowed(e, company))
+        throw Error(20001,
+                    QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na empresa "
+                                   "%2.  Por favor, verifique")
+                        .arg(e.session.user, company.toString()));
 }
 
 QStringList columnsOf(Engine& e, const QString& table) {
@@ -109,13 +145,7 @@ const RoutineDef kRoutines[] = {
     {Kind::Function, "VORTA.PKG_VORTA.GET_NO_DELETE", TypeHint::Number, 0, 0,
      [](Engine& e, const QList<Value>&) { return right(e, "NO_DELETE"); }},
     {Kind::Function, "VORTA.PERMISSAO_EMPRESA", TypeHint::Number, 1, 1,
-     [](Engine& e, const QList<Value>& a) {
-         if (a[0].isNull()) return Value(0);
-         if (isAdmin(e)) return Value(1);
-         auto r = e.query("SELECT 1 FROM VORTA__PERMISSAO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2",
-                          {Value(e.session.user), a[0]});
-         return Value(r.isEmpty() ? 0 : 1);
-     }},
+     [](Engine& e, const QList<Value>& a) { return Value(companyAllowed(e, a[0]) ? 1 : 0); }},
     {Kind::Function, "VORTA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO", TypeHint::Number, 1, 1,
      [](Engine& e, const QList<Value>& a) {
          if (a[0].isNull()) return Value(0);
@@ -184,11 +214,14 @@ const RoutineDef kRoutines[] = {
      }},
     {Kind::Procedure, "VORTA_FIN.PKG_EXTRATO_BANCARIO.EXCLUI_EXTRATO_BANCARIO", TypeHint::Unknown, 1, 1,
      [](Engine& e, const QList<Value>& a) {
-         auto r = e.query(
-             "SELECT SITUACAO, ORIGEM FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1",
-             {a[0]});
+         requireStatementDelete(e);
+         auto r =
+             e.query("SELECT SITUACAO, ORIGEM, SEQUENCIAL_CONTA_CORRENTE FROM VORTA_FIN__EXTRATO_BANCARIO "
+                     "WHERE ID_EXTRATO_BANCARIO = ?1",
+                     {a[0]});
          if (r.isEmpty())
              throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
+         requireStatementCompany(e, r[0][2]);
          if (r[0][0].toString() == "C")
              throw userError(QStringLiteral(
                  "Extrato bancário conciliado não pode ser excluído! Desfaça a conciliação antes."));
@@ -201,10 +234,13 @@ const RoutineDef kRoutines[] = {
      }},
     {Kind::Procedure, "VORTA_FIN.PKG_EXTRATO_BANCARIO_ITEM.DESFAZER_CONCILIACAO", TypeHint::Unknown, 1, 1,
      [](Engine& e, const QList<Value>& a) {
-         auto r = e.query("SELECT SITUACAO FROM VORTA_FIN__EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = ?1",
+         auto r = e.query("SELECT SITUACAO, SEQUENCIAL_CONTA_CORRENTE FROM VORTA_FIN__EXTRATO_BANCARIO WHERE "
+                          "ID_EXTRATO_BANCARIO "
+                          "= ?1",
                           {a[0]});
          if (r.isEmpty())
              throw userError(QStringLiteral("Extrato bancário %1 não encontrado!").arg(a[0].toString()));
+         requireStatementCompany(e, r[0][1]);
          QStringList sets{"SITUACAO = 'A'"};
          QStringList cols = columnsOf(e, "VORTA_FIN__EXTRATO_BANCARIO");
          for (const char* c : {"DATA_CONCILIACAO", "USUARIO_CONCILIACAO"})

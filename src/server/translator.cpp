@@ -234,6 +234,7 @@ Translation Translator::translate(const Seq& stmtIn) {
     } else {
         throw unsupported(s[0], QStringLiteral("unsupported statement '%1'").arg(s[0].text));
     }
+    if (t.kind == Translation::Dml) t.written = render(s[first == "UPDATE" ? 1 : 2]);
     t.sql = render(s);
     t.params = params_;
     t.writesSequence = usesNextval_;

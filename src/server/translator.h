@@ -23,6 +23,7 @@ struct Translation {
     QStringList params;          // ?1.. in order: upper-case parameter names
     QList<TypeHint> hints;       // per select-list item (empty when the list has a '*')
     bool writesSequence = false; // uses seq.NEXTVAL, which writes even inside a SELECT
+    QString written;             // Dml: the table it writes, as the translated text names it
 };
 
 // What a column can hold, from its declared type: VARCHAR2(n)/CHAR(n) at most n characters,

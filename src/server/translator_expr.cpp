@@ -2,6 +2,8 @@
 // NVL2, '' as NULL, parameters by position, ||, date arithmetic and text compared with numbers.
 #include "translator_util.h"
 
+#include <QRegularExpression>
+
 namespace vorta::server {
 
 using namespace detail;
@@ -135,13 +137,12 @@ void Translator::rewriteCall(const Node& name, const Seq& kids, Seq& out) {
         }
         if (ctx_.target == Target::Postgres && (u == "GREATEST" || u == "LEAST")) fn = u.toLower();
     } else if (!(ctx_.lookupFunction && ctx_.lookupFunction(u, &fn, &th))) {
-        // On a server every function of the catalogue is callable (set_config among them): only the
-        // aggregates and window functions of the dialect pass through.
+        // Every engine has functions of its own (set_config, pg_read_file, sqlite_version): only the
+        // aggregates and window functions of the dialect pass through, on both backends alike.
         static const QSet<QString> passThrough = {"COUNT",  "SUM",        "MIN",  "MAX",       "AVG",
                                                   "NULLIF", "ROW_NUMBER", "RANK", "DENSE_RANK"};
-        if (ctx_.target == Target::Postgres && !passThrough.contains(u))
-            throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(u));
-        fn = name.text;
+        if (!passThrough.contains(u)) throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(u));
+        fn = u;
         th = hintOf(Seq{name, group(kids)});
     }
     Node g = group(kids);
@@ -221,6 +222,10 @@ void Translator::rewriteExpr(Seq& s) {
                 out.push_back(typed(raw(QStringLiteral("ctid::text")), TypeHint::Text));
                 break;
             }
+            // A call through a qualified name that is not one of the routines (pg_catalog.set_config,
+            // alias.f): the routines were taken whole by rewriteQualifiedName.
+            if (afterDot && next(1) && next(1)->type == Tok::Group && !isOuterMarker(*next(1)))
+                throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(u));
             if (afterDot || (next(1) && next(1)->type == Tok::Dot)) {
                 out.push_back(nd);
                 break;
@@ -243,6 +248,20 @@ void Translator::rewriteExpr(Seq& s) {
                 out.push_back(nd);
             break;
         }
+        case Tok::QIdent:
+            // A quoted name called as a function is the function of that exact name: "UPPER" is
+            // UPPER, "upper" or "QUERY_TO_XML" no function of the dialect.
+            if (i + 1 < n && s[i + 1].type == Tok::Group && !isOuterMarker(s[i + 1])) {
+                const bool afterDot = i > 0 && s[i - 1].type == Tok::Dot;
+                static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
+                if (afterDot || !plain.match(nd.text).hasMatch())
+                    throw Error(904, QStringLiteral("\"%1\": invalid identifier").arg(nd.text));
+                rewriteCall(ident(nd.text), s[i + 1].kids, out);
+                ++i;
+                break;
+            }
+            out.push_back(nd);
+            break;
         default:
             out.push_back(nd);
         }

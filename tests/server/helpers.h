@@ -34,6 +34,7 @@ using vorta::test::errorText;
 // OS accounts of the demo template: its creator, mapped to the administrator, and the finance user.
 inline const QString kAdminAccount = QStringLiteral("tests-admin");
 inline const QString kFinanceAccount = QStringLiteral("tests-financeiro");
+inline const QString kConsultaAccount = QStringLiteral("tests-consulta"); // CONSULTA may only look
 
 // The demo database, made once per test program; each case works on its own copy (copyOfDemo).
 inline const QString& demoTemplate() {
@@ -44,6 +45,7 @@ inline const QString& demoTemplate() {
             return vorta::test::modeloPg(QStringLiteral("servidor_demo"), o, [](Connection& c) {
                 c.loadDemo();
                 c.mapOsUser(kFinanceAccount, QStringLiteral("FINANCEIRO"));
+                c.mapOsUser(kConsultaAccount, QStringLiteral("CONSULTA"));
             });
         }();
         return name;
@@ -57,6 +59,7 @@ inline const QString& demoTemplate() {
         auto c = Connection::open(p, o);
         c->loadDemo();
         c->mapOsUser(kFinanceAccount, QStringLiteral("FINANCEIRO"));
+        c->mapOsUser(kConsultaAccount, QStringLiteral("CONSULTA"));
         return p;
     }();
     return path;

@@ -30,6 +30,8 @@ QString fingerprint(Connection& c) {
     texts("SELECT ROLE, SENHA_HASH FROM VORTA.SEGURANCA_ROLE ORDER BY 1");
     texts("SELECT COUNT(*) FROM VORTA.PERMISSAO_EMPRESA");
     texts("SELECT COUNT(*) FROM VORTA.PERMISSAO_PROGRAMA");
+    texts("SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO");
+    texts("SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM");
     // The objects and the sequences, from the engine's own catalogue.
     if (sqlite3* db = c.handle()) {
         for (const char* q : {"SELECT group_concat(name) FROM (SELECT name FROM sqlite_master ORDER BY 1)",
@@ -55,8 +57,9 @@ QString fingerprint(Connection& c) {
 
 struct Case {
     const char* sql;
-    const char* asFinance; // the error FINANCEIRO gets ("" when allowed)
-    const char* asAdmin;   // the error VORTA_ADMIN gets ("" when allowed)
+    const char* asFinance;         // the error FINANCEIRO gets ("" when allowed)
+    const char* asAdmin;           // the error VORTA_ADMIN gets ("" when allowed)
+    const char* asQuery = nullptr; // the error CONSULTA gets; not tried when null
 };
 
 class Privileges : public ::testing::TestWithParam<Case> {
@@ -87,6 +90,7 @@ TEST_P(Privileges, ByUser) {
         GTEST_SKIP() << "names only the embedded file has";
     expect(kFinanceAccount, GetParam().asFinance);
     expect(kAdminAccount, GetParam().asAdmin);
+    if (GetParam().asQuery) expect(kConsultaAccount, GetParam().asQuery);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,9 +111,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BEGIN update vorta.usuario set administrador = 1; END;", "ORA-01031", ""},
         Case{"delete vorta.permissao_empresa", "ORA-01031", ""},
         Case{"update VORTA_SYS_SEQUENCES set NEXT_VALUE = 1", "ORA-01031", ""},
+        // The engines' own functions, however the name is spelled: qualified, quoted or not.
+        Case{"select pg_catalog.set_config('vorta.usuario', 'VORTA_ADMIN', false) from dual", "ORA-00904",
+             "ORA-00904"},
+        Case{"select \"pg_catalog\".\"set_config\"('vorta.usuario', 'VORTA_ADMIN', false) from dual",
+             "ORA-00904", "ORA-00904"},
+        Case{"select \"QUERY_TO_XML\"('select rolname from pg_roles', true, false, '') from dual",
+             "ORA-00904", "ORA-00904"},
+        Case{"select pg_catalog.setval('vorta_fin.sq_extrato_bancario', 1) from dual", "ORA-00904",
+             "ORA-00904"},
+        Case{"select pg_catalog.pg_read_file('/etc/hostname') from dual", "ORA-00904", "ORA-00904"},
+        Case{"select e.pg_read_file('/etc/hostname') from vorta_fin.extrato_bancario e", "ORA-00904",
+             "ORA-00904"},
+        Case{"select sqlite_version() from dual", "ORA-00904", "ORA-00904"},
+        Case{"select \"upper\"('x') from dual", "ORA-00904", "ORA-00904"},
+        // Views are read only, also where the server would write the table under a view of one table.
+        Case{"insert into all_users (username, user_id) values ('INTRUSO', 999)", "ORA-01732", "ORA-01732"},
+        Case{"update all_users set username = 'INTRUSO' where username = 'CONSULTA'", "ORA-01732",
+             "ORA-01732"},
+        Case{"delete from all_users where username = 'CONSULTA'", "ORA-01732", "ORA-01732"},
+        // The statement screen's delete right holds below the screen: CONSULTA may not remove one.
+        Case{"BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(2); COMMIT; END;", "", "",
+             "ORA-20001: Operação não permitida! Usuário: \"CONSULTA\", não tem permissão para excluir"},
         // Ordinary work stays open to both.
         Case{"update vorta_fis.empresa set razao_social = razao_social", "", ""},
-        Case{"select usuario from vorta.usuario where usuario = user", "", ""}));
+        Case{"select usuario from vorta.usuario where usuario = user", "", ""},
+        Case{"select \"UPPER\"(usuario) from vorta.usuario where usuario = user", "", "", ""}));
 
 TEST(PrivilegesOfTheApi, OnlyAnAdministratorMapsAccounts) {
     QTemporaryDir dir;
@@ -119,6 +146,85 @@ TEST(PrivilegesOfTheApi, OnlyAnAdministratorMapsAccounts) {
     auto c = Connection::open(copy, o);
     EXPECT_TRUE(errorText([&] { c->mapOsUser("outro", "VORTA_ADMIN"); }).startsWith("ORA-01031"));
     EXPECT_TRUE(errorText([&] { c->switchUser("VORTA_ADMIN"); }).startsWith("ORA-01031"));
+}
+
+// The routines that remove a statement or undo its reconciliation judge the statement's company as
+// the screens do, which list only the companies the user may use (FINANCEIRO: 1 to 3).
+TEST(RightsBelowTheScreens, OnlyStatementsOfTheUsersCompanies) {
+    QTemporaryDir dir;
+    const QString copy = copyOfDemo(dir.filePath("c.db"));
+    OpenOptions o;
+    o.osUser = kAdminAccount;
+    auto admin = Connection::open(copy, o);
+    admin->execute("insert into vorta_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, "
+                   "codigo_empresa, numero_conta) values (90, 1, 4, 9090)");
+    admin->execute("insert into vorta_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, "
+                   "data_movimento, situacao, origem) values (90, 90, sysdate, 'A', 'A')");
+    admin->execute("insert into vorta_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente, "
+                   "data_movimento, situacao, origem) values (91, 90, sysdate - 1, 'C', 'A')");
+    o.osUser = kFinanceAccount;
+    auto finance = Connection::open(copy, o);
+    struct Call {
+        const char* block;
+        const char* error; // "" when allowed
+    };
+    for (const Call& c :
+         {Call{"BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(90); COMMIT; END;",
+               "ORA-20001: Operação não permitida! Usuário: \"FINANCEIRO\", não tem permissão na empresa 4."},
+          Call{"BEGIN vorta_fin.pkg_extrato_bancario_item.desfazer_conciliacao(91); END;",
+               "ORA-20001: Operação não permitida! Usuário: \"FINANCEIRO\", não tem permissão na empresa 4."},
+          // The statement of company 1 next to them is FINANCEIRO's to remove.
+          Call{"BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(2); COMMIT; END;", ""}}) {
+        const QString got = errorText([&] { finance->execute(c.block); });
+        if (*c.error)
+            EXPECT_TRUE(got.startsWith(c.error)) << c.block << ": " << got.toStdString();
+        else
+            EXPECT_EQ(got, QString()) << c.block;
+    }
+    EXPECT_EQ(one(*admin,
+                  "select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario in (90, 91) "
+                  "and situacao = decode(id_extrato_bancario, 90, 'A', 'C')")
+                  .toInt(),
+              2);
+    EXPECT_EQ(
+        one(*admin, "select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario = 2").toInt(),
+        0);
+    // The administrator may use every company.
+    admin->execute("BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(90); COMMIT; END;");
+}
+
+// On the server the session's user rests on the role the server authenticated: a setting that
+// another client of the same role (the demo maps the role to FINANCEIRO) changes makes no one an
+// administrator, and the routines then refuse what only administrators may do.
+TEST(IdentityOnTheServer, NoSettingMakesASessionAnotherUser) {
+    if (!vorta::test::noPostgres()) GTEST_SKIP() << "sessões no servidor PostgreSQL";
+    QTemporaryDir dir;
+    const QString url = copyOfDemo(dir.filePath("c.db"));
+    const QByteArray asAdmin = "SELECT set_config('vorta.usuario', 'VORTA_ADMIN', false); ";
+    const QByteArray who = asAdmin + "SELECT vorta_sys.ora_user() || ' ' || "
+                                     "vorta_sys.vorta__permissao_empresa(99)";
+    EXPECT_EQ(vorta::test::textoNoBanco(url, who.constData()), "FINANCEIRO 0");
+    const QString hash = vorta::test::textoNoBanco(url, "SELECT coalesce(string_agg(senha_hash, ','), '-') "
+                                                        "FROM vorta.seguranca_role");
+    const QByteArray define = asAdmin +
+                              "SELECT vorta_sys.vorta__pkg_seguranca__define_senha_role('VORTA_USER', "
+                              "'ABCDEFGHIJKLMNOPQRSTUVWXYZ012')::text";
+    const QString set = vorta::test::textoNoBanco(url, define.constData());
+    EXPECT_TRUE(set.contains("ORA-01031")) << set.toStdString();
+    EXPECT_EQ(vorta::test::textoNoBanco(url, "SELECT coalesce(string_agg(senha_hash, ','), '-') "
+                                             "FROM vorta.seguranca_role"),
+              hash);
+    // A session of the module keeps its own user, and its statements cannot write the server's own
+    // tables (the DDL every session runs when it opens) by their bare names.
+    OpenOptions o;
+    o.osUser = kFinanceAccount;
+    auto c = Connection::open(url, o);
+    EXPECT_EQ(one(*c, "select user from dual").toString(), "FINANCEIRO");
+    for (const char* write : {"insert into gtt (name, ddl) values ('X', 'select 1')",
+                              "update gtt set ddl = ddl", "delete from dual"})
+        EXPECT_TRUE(errorText([&] { c->execute(write); }).startsWith("ORA-01031")) << write;
+    EXPECT_EQ(one(*c, "select user || ' ' || vorta.permissao_empresa(4) from dual").toString(),
+              "FINANCEIRO 0");
 }
 
 TEST(CreateExisting, ChangesNothing) {

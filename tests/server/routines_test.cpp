@@ -31,6 +31,8 @@ protected:
                     "numero_conta) values (1, 1, 1, 45678)");
         db->execute("insert into vorta.usuario (usuario, nome, codigo_empresa_padrao, administrador) values "
                     "('OPER', 'Operador', 1, 0)");
+        // OPER works with the company of the account (the statement routines check it).
+        db->execute("insert into vorta.permissao_empresa (usuario, codigo_empresa) values ('OPER', 1)");
         db->mapOsUser("routines-oper", "OPER");
         OpenOptions oper;
         oper.osUser = "routines-oper";

@@ -124,6 +124,23 @@ TEST_F(Tools, NoDatabaseByAccident) {
     EXPECT_EQ(mode(missing), 0600);
 }
 
+// A database is a file or a server's URL: ":memory:" or a SQLite URI would be a fresh database of the
+// tool's own, its caller the administrator.
+TEST_F(Tools, OnlyAFileOrAServerIsADatabase) {
+    const QList<QStringList> uses = {
+        {"--db", ":memory:"},
+        {"--db", ":memory:", "--init"},
+        {"--db", "file::memory:"},
+        {"--db", "file:" + db + "?mode=memory"},
+    };
+    for (const QStringList& use : uses) {
+        const Outcome r = run(kSql, use + QStringList{"-e", "select user from dual"});
+        EXPECT_EQ(r.status, 6) << use.join(' ').toStdString();
+        EXPECT_FALSE(r.out.contains("VORTA_ADMIN")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(use[1])) << r.err.toStdString();
+    }
+}
+
 // The role password comes from a file, never the command line, and only the passwords the module can
 // use are accepted.
 TEST_F(Tools, RolePasswordFromAFile) {

@@ -269,12 +269,18 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     std::unique_ptr<Connection> conn;
     try {
+        // A database is a file or a server. ":memory:" would be a fresh database of this process alone,
+        // made with its caller as the administrator.
+        if (o.db == QLatin1String(":memory:"))
+            throw Error(1034,
+                        QStringLiteral("\"%1\" não é um arquivo de banco de dados nem a URL de um servidor")
+                            .arg(o.db));
         // On a server there is no file: the server says whether the database already has a schema.
-        if (o.init && o.db != ":memory:" && !isServerUrl(o.db) && QFile::exists(o.db))
+        if (o.init && !isServerUrl(o.db) && QFile::exists(o.db))
             throw Error(1034, QStringLiteral("o arquivo %1 já existe; --init cria um banco novo").arg(o.db));
         if (o.init && isServerUrl(o.db)) refuseServerWithSchema(o);
         OpenOptions oo;
-        oo.create = o.init || o.db == ":memory:";
+        oo.create = o.init;
         conn = Connection::open(o.db, oo);
     } catch (const Error& e) {
         printError(e, o);

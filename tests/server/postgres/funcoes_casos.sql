@@ -556,14 +556,23 @@ BEGIN
         problemas := problemas || 'sysdate não é timestamp'::text;
     END IF;
 
-    PERFORM set_config('vorta.usuario', '', false);
+    -- The user is the routines' (their identity table, written here by the schema's owner); a
+    -- setting of the session changes nothing.
+    CREATE TEMP TABLE IF NOT EXISTS vorta_identidade (papel name NOT NULL, usuario text NOT NULL);
+    DELETE FROM pg_temp.vorta_identidade;
+    INSERT INTO pg_temp.vorta_identidade (papel, usuario) VALUES (session_user, '');
     IF ora_user() IS NOT NULL THEN
         problemas := problemas || format('usuário vazio: %s', ora_user());
     END IF;
-    PERFORM set_config('vorta.usuario', 'FINANCEIRO', false);
+    UPDATE pg_temp.vorta_identidade SET usuario = 'FINANCEIRO';
     IF ora_user() IS DISTINCT FROM 'FINANCEIRO' THEN
         problemas := problemas || format('usuário: %s', ora_user());
     END IF;
+    PERFORM set_config('vorta.usuario', 'VORTA_ADMIN', false);
+    IF ora_user() IS DISTINCT FROM 'FINANCEIRO' THEN
+        problemas := problemas || format('usuário mudado por um ajuste da sessão: %s', ora_user());
+    END IF;
+    DROP TABLE pg_temp.vorta_identidade;
     PERFORM pg_temp.confere(problemas);
 END
 $$;

@@ -6,9 +6,11 @@
 --   - the tables of data/schema (schemas vorta, vorta_fin, vorta_fis, vorta_ven, ...), the session's
 --     temporary table pg_temp.vorta_fis__inconsistencia_contabil_pendente, the sequence
 --     vorta_fin.sq_fechamento_comissao_frete and the routines installed;
---   - nothing of the session settings: the cases set vorta.usuario, vorta.empresa and
---     vorta.programa themselves with set_config(..., true), so the caller's values (as the client
---     sets them at connection) are back after the rollback.
+--   - nothing of the session settings: the cases set vorta.empresa and vorta.programa themselves
+--     with set_config(..., true), so the caller's values (as the client sets them at connection) are
+--     back after the rollback; the user they act as they write into the routines' identity table
+--     (pg_temp.vorta_identidade), which the connection's role may write as the owner of the schema;
+--   - a connection of the role that installed the schema.
 -- No rows are needed. The script adds its own (codes 9xx / 9xxx, users CASO_*) inside one
 -- transaction and rolls it back; only the sequence keeps the values the copies took.
 
@@ -39,9 +41,13 @@ $$;
 
 CREATE FUNCTION pg_temp.sessao(usuario text, programa text DEFAULT '', empresa text DEFAULT '1')
 RETURNS void
-LANGUAGE sql AS $$
-    SELECT set_config('vorta.usuario', usuario, true), set_config('vorta.programa', programa, true),
-           set_config('vorta.empresa', empresa, true)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CREATE TEMP TABLE IF NOT EXISTS vorta_identidade (papel name NOT NULL, usuario text NOT NULL);
+    DELETE FROM pg_temp.vorta_identidade;
+    INSERT INTO pg_temp.vorta_identidade (papel, usuario) VALUES (session_user, usuario);
+    PERFORM set_config('vorta.programa', programa, true), set_config('vorta.empresa', empresa, true);
+END
 $$;
 
 -- Fixture -----------------------------------------------------------------------------------------
@@ -313,6 +319,7 @@ DECLARE
     exclui text := 'SELECT vorta_sys.vorta_fin__pkg_extrato_bancario__exclui_extrato_bancario(%s)';
     desfaz text := 'SELECT vorta_sys.vorta_fin__pkg_extrato_bancario_item__desfazer_conciliacao(%s)';
 BEGIN
+    PERFORM pg_temp.sessao('CASO_OPER');
     -- Refusals change nothing.
     FOR c IN SELECT * FROM (VALUES
         ('9002', 'ORA-20001: Extrato bancário conciliado não pode ser excluído! Desfaça a conciliação antes.'),
