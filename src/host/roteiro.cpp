@@ -8,6 +8,7 @@
 #include "widgets/guard.h"
 #include "widgets/scriptdriver.h"
 #include "widgets/toolkit.h"
+#include "widgets/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ namespace {
 const QStringList& passosSimples() {
     static const QStringList l{QStringLiteral("parametros"), QStringLiteral("parametros-modal"),
                                QStringLiteral("extrato"), QStringLiteral("extrato-modal"),
-                               QStringLiteral("inconsistencias")};
+                               QStringLiteral("inconsistencias"), QStringLiteral("traducao")};
     return l;
 }
 
@@ -75,6 +76,8 @@ bool Roteiro::executa(const QString& passo) {
         janela_.abreExtrato(false);
     else if (passo == QLatin1String("extrato-modal"))
         janela_.abreExtrato(true);
+    else if (passo == QLatin1String("traducao"))
+        confereTraducao_ = true;
     else if (nome == QLatin1String("idioma"))
         janela_.mudaIdioma(valor.toInt());
     else if (nome == QLatin1String("relogio"))
@@ -127,6 +130,15 @@ void Roteiro::fotografa(QWidget* w) {
     const QString arquivo = QDir(pasta_).filePath(
         QStringLiteral("%1-%2.png").arg(arquivos_.size() + 1, 2, 10, QLatin1Char('0')).arg(nome));
     QImage imagem = w->grab().toImage();
+    if (confereTraducao_) {
+        // Every picture from here on shows no Portuguese text left but data.
+        const int idioma = widgets::currentLanguage();
+        for (const QString& t : widgets::untranslatedTexts(w, idioma)) {
+            std::fprintf(stderr, "vorta-host: %s sem tradução (idioma %d): %s\n", nome.toLocal8Bit().constData(),
+                         idioma, QString(t).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+            ++falhas_;
+        }
+    }
     if (!w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
         // Without a window manager there is no title bar: draw one, so that the caption shows.
         const int altura = 26;

@@ -4,6 +4,7 @@
 #include "datasource.h"
 #include "guard.h"
 #include "toolkit.h"
+#include "translation.h"
 
 #include "dataset/field.h"
 #include "dataset/format.h"
@@ -296,7 +297,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation o, int role) const 
         return {};
     }
     if (section < 0 || section >= columns_.size()) return {};
-    if (role == Qt::DisplayRole) return columns_[section].title;
+    if (role == Qt::DisplayRole) return translateText(columns_[section].title);
     if (role == Qt::TextAlignmentRole) return int(columns_[section].titleAlignment);
     return {};
 }
