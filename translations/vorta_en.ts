@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you delete record?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>The data changed. Save the record?</translation>
+        <translation>Do you save record?</translation>
     </message>
     <message>
         <source>A consulta %1 não tem banco de dados.</source>
@@ -416,7 +416,8 @@
     </message>
     <message>
         <source>Empenho não permitido!<byte value="xd"/>O Histórico informado gera Movimento Bancário porém o Empenho não permite essa geração.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment not allowed!
+The description entered generates a bank movement, but the commitment does not allow it.</translation>
     </message>
     <message>
         <source>Objeto de Custo não cadastrado ou não pertence ao empenho informado !</source>
@@ -515,7 +516,8 @@
     </message>
     <message>
         <source>Processo Cancelado!<byte value="xd"/></source>
-        <translation>Process cancelled!</translation>
+        <translation>Process cancelled!
+</translation>
     </message>
     <message>
         <source>Extrato Importado com Inconsistências! Por favor verifique!</source>
@@ -865,7 +867,9 @@
     <message>
         <source>Data Inválida!
 <byte value="xd"/>Formato válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid date!
+
+Valid format: DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
@@ -933,6 +937,1008 @@
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Show the chart of the query</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroDuplicataFactoring</name>
+    <message>
+        <source>Detalhe Desconto Duplicata Factoring</source>
+        <translation>Factoring invoice discount detail</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFechamentoFreteComissao</name>
+    <message>
+        <source>Detalhes Fechamento  Fretes e Comissões</source>
+        <translation>Freight and commission closing details</translation>
+    </message>
+    <message>
+        <source>Data Exibição Fluxo Caixa</source>
+        <translation>Cash flow display date</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiro</name>
+    <message>
+        <source>Parâmetros Financeiro</source>
+        <translation>Financial parameters</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiroDetalhe</name>
+    <message>
+        <source>Detalhe Parâmetro Financeiro</source>
+        <translation>Financial parameters detail</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Liquidação Títulos</source>
+        <translation>Bill settlement</translation>
+    </message>
+    <message>
+        <source>Vencimentos</source>
+        <translation>Due dates</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Fluxo de Caixa</source>
+        <translation>Cash flow</translation>
+    </message>
+    <message>
+        <source>Conta Contábil para Conversão</source>
+        <translation>Ledger account for conversion</translation>
+    </message>
+    <message>
+        <source>Empenho para Conversão</source>
+        <translation>Commitment for conversion</translation>
+    </message>
+    <message>
+        <source>Títulos a Receber</source>
+        <translation>Receivable bills</translation>
+    </message>
+    <message>
+        <source>Obrigar preenchimento do campo Agente</source>
+        <translation>Require the Agent field</translation>
+    </message>
+    <message>
+        <source>Jurídico</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Perda Mercantil</source>
+        <translation>Bad debt</translation>
+    </message>
+    <message>
+        <source>Espécie Registro Duplicata</source>
+        <translation>Invoice registration type</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection type</translation>
+    </message>
+    <message>
+        <source>Juros Mora</source>
+        <translation>Late interest</translation>
+    </message>
+    <message>
+        <source>Obrigatório Objeto de Custo</source>
+        <translation>Cost object required</translation>
+    </message>
+    <message>
+        <source>Obrigatório Aprovação dos Títulos a Receber Manuais</source>
+        <translation>Manual receivable bills need approval</translation>
+    </message>
+    <message>
+        <source>Auto Texto Quando Reprovado</source>
+        <translation>Auto text when rejected</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Orçamento</source>
+        <translation>Budget cost object</translation>
+    </message>
+    <message>
+        <source>Espécie Título Diferença Pagamento</source>
+        <translation>Bill type for payment difference</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Conversão</source>
+        <translation>Conversion write-off type</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa  utilizado para Boleto Complementar e Substituto.</source>
+        <translation>Write-off type used for complementary and replacement bank slips.</translation>
+    </message>
+    <message>
+        <source>Títulos a Pagar</source>
+        <translation>Payable bills</translation>
+    </message>
+    <message>
+        <source>Empresa Local Padrão</source>
+        <translation>Default local company</translation>
+    </message>
+    <message>
+        <source>Alterar Títulos já vistados ou aprovados</source>
+        <translation>Change bills already checked or approved</translation>
+    </message>
+    <message>
+        <source>Habilitar botão de não aprovação de títulos </source>
+        <translation>Enable the bill rejection button </translation>
+    </message>
+    <message>
+        <source>Utiliza Aprovação de Títulos a Pagar no Fechamento das Notas de Entrada</source>
+        <translation>Approve payable bills when closing incoming invoices</translation>
+    </message>
+    <message>
+        <source>Permite Aprovação de Títulos, Movimentação Bancária ou Instrução Conforme Hierarquia do Usuário</source>
+        <translation>Allow approving bills, bank movements or instructions by the user&apos;s hierarchy</translation>
+    </message>
+    <message>
+        <source>Permite Aprovação de Títulos Vencidos</source>
+        <translation>Allow approving overdue bills</translation>
+    </message>
+    <message>
+        <source>Data Inicio Ocorrências</source>
+        <translation>Occurrences start date</translation>
+    </message>
+    <message>
+        <source>Ocorrência para Adiantamento</source>
+        <translation>Occurrence for advances</translation>
+    </message>
+    <message>
+        <source>Emitir Mensagem de Saldo Adiantamento na Liquidação de Título</source>
+        <translation>Show the advance balance when settling a bill</translation>
+    </message>
+    <message>
+        <source>Produtos Financeiro</source>
+        <translation>Financial products</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Bancário</source>
+        <translation>Banking</translation>
+    </message>
+    <message>
+        <source>Forma Composição Saldo Sem Cheque Pré</source>
+        <translation>Balance without post-dated cheques by</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Clearing</translation>
+    </message>
+    <message>
+        <source>Bloquear alteração nos Extratos Bancários importados</source>
+        <translation>Lock changes to imported bank statements</translation>
+    </message>
+    <message>
+        <source>Cheques</source>
+        <translation>Cheques</translation>
+    </message>
+    <message>
+        <source>Espécie Cheque</source>
+        <translation>Cheque type</translation>
+    </message>
+    <message>
+        <source>Reimprimir Valor no Extenso</source>
+        <translation>Reprint the amount in words</translation>
+    </message>
+    <message>
+        <source>Negociação Desconto Título</source>
+        <translation>Bill discount negotiation</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Padrão</source>
+        <translation>Default write-off type</translation>
+    </message>
+    <message>
+        <source>Exceções por Factoring</source>
+        <translation>Exceptions by factoring</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Percentual Mora Diária</source>
+        <translation>Daily late-fee percentage</translation>
+    </message>
+    <message>
+        <source>Período de Consulta do Histórico</source>
+        <translation>History lookup period</translation>
+    </message>
+    <message>
+        <source>dias da data atual.</source>
+        <translation>days from today.</translation>
+    </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Anterior à</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Crédito </source>
+        <translation>Credit </translation>
+    </message>
+    <message>
+        <source>Utiliza CISP</source>
+        <translation>Uses CISP</translation>
+    </message>
+    <message>
+        <source>Solicitar motivo de alteração do Limite de Crédito</source>
+        <translation>Ask the reason for a credit limit change</translation>
+    </message>
+    <message>
+        <source>Prazo de avaliação do crédito                    dias</source>
+        <translation>Credit review period                    days</translation>
+    </message>
+    <message>
+        <source> Sufixo Parcelas </source>
+        <translation> Instalment suffix </translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Indicadores Econômicos</source>
+        <translation>Economic indicators</translation>
+    </message>
+    <message>
+        <source>Utiliza Índice Futuro</source>
+        <translation>Uses future index</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movements</translation>
+    </message>
+    <message>
+        <source>Limite dias futuro para Movimentações</source>
+        <translation>Future days limit for movements</translation>
+    </message>
+    <message>
+        <source>Formato E-mail / Web</source>
+        <translation>E-mail / web format</translation>
+    </message>
+    <message>
+        <source>Auto Texto Inadimplencia</source>
+        <translation>Default auto text</translation>
+    </message>
+    <message>
+        <source> Integração Boa Vista </source>
+        <translation> Boa Vista integration </translation>
+    </message>
+    <message>
+        <source>Código Cliente Boa Vista</source>
+        <translation>Boa Vista customer code</translation>
+    </message>
+    <message>
+        <source>Prefixo</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Utiliza Compensação Financeira (Encontro de Contas)</source>
+        <translation>Uses financial netting (offsetting)</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Permite Modificar: Valor</source>
+        <translation>Allow changing: amount</translation>
+    </message>
+    <message>
+        <source>Contas a Pagar</source>
+        <translation>Accounts payable</translation>
+    </message>
+    <message>
+        <source>Contas a Receber</source>
+        <translation>Accounts receivable</translation>
+    </message>
+    <message>
+        <source>Acréscimo 1</source>
+        <translation>Surcharge 1</translation>
+    </message>
+    <message>
+        <source>Acréscimo 2</source>
+        <translation>Surcharge 2</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Juros</source>
+        <translation>Interest</translation>
+    </message>
+    <message>
+        <source>Outros Acresc.</source>
+        <translation>Other surch.</translation>
+    </message>
+    <message>
+        <source>Desconto 1</source>
+        <translation>Discount 1</translation>
+    </message>
+    <message>
+        <source>Desconto 2</source>
+        <translation>Discount 2</translation>
+    </message>
+    <message>
+        <source>Desconto Até</source>
+        <translation>Discount until</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Daily discount</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebate</translation>
+    </message>
+    <message>
+        <source>Liquidação com Vários Cheques</source>
+        <translation>Settlement with several cheques</translation>
+    </message>
+    <message>
+        <source>Agrupar Fornecedores no Mesmo Documento</source>
+        <translation>Group suppliers in the same document</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle para Liberação de Pagamentos</source>
+        <translation>Use payment release control</translation>
+    </message>
+    <message>
+        <source>Permite Pagamento Antecipado</source>
+        <translation>Allow early payment</translation>
+    </message>
+    <message>
+        <source>Bloquear Pagamento c/ Valor acima do Valor Atualizado</source>
+        <translation>Block payments above the updated amount</translation>
+    </message>
+    <message>
+        <source>Selecionar Empresa Local conforme Conta Corrente Selecionada</source>
+        <translation>Choose the local company by the selected bank account</translation>
+    </message>
+    <message>
+        <source>Valor Limite Cobrança Tarifa</source>
+        <translation>Fee charge limit amount</translation>
+    </message>
+    <message>
+        <source>Auto texto quando reprovado</source>
+        <translation>Auto text when rejected</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Daily late fee</translation>
+    </message>
+    <message>
+        <source>Gerar Abatimento Comissão</source>
+        <translation>Generate commission rebate</translation>
+    </message>
+    <message>
+        <source>Juros Boleto</source>
+        <translation>Bank slip interest</translation>
+    </message>
+    <message>
+        <source>Gerar instrução de retirada do banco automaticamente</source>
+        <translation>Generate the bank withdrawal instruction automatically</translation>
+    </message>
+    <message>
+        <source>Código Instrução</source>
+        <translation>Instruction code</translation>
+    </message>
+    <message>
+        <source>Espécies de Título</source>
+        <translation>Bill types</translation>
+    </message>
+    <message>
+        <source>Espécie Título Conversão</source>
+        <translation>Conversion bill type</translation>
+    </message>
+    <message>
+        <source>Espécie Título Nota Promissória</source>
+        <translation>Promissory note bill type</translation>
+    </message>
+    <message>
+        <source>Histórico Troco Cheque</source>
+        <translation>Cheque change description</translation>
+    </message>
+    <message>
+        <source>Identificação Crédito</source>
+        <translation>Credit identification</translation>
+    </message>
+    <message>
+        <source>Data da Liquidação Crédito Indefinido</source>
+        <translation>Settlement date of unidentified credit</translation>
+    </message>
+    <message>
+        <source>Entrada do Crédito</source>
+        <translation>Credit arrival</translation>
+    </message>
+    <message>
+        <source>Identificação do Crédito</source>
+        <translation>Credit identification</translation>
+    </message>
+    <message>
+        <source>Acordos Comerciais</source>
+        <translation>Trade agreements</translation>
+    </message>
+    <message>
+        <source>Título a Receber</source>
+        <translation>Receivable bill</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Payable bill</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa</source>
+        <translation>Write-off type</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário</source>
+        <translation>Bank description</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Commission</translation>
+    </message>
+    <message>
+        <source>Dia Previsto Para Comissões A Liberar</source>
+        <translation>Expected day for commissions to release</translation>
+    </message>
+    <message>
+        <source>Dia Previsto Para Comissões Liberadas</source>
+        <translation>Expected day for released commissions</translation>
+    </message>
+    <message>
+        <source>Considera Desconto do Título</source>
+        <translation>Takes the bill&apos;s discount into account</translation>
+    </message>
+    <message>
+        <source>Pagar/Receber</source>
+        <translation>Payable/Receivable</translation>
+    </message>
+    <message>
+        <source>Vencimento Original Número Dias Futuro Pagar</source>
+        <translation>Future days of the original payable due date</translation>
+    </message>
+    <message>
+        <source>Vencimento Original Número Dias Futuro Receber</source>
+        <translation>Future days of the original receivable due date</translation>
+    </message>
+    <message>
+        <source>Pagar</source>
+        <translation>Payable</translation>
+    </message>
+    <message>
+        <source>Dias Mínimos para Vencimento</source>
+        <translation>Minimum days to due date</translation>
+    </message>
+    <message>
+        <source>Permite prorrogação de vencimento na conversão de título a pagar   </source>
+        <translation>Allow extending the due date when converting a payable bill   </translation>
+    </message>
+    <message>
+        <source>Incluir Descrição do Item nas Observações do Título Pagar</source>
+        <translation>Put the item&apos;s description in the payable bill&apos;s notes</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Commitments</translation>
+    </message>
+    <message>
+        <source>Usuários que Autorizam Vencimento menor que o permitido</source>
+        <translation>Users who authorize due dates shorter than allowed</translation>
+    </message>
+    <message>
+        <source>Utiliza controle de Vencimento em dias Fixos</source>
+        <translation>Uses fixed-day due dates</translation>
+    </message>
+    <message>
+        <source>Ocorrência que será utilizada para prorrogação do vencimento</source>
+        <translation>Occurrence used to extend the due date</translation>
+    </message>
+    <message>
+        <source>Ocorrência Pagar</source>
+        <translation>Payable occurrence</translation>
+    </message>
+    <message>
+        <source>Tipo de Instrução</source>
+        <translation>Instruction type</translation>
+    </message>
+    <message>
+        <source>Instrução Cobrança</source>
+        <translation>Collection instruction</translation>
+    </message>
+    <message>
+        <source>Instrução parcial s/envio para o Banco</source>
+        <translation>Partial instruction not sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução integral s/envio para o Banco</source>
+        <translation>Full instruction not sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução parcial c/envio para o Banco</source>
+        <translation>Partial instruction sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução integral c/envio para o banco</source>
+        <translation>Full instruction sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução de Bonificação</source>
+        <translation>Bonus instruction</translation>
+    </message>
+    <message>
+        <source>Instrução de Quebra de Peso e Classificação s/ envio para o Banco</source>
+        <translation>Weight loss and grading instruction not sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução de Quebra de Peso e Classificação c/ envio para o Banco</source>
+        <translation>Weight loss and grading instruction sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução com Abatimento Outra Venda s/ Envio ao Banco</source>
+        <translation>Instruction with another sale&apos;s rebate not sent to the bank</translation>
+    </message>
+    <message>
+        <source>Instrução com Abatimento Outra Venda c/ Envio ao Banco</source>
+        <translation>Instruction with another sale&apos;s rebate sent to the bank</translation>
+    </message>
+    <message>
+        <source>Convênio PDV</source>
+        <translation>POS agreement</translation>
+    </message>
+    <message>
+        <source>Alterar o Vencimento do Título ao Desativar o conveniado</source>
+        <translation>Change the bill&apos;s due date when the member is deactivated</translation>
+    </message>
+    <message>
+        <source>Instrução de Alteração do Vencimento</source>
+        <translation>Due date change instruction</translation>
+    </message>
+    <message>
+        <source>Instrução de Alteração do Vencimento Original</source>
+        <translation>Original due date change instruction</translation>
+    </message>
+    <message>
+        <source>Código Baixa Devolução Integral</source>
+        <translation>Full return write-off code</translation>
+    </message>
+    <message>
+        <source>Saldo Manual</source>
+        <translation>Manual balance</translation>
+    </message>
+    <message>
+        <source>Incluir Titulos a Pagar Pendentes de Visto/Aprovação</source>
+        <translation>Include payable bills awaiting check/approval</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Web service</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Fechamento Fretes e Comissões</source>
+        <translation>Freight and commission closing</translation>
+    </message>
+    <message>
+        <source>Exceção por Entidade</source>
+        <translation>Exception by entity</translation>
+    </message>
+    <message>
+        <source>Dias Min. Vencimento</source>
+        <translation>Min. days to due date</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Dias Fixos Vencimento</source>
+        <translation>Fixed due days</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Período Fechamento</source>
+        <translation>Closing period</translation>
+    </message>
+    <message>
+        <source>Dia Exibição Fluxo Caixa</source>
+        <translation>Cash flow display day</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Copiar Exceção</source>
+        <translation>Copy exception</translation>
+    </message>
+    <message>
+        <source>Factoring</source>
+        <translation>Factoring</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off type</translation>
+    </message>
+    <message>
+        <source>Adicionar Exceção Factoring</source>
+        <translation>Add factoring exception</translation>
+    </message>
+    <message>
+        <source>Alterar Exceção Factoring</source>
+        <translation>Change factoring exception</translation>
+    </message>
+    <message>
+        <source>Excluir Exceção Factoring</source>
+        <translation>Delete factoring exception</translation>
+    </message>
+    <message>
+        <source>Frete Compra</source>
+        <translation>Purchase freight</translation>
+    </message>
+    <message>
+        <source>Frete Venda</source>
+        <translation>Sales freight</translation>
+    </message>
+    <message>
+        <source>Comissão Compra</source>
+        <translation>Purchase commission</translation>
+    </message>
+    <message>
+        <source>Comissão Venda</source>
+        <translation>Sales commission</translation>
+    </message>
+    <message>
+        <source> a Último Dia Mês</source>
+        <translation> to the last day of the month</translation>
+    </message>
+    <message>
+        <source>Último Dia Mês</source>
+        <translation>Last day of the month</translation>
+    </message>
+    <message>
+        <source>/Mês Atual</source>
+        <translation>/This month</translation>
+    </message>
+    <message>
+        <source>/Próximo Mês</source>
+        <translation>/Next month</translation>
+    </message>
+    <message>
+        <source>Agência: </source>
+        <translation>Branch: </translation>
+    </message>
+    <message>
+        <source>Agênca:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source> Atenção </source>
+        <translation> Attention </translation>
+    </message>
+    <message>
+        <source>Necessita aprovação workflow para liquidação por cancelamento</source>
+        <translation>Needs workflow approval for settlement by cancellation</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Auto text not found. Please check.</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não foi encontrada.</source>
+        <translation>The collection instruction entered was not found.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na instrução de cobrança: &quot;%2&quot;.  Por favor, verifique</source>
+        <translation>Operation not allowed! The user &quot;%1&quot; has no right to the collection instruction &quot;%2&quot;. Please check</translation>
+    </message>
+    <message>
+        <source>Empresa não localizada!<byte value="xd"/>Verifique se o código foi digitado corretamente.</source>
+        <translation>Company not found!
+Check that the code was typed correctly.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Título não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Bill type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Para parametrizar um tipo de baixa de Devolução Integral, o tipo de baixa não pode estar configurado para operações no &quot;Contas a Pagar&quot;, &quot;Contas a Receber&quot; e também a &quot;Gerar Estorno Comissão&quot;! Verifique o cadastro de tipo de baixa!</source>
+        <translation>To set a full-return write-off type, the write-off type cannot be set for &quot;Accounts payable&quot;, &quot;Accounts receivable&quot; or &quot;Generate commission reversal&quot; operations! Check the write-off type!</translation>
+    </message>
+    <message>
+        <source>O Código do Auto texto informado não é válido para o campo &quot;Auto texto quando reprovado&quot;%1</source>
+        <translation>The auto text code entered is not valid for the field &quot;Auto text when rejected&quot;%1</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique.</source>
+        <translation>Attention! The fixed due day is required. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O dia de vencimento deverá estar compreendido entre o dia 1 ao dia 31. Por favor verifique.</source>
+        <translation>Attention! The due day must be from 1 to 31. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! O dia de vencimento (%1) já foi cadastrado. Por favor verifique.</source>
+        <translation>Attention! The due day (%1) is already registered. Please check.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Entidade!</source>
+        <translation>The entity must be given!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar somente frete de compras ou de vendas!</source>
+        <translation>Give either purchase or sales freight only!</translation>
+    </message>
+    <message>
+        <source>Factoring não pode estar vazio, informe !</source>
+        <translation>Factoring cannot be empty, fill it in!</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa não pode estar vazio, informe !</source>
+        <translation>Write-off type cannot be empty, fill it in!</translation>
+    </message>
+    <message>
+        <source>Factoring não permitido, já cadastrado no Brelwick. !</source>
+        <translation>Factoring not allowed, already registered in Brelwick!</translation>
+    </message>
+    <message>
+        <source>Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!</source>
+        <translation>Commission closing already registered for this period, company, entity and type!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a Exceção?</source>
+        <translation>Copy the exception?</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar um registro!</source>
+        <translation>A record must be selected!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Entidade não localizada!</source>
+        <translation>Entity not found!</translation>
+    </message>
+    <message>
+        <source>Factoring não localizado, ou não cadastrado no Brelwick. !</source>
+        <translation>Factoring not found or not registered in Brelwick!</translation>
+    </message>
+    <message>
+        <source>Tipo de baixa não localizado, ou não cadastrado no Brelwick. !</source>
+        <translation>Write-off type not found or not registered in Brelwick!</translation>
+    </message>
+    <message>
+        <source>Conta não cadastrada para esta empresa!</source>
+        <translation>Account not registered for this company!</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa não Cadastrado no Sistema, ou não configurado como Receber e o Tipo &quot;Banco&quot; ou &quot;Cancelamento&quot; </source>
+        <translation>Write-off type not registered in the system, or not set as Receivable of type &quot;Bank&quot; or &quot;Cancellation&quot; </translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não cadastrado no Sistema! </source>
+        <translation>Bank description not registered in the system! </translation>
+    </message>
+    <message>
+        <source>Indice não cadastrado no Sistema!</source>
+        <translation>Index not registered in the system!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Código Instrunção Cobrança não localizada. Por favor verifique.</source>
+        <translation>ATTENTION! Collection instruction code not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Ocorrência Pagar não localizada. Por favor verifique.</source>
+        <translation>Attention! Payable occurrence not found. Please check.</translation>
+    </message>
+    <message>
+        <source>acréscimo 1 (Contas a Pagar)</source>
+        <translation>surcharge 1 (Accounts payable)</translation>
+    </message>
+    <message>
+        <source>acréscimo 2 (Contas a Pagar)</source>
+        <translation>surcharge 2 (Accounts payable)</translation>
+    </message>
+    <message>
+        <source>desconto 1 (Contas a Pagar)</source>
+        <translation>discount 1 (Accounts payable)</translation>
+    </message>
+    <message>
+        <source>desconto 2 (Contas a Pagar)</source>
+        <translation>discount 2 (Accounts payable)</translation>
+    </message>
+    <message>
+        <source>acréscimo 1 (Contas a Receber)</source>
+        <translation>surcharge 1 (Accounts receivable)</translation>
+    </message>
+    <message>
+        <source>acréscimo 2 (Contas a Receber)</source>
+        <translation>surcharge 2 (Accounts receivable)</translation>
+    </message>
+    <message>
+        <source>desconto 1 (Contas a Receber)</source>
+        <translation>discount 1 (Accounts receivable)</translation>
+    </message>
+    <message>
+        <source>desconto 2 (Contas a Receber)</source>
+        <translation>discount 2 (Accounts receivable)</translation>
+    </message>
+    <message>
+        <source>Juros Boleto (Contas a Receber)</source>
+        <translation>Bank slip interest (Accounts receivable)</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Empresa não informada, verifique!</source>
+        <translation>Company not given, please check!</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada ou não permitida para o usuário, verifique!</source>
+        <translation>Company not registered or not allowed for the user, please check!</translation>
+    </message>
+    <message>
+        <source>A conta %1 não é do último nível !</source>
+        <translation>The account %1 is not of the last level!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;%1&quot; não pode ficar em branco.</source>
+        <translation>The field &quot;%1&quot; cannot be left blank.</translation>
+    </message>
+    <message>
+        <source>Código Baixa de Devolução Integral Inválido !</source>
+        <translation>Invalid full return write-off code!</translation>
+    </message>
+    <message>
+        <source>O campo %1 (%2) não poderá estar selecionado para o %3 1 e %3 2 ao mesmo tempo!</source>
+        <translation>The field %1 (%2) cannot be selected for %3 1 and %3 2 at the same time!</translation>
+    </message>
+    <message>
+        <source>O campo Separador Sufixo (Contas a Receber) não pode ser vazio! Desejá que esse campo seja preenchido com o padrão &apos;-&apos;?</source>
+        <translation>The Suffix separator field (Accounts receivable) cannot be empty! Fill it with the default &apos;-&apos;?</translation>
+    </message>
+    <message>
+        <source>O campo Formato Sufixo (Contas a Receber) não pode ser vazio! Desejá que esse campo seja preenchido com o padrão &apos;999&apos;?</source>
+        <translation>The Suffix format field (Accounts receivable) cannot be empty! Fill it with the default &apos;999&apos;?</translation>
+    </message>
+    <message>
+        <source>O formato informado para o Sufixo das Parcelas não é válido! Favor corrigir para continuar! </source>
+        <translation>The instalment suffix format is not valid! Please correct it to continue. </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto Quando Reprovado não informado. Por favor verifique.</source>
+        <translation>ATTENTION! Auto text when rejected not given. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto Quando Reprovado não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Auto text when rejected not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Conversão não encontrado! </source>
+        <translation>Conversion write-off type not found! </translation>
+    </message>
+    <message>
+        <source>O Tipo Baixa Conversão precisa estar configurado para operações no &quot;Contas a Receber&quot;! Por favor, verifique! </source>
+        <translation>The conversion write-off type must be set for &quot;Accounts receivable&quot; operations! Please check. </translation>
+    </message>
+    <message>
+        <source>O Tipo Baixa Conversão precisa ser do Tipo Conversão! Por favor, verifique! </source>
+        <translation>The conversion write-off type must be of the Conversion type! Please check. </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a quantidade de dias do Prazo de avaliação do crédito.</source>
+        <translation>Attention! The number of days of the credit review period is required.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Ocorrência Pagar referênte ao controle de vencimento em dias fixos.</source>
+        <translation>Attention! The payable occurrence of the fixed-day due date control is required.</translation>
+    </message>
+    <message>
+        <source>Atenção! Ocorrência Pagar do controle de vencimento em dias fixos não localizado. Por favor verifique.</source>
+        <translation>Attention! Payable occurrence of the fixed-day due date control not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar os Dias Fixos Vencimento. Por favor verifique.</source>
+        <translation>Attention! The fixed due days are required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Código Instrução de Retirada no Banco não foi informado.
+Por favor verifique.</source>
+        <translation>ATTENTION! The bank withdrawal instruction code was not given.
+Please check.</translation>
+    </message>
+    <message>
+        <source>A instrução de retirada do banco aqui informada não é a mesma informada nos Parametros de Venda para Cancelamento de Nota 
+%1 - %2.
+Confirmar a operação?</source>
+        <translation>The bank withdrawal instruction given here is not the one in the sales parameters for invoice cancellation 
+%1 - %2.
+Confirm the operation?</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiroDetalheEmpenho</name>
+    <message>
+        <source>Detalhes Empenho</source>
+        <translation>Commitment details</translation>
+    </message>
+    <message>
+        <source>Dias Minimo para Vencimento</source>
+        <translation>Minimum days to due date</translation>
     </message>
 </context>
 <context>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>¿Desea eliminar el registro?</translation>
+        <translation>Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+        <translation>Desea gravar el registro?</translation>
     </message>
     <message>
         <source>A consulta %1 não tem banco de dados.</source>
@@ -416,7 +416,8 @@
     </message>
     <message>
         <source>Empenho não permitido!<byte value="xd"/>O Histórico informado gera Movimento Bancário porém o Empenho não permite essa geração.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compromiso no permitido!
+El concepto informado genera movimiento bancario, pero el compromiso no lo permite.</translation>
     </message>
     <message>
         <source>Objeto de Custo não cadastrado ou não pertence ao empenho informado !</source>
@@ -515,7 +516,8 @@
     </message>
     <message>
         <source>Processo Cancelado!<byte value="xd"/></source>
-        <translation>¡Proceso cancelado!</translation>
+        <translation>¡Proceso cancelado!
+</translation>
     </message>
     <message>
         <source>Extrato Importado com Inconsistências! Por favor verifique!</source>
@@ -865,7 +867,9 @@
     <message>
         <source>Data Inválida!
 <byte value="xd"/>Formato válido : DD/MM/AAAA</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fecha inválida!
+
+Formato válido: DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
@@ -933,6 +937,1008 @@
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Mostrar el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroDuplicataFactoring</name>
+    <message>
+        <source>Detalhe Desconto Duplicata Factoring</source>
+        <translation>Detalle de descuento de facturas por factoring</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFechamentoFreteComissao</name>
+    <message>
+        <source>Detalhes Fechamento  Fretes e Comissões</source>
+        <translation>Detalles del cierre de fletes y comisiones</translation>
+    </message>
+    <message>
+        <source>Data Exibição Fluxo Caixa</source>
+        <translation>Fecha de exhibición en flujo de caja</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiro</name>
+    <message>
+        <source>Parâmetros Financeiro</source>
+        <translation>Parámetros financieros</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiroDetalhe</name>
+    <message>
+        <source>Detalhe Parâmetro Financeiro</source>
+        <translation>Detalle de parámetros financieros</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Liquidação Títulos</source>
+        <translation>Liquidación de títulos</translation>
+    </message>
+    <message>
+        <source>Vencimentos</source>
+        <translation>Vencimientos</translation>
+    </message>
+    <message>
+        <source>Instruções</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Fluxo de Caixa</source>
+        <translation>Flujo de caja</translation>
+    </message>
+    <message>
+        <source>Conta Contábil para Conversão</source>
+        <translation>Cuenta contable para conversión</translation>
+    </message>
+    <message>
+        <source>Empenho para Conversão</source>
+        <translation>Compromiso para conversión</translation>
+    </message>
+    <message>
+        <source>Títulos a Receber</source>
+        <translation>Títulos por cobrar</translation>
+    </message>
+    <message>
+        <source>Obrigar preenchimento do campo Agente</source>
+        <translation>Exigir el campo Agente</translation>
+    </message>
+    <message>
+        <source>Jurídico</source>
+        <translation>Jurídico</translation>
+    </message>
+    <message>
+        <source>Perda Mercantil</source>
+        <translation>Pérdida comercial</translation>
+    </message>
+    <message>
+        <source>Espécie Registro Duplicata</source>
+        <translation>Especie de registro de factura</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de cobranza</translation>
+    </message>
+    <message>
+        <source>Juros Mora</source>
+        <translation>Intereses de mora</translation>
+    </message>
+    <message>
+        <source>Obrigatório Objeto de Custo</source>
+        <translation>Objeto de costo obligatorio</translation>
+    </message>
+    <message>
+        <source>Obrigatório Aprovação dos Títulos a Receber Manuais</source>
+        <translation>Aprobación obligatoria de títulos por cobrar manuales</translation>
+    </message>
+    <message>
+        <source>Auto Texto Quando Reprovado</source>
+        <translation>Texto automático al rechazar</translation>
+    </message>
+    <message>
+        <source>Objeto Custo Orçamento</source>
+        <translation>Objeto de costo del presupuesto</translation>
+    </message>
+    <message>
+        <source>Espécie Título Diferença Pagamento</source>
+        <translation>Especie de título para diferencia de pago</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Conversão</source>
+        <translation>Tipo de baja de conversión</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa  utilizado para Boleto Complementar e Substituto.</source>
+        <translation>Tipo de baja utilizado para boleta complementaria y sustituta.</translation>
+    </message>
+    <message>
+        <source>Títulos a Pagar</source>
+        <translation>Títulos por pagar</translation>
+    </message>
+    <message>
+        <source>Empresa Local Padrão</source>
+        <translation>Empresa local predeterminada</translation>
+    </message>
+    <message>
+        <source>Alterar Títulos já vistados ou aprovados</source>
+        <translation>Modificar títulos ya visados o aprobados</translation>
+    </message>
+    <message>
+        <source>Habilitar botão de não aprovação de títulos </source>
+        <translation>Habilitar el botón de no aprobación de títulos </translation>
+    </message>
+    <message>
+        <source>Utiliza Aprovação de Títulos a Pagar no Fechamento das Notas de Entrada</source>
+        <translation>Usa aprobación de títulos por pagar al cerrar las notas de entrada</translation>
+    </message>
+    <message>
+        <source>Permite Aprovação de Títulos, Movimentação Bancária ou Instrução Conforme Hierarquia do Usuário</source>
+        <translation>Permite aprobar títulos, movimientos bancarios o instrucciones según la jerarquía del usuario</translation>
+    </message>
+    <message>
+        <source>Permite Aprovação de Títulos Vencidos</source>
+        <translation>Permite aprobar títulos vencidos</translation>
+    </message>
+    <message>
+        <source>Data Inicio Ocorrências</source>
+        <translation>Fecha de inicio de ocurrencias</translation>
+    </message>
+    <message>
+        <source>Ocorrência para Adiantamento</source>
+        <translation>Ocurrencia para anticipo</translation>
+    </message>
+    <message>
+        <source>Emitir Mensagem de Saldo Adiantamento na Liquidação de Título</source>
+        <translation>Mostrar mensaje de saldo de anticipo al liquidar un título</translation>
+    </message>
+    <message>
+        <source>Produtos Financeiro</source>
+        <translation>Productos financieros</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Bancário</source>
+        <translation>Bancario</translation>
+    </message>
+    <message>
+        <source>Forma Composição Saldo Sem Cheque Pré</source>
+        <translation>Composición del saldo sin cheque diferido</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Compensação</source>
+        <translation>Compensación</translation>
+    </message>
+    <message>
+        <source>Bloquear alteração nos Extratos Bancários importados</source>
+        <translation>Bloquear cambios en extractos bancarios importados</translation>
+    </message>
+    <message>
+        <source>Cheques</source>
+        <translation>Cheques</translation>
+    </message>
+    <message>
+        <source>Espécie Cheque</source>
+        <translation>Especie de cheque</translation>
+    </message>
+    <message>
+        <source>Reimprimir Valor no Extenso</source>
+        <translation>Reimprimir el importe en letras</translation>
+    </message>
+    <message>
+        <source>Negociação Desconto Título</source>
+        <translation>Negociación de descuento de títulos</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Padrão</source>
+        <translation>Tipo de baja predeterminado</translation>
+    </message>
+    <message>
+        <source>Exceções por Factoring</source>
+        <translation>Excepciones por factoring</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Percentual Mora Diária</source>
+        <translation>Porcentaje de mora diaria</translation>
+    </message>
+    <message>
+        <source>Período de Consulta do Histórico</source>
+        <translation>Período de consulta del historial</translation>
+    </message>
+    <message>
+        <source>dias da data atual.</source>
+        <translation>días de la fecha actual.</translation>
+    </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Desde</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Anterior à</source>
+        <translation>Anterior a</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>Crédito </source>
+        <translation>Crédito </translation>
+    </message>
+    <message>
+        <source>Utiliza CISP</source>
+        <translation>Usa CISP</translation>
+    </message>
+    <message>
+        <source>Solicitar motivo de alteração do Limite de Crédito</source>
+        <translation>Solicitar el motivo del cambio del límite de crédito</translation>
+    </message>
+    <message>
+        <source>Prazo de avaliação do crédito                    dias</source>
+        <translation>Plazo de evaluación del crédito                    días</translation>
+    </message>
+    <message>
+        <source> Sufixo Parcelas </source>
+        <translation> Sufijo de cuotas </translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Separador</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Indicadores Econômicos</source>
+        <translation>Indicadores económicos</translation>
+    </message>
+    <message>
+        <source>Utiliza Índice Futuro</source>
+        <translation>Usa índice futuro</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Limite dias futuro para Movimentações</source>
+        <translation>Límite de días futuros para movimientos</translation>
+    </message>
+    <message>
+        <source>Formato E-mail / Web</source>
+        <translation>Formato correo / web</translation>
+    </message>
+    <message>
+        <source>Auto Texto Inadimplencia</source>
+        <translation>Texto automático de morosidad</translation>
+    </message>
+    <message>
+        <source> Integração Boa Vista </source>
+        <translation> Integración Boa Vista </translation>
+    </message>
+    <message>
+        <source>Código Cliente Boa Vista</source>
+        <translation>Código de cliente Boa Vista</translation>
+    </message>
+    <message>
+        <source>Prefixo</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Utiliza Compensação Financeira (Encontro de Contas)</source>
+        <translation>Usa compensación financiera (cruce de cuentas)</translation>
+    </message>
+    <message>
+        <source>Inclusão</source>
+        <translation>Inclusión</translation>
+    </message>
+    <message>
+        <source>Permite Modificar: Valor</source>
+        <translation>Permite modificar: valor</translation>
+    </message>
+    <message>
+        <source>Contas a Pagar</source>
+        <translation>Cuentas por pagar</translation>
+    </message>
+    <message>
+        <source>Contas a Receber</source>
+        <translation>Cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Acréscimo 1</source>
+        <translation>Recargo 1</translation>
+    </message>
+    <message>
+        <source>Acréscimo 2</source>
+        <translation>Recargo 2</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Juros</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Outros Acresc.</source>
+        <translation>Otros recargos</translation>
+    </message>
+    <message>
+        <source>Desconto 1</source>
+        <translation>Descuento 1</translation>
+    </message>
+    <message>
+        <source>Desconto 2</source>
+        <translation>Descuento 2</translation>
+    </message>
+    <message>
+        <source>Desconto Até</source>
+        <translation>Descuento hasta</translation>
+    </message>
+    <message>
+        <source>Desconto Diário</source>
+        <translation>Descuento diario</translation>
+    </message>
+    <message>
+        <source>Abatimento</source>
+        <translation>Rebaja</translation>
+    </message>
+    <message>
+        <source>Liquidação com Vários Cheques</source>
+        <translation>Liquidación con varios cheques</translation>
+    </message>
+    <message>
+        <source>Agrupar Fornecedores no Mesmo Documento</source>
+        <translation>Agrupar proveedores en el mismo documento</translation>
+    </message>
+    <message>
+        <source>Utilizar Controle para Liberação de Pagamentos</source>
+        <translation>Usar control de liberación de pagos</translation>
+    </message>
+    <message>
+        <source>Permite Pagamento Antecipado</source>
+        <translation>Permite pago anticipado</translation>
+    </message>
+    <message>
+        <source>Bloquear Pagamento c/ Valor acima do Valor Atualizado</source>
+        <translation>Bloquear pago con valor superior al valor actualizado</translation>
+    </message>
+    <message>
+        <source>Selecionar Empresa Local conforme Conta Corrente Selecionada</source>
+        <translation>Seleccionar la empresa local según la cuenta corriente elegida</translation>
+    </message>
+    <message>
+        <source>Valor Limite Cobrança Tarifa</source>
+        <translation>Valor límite para cobro de tarifa</translation>
+    </message>
+    <message>
+        <source>Auto texto quando reprovado</source>
+        <translation>Texto automático al rechazar</translation>
+    </message>
+    <message>
+        <source>Mora Diária</source>
+        <translation>Mora diaria</translation>
+    </message>
+    <message>
+        <source>Gerar Abatimento Comissão</source>
+        <translation>Generar rebaja de comisión</translation>
+    </message>
+    <message>
+        <source>Juros Boleto</source>
+        <translation>Intereses de boleta</translation>
+    </message>
+    <message>
+        <source>Gerar instrução de retirada do banco automaticamente</source>
+        <translation>Generar automáticamente la instrucción de retiro del banco</translation>
+    </message>
+    <message>
+        <source>Código Instrução</source>
+        <translation>Código de instrucción</translation>
+    </message>
+    <message>
+        <source>Espécies de Título</source>
+        <translation>Especies de título</translation>
+    </message>
+    <message>
+        <source>Espécie Título Conversão</source>
+        <translation>Especie de título de conversión</translation>
+    </message>
+    <message>
+        <source>Espécie Título Nota Promissória</source>
+        <translation>Especie de título pagaré</translation>
+    </message>
+    <message>
+        <source>Histórico Troco Cheque</source>
+        <translation>Concepto de vuelto de cheque</translation>
+    </message>
+    <message>
+        <source>Identificação Crédito</source>
+        <translation>Identificación de crédito</translation>
+    </message>
+    <message>
+        <source>Data da Liquidação Crédito Indefinido</source>
+        <translation>Fecha de liquidación de crédito no identificado</translation>
+    </message>
+    <message>
+        <source>Entrada do Crédito</source>
+        <translation>Entrada del crédito</translation>
+    </message>
+    <message>
+        <source>Identificação do Crédito</source>
+        <translation>Identificación del crédito</translation>
+    </message>
+    <message>
+        <source>Acordos Comerciais</source>
+        <translation>Acuerdos comerciales</translation>
+    </message>
+    <message>
+        <source>Título a Receber</source>
+        <translation>Título por cobrar</translation>
+    </message>
+    <message>
+        <source>Título a Pagar</source>
+        <translation>Título por pagar</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa</source>
+        <translation>Tipo de baja</translation>
+    </message>
+    <message>
+        <source>Histórico Bancário</source>
+        <translation>Concepto bancario</translation>
+    </message>
+    <message>
+        <source>Tolerância</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Comissão</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Dia Previsto Para Comissões A Liberar</source>
+        <translation>Día previsto para comisiones por liberar</translation>
+    </message>
+    <message>
+        <source>Dia Previsto Para Comissões Liberadas</source>
+        <translation>Día previsto para comisiones liberadas</translation>
+    </message>
+    <message>
+        <source>Considera Desconto do Título</source>
+        <translation>Considera el descuento del título</translation>
+    </message>
+    <message>
+        <source>Pagar/Receber</source>
+        <translation>Pagar/Cobrar</translation>
+    </message>
+    <message>
+        <source>Vencimento Original Número Dias Futuro Pagar</source>
+        <translation>Días futuros del vencimiento original por pagar</translation>
+    </message>
+    <message>
+        <source>Vencimento Original Número Dias Futuro Receber</source>
+        <translation>Días futuros del vencimiento original por cobrar</translation>
+    </message>
+    <message>
+        <source>Pagar</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Dias Mínimos para Vencimento</source>
+        <translation>Días mínimos para el vencimiento</translation>
+    </message>
+    <message>
+        <source>Permite prorrogação de vencimento na conversão de título a pagar   </source>
+        <translation>Permite prorrogar el vencimiento al convertir un título por pagar   </translation>
+    </message>
+    <message>
+        <source>Incluir Descrição do Item nas Observações do Título Pagar</source>
+        <translation>Incluir la descripción del ítem en las observaciones del título por pagar</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Compromisos</translation>
+    </message>
+    <message>
+        <source>Usuários que Autorizam Vencimento menor que o permitido</source>
+        <translation>Usuarios que autorizan vencimientos menores que el permitido</translation>
+    </message>
+    <message>
+        <source>Utiliza controle de Vencimento em dias Fixos</source>
+        <translation>Usa control de vencimiento en días fijos</translation>
+    </message>
+    <message>
+        <source>Ocorrência que será utilizada para prorrogação do vencimento</source>
+        <translation>Ocurrencia que se usará para prorrogar el vencimiento</translation>
+    </message>
+    <message>
+        <source>Ocorrência Pagar</source>
+        <translation>Ocurrencia por pagar</translation>
+    </message>
+    <message>
+        <source>Tipo de Instrução</source>
+        <translation>Tipo de instrucción</translation>
+    </message>
+    <message>
+        <source>Instrução Cobrança</source>
+        <translation>Instrucción de cobranza</translation>
+    </message>
+    <message>
+        <source>Instrução parcial s/envio para o Banco</source>
+        <translation>Instrucción parcial sin envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução integral s/envio para o Banco</source>
+        <translation>Instrucción total sin envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução parcial c/envio para o Banco</source>
+        <translation>Instrucción parcial con envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução integral c/envio para o banco</source>
+        <translation>Instrucción total con envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução de Bonificação</source>
+        <translation>Instrucción de bonificación</translation>
+    </message>
+    <message>
+        <source>Instrução de Quebra de Peso e Classificação s/ envio para o Banco</source>
+        <translation>Instrucción de merma de peso y clasificación sin envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução de Quebra de Peso e Classificação c/ envio para o Banco</source>
+        <translation>Instrucción de merma de peso y clasificación con envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução com Abatimento Outra Venda s/ Envio ao Banco</source>
+        <translation>Instrucción con rebaja de otra venta sin envío al banco</translation>
+    </message>
+    <message>
+        <source>Instrução com Abatimento Outra Venda c/ Envio ao Banco</source>
+        <translation>Instrucción con rebaja de otra venta con envío al banco</translation>
+    </message>
+    <message>
+        <source>Convênio PDV</source>
+        <translation>Convenio PDV</translation>
+    </message>
+    <message>
+        <source>Alterar o Vencimento do Título ao Desativar o conveniado</source>
+        <translation>Cambiar el vencimiento del título al desactivar al adherido</translation>
+    </message>
+    <message>
+        <source>Instrução de Alteração do Vencimento</source>
+        <translation>Instrucción de cambio de vencimiento</translation>
+    </message>
+    <message>
+        <source>Instrução de Alteração do Vencimento Original</source>
+        <translation>Instrucción de cambio del vencimiento original</translation>
+    </message>
+    <message>
+        <source>Código Baixa Devolução Integral</source>
+        <translation>Código de baja por devolución total</translation>
+    </message>
+    <message>
+        <source>Saldo Manual</source>
+        <translation>Saldo manual</translation>
+    </message>
+    <message>
+        <source>Incluir Titulos a Pagar Pendentes de Visto/Aprovação</source>
+        <translation>Incluir títulos por pagar pendientes de visado/aprobación</translation>
+    </message>
+    <message>
+        <source>Web Service</source>
+        <translation>Servicio web</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Fechamento Fretes e Comissões</source>
+        <translation>Cierre de fletes y comisiones</translation>
+    </message>
+    <message>
+        <source>Exceção por Entidade</source>
+        <translation>Excepción por entidad</translation>
+    </message>
+    <message>
+        <source>Dias Min. Vencimento</source>
+        <translation>Días mín. vencimiento</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Altera</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Dias Fixos Vencimento</source>
+        <translation>Días fijos de vencimiento</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Período Fechamento</source>
+        <translation>Período de cierre</translation>
+    </message>
+    <message>
+        <source>Dia Exibição Fluxo Caixa</source>
+        <translation>Día de exhibición en flujo de caja</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Copiar Exceção</source>
+        <translation>Copiar excepción</translation>
+    </message>
+    <message>
+        <source>Factoring</source>
+        <translation>Factoring</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de baja</translation>
+    </message>
+    <message>
+        <source>Adicionar Exceção Factoring</source>
+        <translation>Agregar excepción de factoring</translation>
+    </message>
+    <message>
+        <source>Alterar Exceção Factoring</source>
+        <translation>Modificar excepción de factoring</translation>
+    </message>
+    <message>
+        <source>Excluir Exceção Factoring</source>
+        <translation>Eliminar excepción de factoring</translation>
+    </message>
+    <message>
+        <source>Frete Compra</source>
+        <translation>Flete de compra</translation>
+    </message>
+    <message>
+        <source>Frete Venda</source>
+        <translation>Flete de venta</translation>
+    </message>
+    <message>
+        <source>Comissão Compra</source>
+        <translation>Comisión de compra</translation>
+    </message>
+    <message>
+        <source>Comissão Venda</source>
+        <translation>Comisión de venta</translation>
+    </message>
+    <message>
+        <source> a Último Dia Mês</source>
+        <translation> al último día del mes</translation>
+    </message>
+    <message>
+        <source>Último Dia Mês</source>
+        <translation>Último día del mes</translation>
+    </message>
+    <message>
+        <source>/Mês Atual</source>
+        <translation>/Mes actual</translation>
+    </message>
+    <message>
+        <source>/Próximo Mês</source>
+        <translation>/Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Agência: </source>
+        <translation>Agencia: </translation>
+    </message>
+    <message>
+        <source>Agênca:</source>
+        <translation>Agencia:</translation>
+    </message>
+    <message>
+        <source> Atenção </source>
+        <translation> Atención </translation>
+    </message>
+    <message>
+        <source>Necessita aprovação workflow para liquidação por cancelamento</source>
+        <translation>Requiere aprobación por flujo de trabajo para liquidar por cancelación</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Texto automático no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>A instrução de cobrança informada não foi encontrada.</source>
+        <translation>La instrucción de cobranza informada no fue encontrada.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão na instrução de cobrança: &quot;%2&quot;.  Por favor, verifique</source>
+        <translation>¡Operación no permitida! El usuario &quot;%1&quot; no tiene permiso en la instrucción de cobranza &quot;%2&quot;. Por favor, verifique</translation>
+    </message>
+    <message>
+        <source>Empresa não localizada!<byte value="xd"/>Verifique se o código foi digitado corretamente.</source>
+        <translation>¡Empresa no encontrada!
+Verifique si el código fue digitado correctamente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Título não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Especie de título no encontrada. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Para parametrizar um tipo de baixa de Devolução Integral, o tipo de baixa não pode estar configurado para operações no &quot;Contas a Pagar&quot;, &quot;Contas a Receber&quot; e também a &quot;Gerar Estorno Comissão&quot;! Verifique o cadastro de tipo de baixa!</source>
+        <translation>Para configurar un tipo de baja de devolución total, el tipo de baja no puede estar configurado para operaciones en &quot;Cuentas por pagar&quot;, &quot;Cuentas por cobrar&quot; ni &quot;Generar reversión de comisión&quot;. ¡Verifique el registro del tipo de baja!</translation>
+    </message>
+    <message>
+        <source>O Código do Auto texto informado não é válido para o campo &quot;Auto texto quando reprovado&quot;%1</source>
+        <translation>El código del texto automático informado no es válido para el campo &quot;Texto automático al rechazar&quot;%1</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique.</source>
+        <translation>¡Atención! Es obligatorio informar el día fijo de vencimiento. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O dia de vencimento deverá estar compreendido entre o dia 1 ao dia 31. Por favor verifique.</source>
+        <translation>¡Atención! El día de vencimiento debe estar entre el día 1 y el día 31. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! O dia de vencimento (%1) já foi cadastrado. Por favor verifique.</source>
+        <translation>¡Atención! El día de vencimiento (%1) ya fue registrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Entidade!</source>
+        <translation>¡Es necesario informar la entidad!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar somente frete de compras ou de vendas!</source>
+        <translation>¡Es necesario informar solo flete de compras o de ventas!</translation>
+    </message>
+    <message>
+        <source>Factoring não pode estar vazio, informe !</source>
+        <translation>¡El factoring no puede quedar vacío, infórmelo!</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa não pode estar vazio, informe !</source>
+        <translation>¡El tipo de baja no puede quedar vacío, infórmelo!</translation>
+    </message>
+    <message>
+        <source>Factoring não permitido, já cadastrado no Brelwick. !</source>
+        <translation>¡Factoring no permitido, ya registrado en Brelwick!</translation>
+    </message>
+    <message>
+        <source>Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!</source>
+        <translation>¡Cierre de comisión ya registrado para este período, empresa, entidad y tipo!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a Exceção?</source>
+        <translation>¿Desea copiar la excepción?</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar um registro!</source>
+        <translation>¡Es necesario seleccionar un registro!</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Entidade não localizada!</source>
+        <translation>¡Entidad no encontrada!</translation>
+    </message>
+    <message>
+        <source>Factoring não localizado, ou não cadastrado no Brelwick. !</source>
+        <translation>¡Factoring no encontrado o no registrado en Brelwick!</translation>
+    </message>
+    <message>
+        <source>Tipo de baixa não localizado, ou não cadastrado no Brelwick. !</source>
+        <translation>¡Tipo de baja no encontrado o no registrado en Brelwick!</translation>
+    </message>
+    <message>
+        <source>Conta não cadastrada para esta empresa!</source>
+        <translation>¡Cuenta no registrada para esta empresa!</translation>
+    </message>
+    <message>
+        <source>Tipo de Baixa não Cadastrado no Sistema, ou não configurado como Receber e o Tipo &quot;Banco&quot; ou &quot;Cancelamento&quot; </source>
+        <translation>Tipo de baja no registrado en el sistema, o no configurado como Cobrar y del tipo &quot;Banco&quot; o &quot;Cancelación&quot; </translation>
+    </message>
+    <message>
+        <source>Histórico Bancário não cadastrado no Sistema! </source>
+        <translation>¡Concepto bancario no registrado en el sistema! </translation>
+    </message>
+    <message>
+        <source>Indice não cadastrado no Sistema!</source>
+        <translation>¡Índice no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Código Instrunção Cobrança não localizada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Código de instrucción de cobranza no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Ocorrência Pagar não localizada. Por favor verifique.</source>
+        <translation>¡Atención! Ocurrencia por pagar no encontrada. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>acréscimo 1 (Contas a Pagar)</source>
+        <translation>recargo 1 (Cuentas por pagar)</translation>
+    </message>
+    <message>
+        <source>acréscimo 2 (Contas a Pagar)</source>
+        <translation>recargo 2 (Cuentas por pagar)</translation>
+    </message>
+    <message>
+        <source>desconto 1 (Contas a Pagar)</source>
+        <translation>descuento 1 (Cuentas por pagar)</translation>
+    </message>
+    <message>
+        <source>desconto 2 (Contas a Pagar)</source>
+        <translation>descuento 2 (Cuentas por pagar)</translation>
+    </message>
+    <message>
+        <source>acréscimo 1 (Contas a Receber)</source>
+        <translation>recargo 1 (Cuentas por cobrar)</translation>
+    </message>
+    <message>
+        <source>acréscimo 2 (Contas a Receber)</source>
+        <translation>recargo 2 (Cuentas por cobrar)</translation>
+    </message>
+    <message>
+        <source>desconto 1 (Contas a Receber)</source>
+        <translation>descuento 1 (Cuentas por cobrar)</translation>
+    </message>
+    <message>
+        <source>desconto 2 (Contas a Receber)</source>
+        <translation>descuento 2 (Cuentas por cobrar)</translation>
+    </message>
+    <message>
+        <source>Juros Boleto (Contas a Receber)</source>
+        <translation>Intereses de boleta (Cuentas por cobrar)</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Empresa não informada, verifique!</source>
+        <translation>¡Empresa no informada, verifique!</translation>
+    </message>
+    <message>
+        <source>Empresa não cadastrada ou não permitida para o usuário, verifique!</source>
+        <translation>¡Empresa no registrada o no permitida para el usuario, verifique!</translation>
+    </message>
+    <message>
+        <source>A conta %1 não é do último nível !</source>
+        <translation>¡La cuenta %1 no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>O Campo &quot;%1&quot; não pode ficar em branco.</source>
+        <translation>El campo &quot;%1&quot; no puede quedar en blanco.</translation>
+    </message>
+    <message>
+        <source>Código Baixa de Devolução Integral Inválido !</source>
+        <translation>¡Código de baja por devolución total inválido!</translation>
+    </message>
+    <message>
+        <source>O campo %1 (%2) não poderá estar selecionado para o %3 1 e %3 2 ao mesmo tempo!</source>
+        <translation>¡El campo %1 (%2) no puede estar seleccionado para %3 1 y %3 2 al mismo tiempo!</translation>
+    </message>
+    <message>
+        <source>O campo Separador Sufixo (Contas a Receber) não pode ser vazio! Desejá que esse campo seja preenchido com o padrão &apos;-&apos;?</source>
+        <translation>¡El campo Separador de sufijo (Cuentas por cobrar) no puede quedar vacío! ¿Desea completarlo con el valor predeterminado &apos;-&apos;?</translation>
+    </message>
+    <message>
+        <source>O campo Formato Sufixo (Contas a Receber) não pode ser vazio! Desejá que esse campo seja preenchido com o padrão &apos;999&apos;?</source>
+        <translation>¡El campo Formato de sufijo (Cuentas por cobrar) no puede quedar vacío! ¿Desea completarlo con el valor predeterminado &apos;999&apos;?</translation>
+    </message>
+    <message>
+        <source>O formato informado para o Sufixo das Parcelas não é válido! Favor corrigir para continuar! </source>
+        <translation>¡El formato informado para el sufijo de las cuotas no es válido! Corríjalo para continuar. </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto Quando Reprovado não informado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Texto automático al rechazar no informado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto Quando Reprovado não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Texto automático al rechazar no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Conversão não encontrado! </source>
+        <translation>¡Tipo de baja de conversión no encontrado! </translation>
+    </message>
+    <message>
+        <source>O Tipo Baixa Conversão precisa estar configurado para operações no &quot;Contas a Receber&quot;! Por favor, verifique! </source>
+        <translation>¡El tipo de baja de conversión debe estar configurado para operaciones en &quot;Cuentas por cobrar&quot;! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>O Tipo Baixa Conversão precisa ser do Tipo Conversão! Por favor, verifique! </source>
+        <translation>¡El tipo de baja de conversión debe ser del tipo Conversión! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar a quantidade de dias do Prazo de avaliação do crédito.</source>
+        <translation>¡Atención! Es necesario informar la cantidad de días del plazo de evaluación del crédito.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Ocorrência Pagar referênte ao controle de vencimento em dias fixos.</source>
+        <translation>¡Atención! Es obligatorio informar la ocurrencia por pagar del control de vencimiento en días fijos.</translation>
+    </message>
+    <message>
+        <source>Atenção! Ocorrência Pagar do controle de vencimento em dias fixos não localizado. Por favor verifique.</source>
+        <translation>¡Atención! Ocurrencia por pagar del control de vencimiento en días fijos no encontrada. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar os Dias Fixos Vencimento. Por favor verifique.</source>
+        <translation>¡Atención! Es obligatorio informar los días fijos de vencimiento. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Código Instrução de Retirada no Banco não foi informado.
+Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se informó el código de instrucción de retiro del banco.
+Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>A instrução de retirada do banco aqui informada não é a mesma informada nos Parametros de Venda para Cancelamento de Nota 
+%1 - %2.
+Confirmar a operação?</source>
+        <translation>La instrucción de retiro del banco informada aquí no es la misma de los parámetros de venta para cancelación de nota 
+%1 - %2.
+¿Confirmar la operación?</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_F_ParametroFinanceiroDetalheEmpenho</name>
+    <message>
+        <source>Detalhes Empenho</source>
+        <translation>Detalles del compromiso</translation>
+    </message>
+    <message>
+        <source>Dias Minimo para Vencimento</source>
+        <translation>Días mínimos para el vencimiento</translation>
     </message>
 </context>
 <context>

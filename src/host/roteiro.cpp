@@ -130,8 +130,9 @@ void Roteiro::fotografa(QWidget* w) {
     const QString arquivo = QDir(pasta_).filePath(
         QStringLiteral("%1-%2.png").arg(arquivos_.size() + 1, 2, 10, QLatin1Char('0')).arg(nome));
     QImage imagem = w->grab().toImage();
-    if (confereTraducao_) {
-        // Every picture from here on shows no Portuguese text left but data.
+    if (confereTraducao_ && w != &janela_) {
+        // Every picture of the module from here on shows no Portuguese text left but data (the host's
+        // own window is not the module's).
         const int idioma = widgets::currentLanguage();
         for (const QString& t : widgets::untranslatedTexts(w, idioma)) {
             std::fprintf(stderr, "vorta-host: %s sem tradução (idioma %d): %s\n", nome.toLocal8Bit().constData(),

@@ -15,11 +15,13 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -240,41 +242,54 @@ bool isDataControl(const QObject* o) {
            o->property("vortaDados").toBool();
 }
 
-void translateObject(QObject* o, int language, const QStringList& ctx) {
+// A text an object shows: its name among the object's texts, how to read it and how to change it.
+struct TextSlot {
+    QByteArray name;
+    std::function<QString()> get;
+    std::function<void(const QString&)> set;
+};
+
+QList<TextSlot> textSlots(QObject* o) {
+    QList<TextSlot> l;
     if (auto* a = qobject_cast<QAction*>(o)) {
-        if (a->isSeparator()) return;
-        translateSlot(o, "text", language, ctx, [a] { return a->text(); }, [a](const QString& s) { a->setText(s); });
-        return;
+        if (!a->isSeparator()) l.append({"text", [a] { return a->text(); }, [a](const QString& s) { a->setText(s); }});
+        return l;
     }
-    if (!o->isWidgetType()) return;
+    if (!o->isWidgetType()) return l;
     auto* w = static_cast<QWidget*>(o);
     if (w->isWindow())
-        translateSlot(o, "title", language, ctx, [w] { return w->windowTitle(); },
-                      [w](const QString& s) { w->setWindowTitle(s); });
-    translateSlot(o, "hint", language, ctx, [w] { return w->toolTip(); }, [w](const QString& s) { w->setToolTip(s); });
+        l.append({"title", [w] { return w->windowTitle(); }, [w](const QString& s) { w->setWindowTitle(s); }});
+    l.append({"hint", [w] { return w->toolTip(); }, [w](const QString& s) { w->setToolTip(s); }});
     if (isDataControl(o)) {
+        // A data check box still has a caption of its own.
         if (auto* c = qobject_cast<DBCheckBox*>(o))
-            translateSlot(o, "text", language, ctx, [c] { return c->text(); }, [c](const QString& s) { c->setText(s); });
-        return;
+            l.append({"text", [c] { return c->text(); }, [c](const QString& s) { c->setText(s); }});
+        return l;
     }
     if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-        translateSlot(o, "text", language, ctx, [b] { return b->text(); }, [b](const QString& s) { b->setText(s); });
-    } else if (auto* l = qobject_cast<QLabel*>(o)) {
-        translateSlot(o, "text", language, ctx, [l] { return l->text(); }, [l](const QString& s) { l->setText(s); });
+        l.append({"text", [b] { return b->text(); }, [b](const QString& s) { b->setText(s); }});
+    } else if (auto* lb = qobject_cast<QLabel*>(o)) {
+        l.append({"text", [lb] { return lb->text(); }, [lb](const QString& s) { lb->setText(s); }});
     } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
-        translateSlot(o, "text", language, ctx, [g] { return g->title(); }, [g](const QString& s) { g->setTitle(s); });
+        l.append({"text", [g] { return g->title(); }, [g](const QString& s) { g->setTitle(s); }});
     } else if (auto* m = qobject_cast<QMenu*>(o)) {
-        translateSlot(o, "text", language, ctx, [m] { return m->title(); }, [m](const QString& s) { m->setTitle(s); });
+        l.append({"text", [m] { return m->title(); }, [m](const QString& s) { m->setTitle(s); }});
     } else if (auto* e = qobject_cast<QLineEdit*>(o)) {
-        translateSlot(o, "placeholder", language, ctx, [e] { return e->placeholderText(); },
-                      [e](const QString& s) { e->setPlaceholderText(s); });
+        l.append({"placeholder", [e] { return e->placeholderText(); },
+                  [e](const QString& s) { e->setPlaceholderText(s); }});
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(o); pe && pe->property("vortaTraduz").toBool()) {
+        // A read-only message (the error form's): its text is a message, not data.
+        l.append({"plain", [pe] { return pe->toPlainText(); }, [pe](const QString& s) { pe->setPlainText(s); }});
     } else if (auto* t = qobject_cast<QTabWidget*>(o)) {
-        for (int i = 0; i < t->count(); ++i) {
-            const QByteArray slot = "tab" + QByteArray::number(i);
-            translateSlot(o, slot.constData(), language, ctx, [t, i] { return t->tabText(i); },
-                          [t, i](const QString& s) { t->setTabText(i, s); });
-        }
+        for (int i = 0; i < t->count(); ++i)
+            l.append({"tab" + QByteArray::number(i), [t, i] { return t->tabText(i); },
+                      [t, i](const QString& s) { t->setTabText(i, s); }});
     }
+    return l;
+}
+
+void translateObject(QObject* o, int language, const QStringList& ctx) {
+    for (const TextSlot& t : textSlots(o)) translateSlot(o, t.name.constData(), language, ctx, t.get, t.set);
 }
 
 QStringList contextsOf(QWidget* form) {
@@ -486,6 +501,13 @@ bool isUntranslatedSource(const QString& text, int language) {
     return lookup(text, language, {}).isEmpty();
 }
 
+QString sourceText(const QObject* object, const QByteArray& slot, const QString& shown) {
+    if (!object) return {};
+    const QVariant src = object->property(sourceKey(slot.constData()).constData());
+    const QVariant out = object->property(shownKey(slot.constData()).constData());
+    return src.isValid() && out.toString() == shown ? src.toString() : QString();
+}
+
 QStringList catalogueContexts() {
     return catalogue().contexts;
 }
@@ -558,10 +580,12 @@ QStringList untranslatedTexts(QWidget* window, int language) {
     if (!window || language == 1) return out;
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     static const QRegularExpression code(QStringLiteral("^[\\p{Lu}0-9 ./&$()-]{1,5}$"));
+    // A text shown as its Portuguese source that no translation covers.
     auto left = [&](const QString& shown, const QString& source) {
         if (shown != source || !source.contains(letter) || code.match(source).hasMatch()) return false;
-        if (!lookup(source, language, {}).isEmpty()) return false; // the same word in both
-        return translateIn(source, language, {}, 0) == source;
+        const QString t = lookup(source, language, {});
+        if (!t.isEmpty()) return t != source; // a translation that happens to be the same word is fine
+        return !isTranslation(shown, language);
     };
     auto name = [](QObject* o) {
         return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
@@ -570,12 +594,12 @@ QStringList untranslatedTexts(QWidget* window, int language) {
     all += window->findChildren<QObject*>();
     for (QObject* o : all) {
         if (o->isWidgetType() && !static_cast<QWidget*>(o)->isVisible() && o != window) continue;
-        for (const QByteArray& p : o->dynamicPropertyNames()) {
-            if (!p.startsWith("_vorta_pt_")) continue;
-            const QByteArray slot = p.mid(10);
-            const QString source = o->property(p.constData()).toString();
-            const QString shown = o->property(shownKey(slot.constData()).constData()).toString();
-            if (left(shown, source)) out.append(name(o) + QLatin1Char('.') + QString::fromLatin1(slot) + QStringLiteral(": ") + source);
+        if (auto* a = qobject_cast<QAction*>(o); a && !a->isVisible()) continue;
+        for (const TextSlot& t : textSlots(o)) {
+            const QString shown = t.get();
+            const QString pt = sourceText(o, t.name, shown);
+            if (left(shown, pt.isEmpty() ? shown : pt))
+                out.append(name(o) + QLatin1Char('.') + QString::fromLatin1(t.name) + QStringLiteral(": ") + shown);
         }
         if (auto* g = qobject_cast<DBGrid*>(o)) {
             for (int c = 0; c < g->columnCount(); ++c) {
@@ -584,19 +608,6 @@ QStringList untranslatedTexts(QWidget* window, int language) {
                 if (left(shown, g->column(c).title)) out.append(name(o) + QStringLiteral(".coluna: ") + shown);
             }
         }
-    }
-    // Whatever the walk never met (a text the code put there after the last walk).
-    for (QObject* o : all) {
-        if (!o->isWidgetType() || (!static_cast<QWidget*>(o)->isVisible() && o != window) || isDataControl(o)) continue;
-        QString shown;
-        if (auto* b = qobject_cast<QAbstractButton*>(o)) shown = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(o)) shown = l->text();
-        else if (auto* gb = qobject_cast<QGroupBox*>(o)) shown = gb->title();
-        else continue;
-        if (o->property("_vorta_pt_text").isValid()) continue;
-        if (!shown.contains(letter) || code.match(shown).hasMatch() || isTranslation(shown, language)) continue;
-        if (left(shown, shown) || isUntranslatedSource(shown, language) || translateIn(shown, language, {}, 0) != shown)
-            out.append(name(o) + QStringLiteral(".text: ") + shown);
     }
     return out;
 }

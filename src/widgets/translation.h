@@ -114,6 +114,10 @@ QStringList catalogueSources(const QString& context);
 // are Portuguese until translated. Nothing at language 1.
 void retranslateWindowOf(QObject* object) noexcept;
 
+// The Portuguese source of the text object shows in slot ("text", "title", "hint", "tab0", ...) when
+// the tables translated it and it still shows that translation; empty otherwise.
+QString sourceText(const QObject* object, const QByteArray& slot, const QString& shown);
+
 // The texts of window and its controls (grid titles included) still in Portuguese at language: a
 // source of the catalogue or a text the walk met that no translation covers. Texts without a letter,
 // short codes in capitals and the contents of data controls are not counted. Each line names the
