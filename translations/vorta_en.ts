@@ -332,16 +332,24 @@
         <translation>Account not found or not of this company! Please check.</translation>
     </message>
     <message>
-        <source>Deseja desfazer a importação do arquivo de extrato bancário do dia : %1</source>
-        <translation>Undo the import of the bank statement file of the day: %1</translation>
-    </message>
-    <message>
         <source>Exclusão do extrato bancário concluído! </source>
         <translation>Bank statement deleted! </translation>
     </message>
     <message>
         <source>Deseja desfazer a conciliação?</source>
         <translation>Undo the reconciliation?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação do arquivo de extrato bancário do dia : %1 ?</source>
+        <translation>Undo the import of the bank statement file of %1?</translation>
+    </message>
+    <message>
+        <source>Desfazer I&amp;mportar</source>
+        <translation>Undo i&amp;mport</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
     </message>
 </context>
 <context>
@@ -355,20 +363,8 @@
         <translation>Bank statement entry details</translation>
     </message>
     <message>
-        <source>Aberto</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Conciliado</source>
-        <translation>Reconciled</translation>
-    </message>
-    <message>
-        <source>Divergente</source>
-        <translation>Mismatched</translation>
-    </message>
-    <message>
         <source>Histórico</source>
-        <translation>Description</translation>
+        <translation>Narrative</translation>
     </message>
     <message>
         <source>Empenho</source>
@@ -401,14 +397,6 @@
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Warning ::.</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Automático</source>
-        <translation>Automatic</translation>
     </message>
     <message>
         <source>Valor inválido. !</source>
@@ -501,14 +489,6 @@ The description entered generates a bank movement, but the commitment does not a
     <message>
         <source>Totais</source>
         <translation>Totals</translation>
-    </message>
-    <message>
-        <source>Débito</source>
-        <translation>Debit</translation>
-    </message>
-    <message>
-        <source>Crédito</source>
-        <translation>Credit</translation>
     </message>
     <message>
         <source>Processo Cancelado!</source>
@@ -658,6 +638,61 @@ The description entered generates a bank movement, but the commitment does not a
     <message>
         <source>tipo &quot;%1&quot;</source>
         <translation>type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A Conta Corrente informada na tela é diferente da que está no arquivo (%1)!</source>
+        <translation>The bank account entered on the screen is not the one in the file (%1)!</translation>
+    </message>
+    <message>
+        <source>Cadastrar a Agência %1 no Cadastro de Agência. </source>
+        <translation>Register the branch %1 in the branch register. </translation>
+    </message>
+    <message>
+        <source>Cadastrar a Conta Corrente %1 no Cadastro de Conta Corrente. </source>
+        <translation>Register the bank account %1 in the bank account register. </translation>
+    </message>
+    <message>
+        <source>Cadastrar o Histórico Bancário Correspondente de %1 no Cadastro de Bancos na Guia Extrato Bancário, para o histórico %2</source>
+        <translation>Register the matching bank description for %1 in the bank register, Bank statement tab, for the description %2</translation>
+    </message>
+    <message>
+        <source>A Espécie de Movimento encontrada para o histórico %1 é %2. Esta não confere com a espécie %3 configurada no Sistema para o Histórico Correspondente %4. É necessário reconfigurar! </source>
+        <translation>The movement type found for the description %1 is %2. It does not match the type %3 set in the system for the matching description %4. It must be set up again! </translation>
+    </message>
+    <message>
+        <source>Histórico Bancário de %1 não configurado no Sistema!</source>
+        <translation>Bank description for %1 not set up in the system!</translation>
+    </message>
+    <message>
+        <source>Cadastrar o Histórico de %1 no Cadastro de Bancos na Guia Extrato Bancário para o campo %2, para o histórico %3</source>
+        <translation>Register the description for %1 in the bank register, Bank statement tab, for the field %2, for the description %3</translation>
+    </message>
+    <message>
+        <source>%1 e Banco %2.</source>
+        <translation>%1 and bank %2.</translation>
+    </message>
+    <message>
+        <source>Excluir o Extrato existente para a data %1 e Conta %2.</source>
+        <translation>Delete the existing statement for the date %1 and account %2.</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado!<byte value="xd"/> ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) %1 conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por favor verifique!</source>
+        <translation>Process cancelled!
+ ATTENTION: this file has entries of reconciled day(s) %1. The reconciliation must be undone by hand. Please check.</translation>
+    </message>
+    <message>
+        <source>Já existe um Extrato Importado para a data %1 nesta mesma Conta Corrente! É necessário excluí-lo<byte value="xd"/>para conseguir importa-lo novamete! Por favor, verifique!</source>
+        <translation>An imported statement already exists for the date %1 in this same bank account! It must be deleted
+before it can be imported again. Please check.</translation>
+    </message>
+    <message>
+        <source>Arquivo Importado com Sucesso!<byte value="xd"/> ATENÇÃO: este arquivo continha lançamentos do dia %1 e por isso a conciliação deste dia foi aberta, por favor, verifique o mesmo e o concilie novamente!</source>
+        <translation>File imported successfully!
+ ATTENTION: this file had entries of %1, so that day&apos;s reconciliation was reopened; please check it and reconcile it again.</translation>
+    </message>
+    <message>
+        <source>A Espécie de Movimento %1 não foi Cadastrada. Por favor, verique!</source>
+        <translation>The movement type %1 is not registered. Please check.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +859,10 @@ The description entered generates a bank movement, but the commitment does not a
     <message>
         <source>Documento:</source>
         <translation>Document:</translation>
+    </message>
+    <message>
+        <source>Número de inconsistências encontradas: %1</source>
+        <translation>Inconsistencies found: %1</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1451,7 @@ Valid format: DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Histórico Bancário</source>
-        <translation>Bank description</translation>
+        <translation>Bank narrative</translation>
     </message>
     <message>
         <source>Tolerância</source>
@@ -2034,6 +2073,54 @@ Confirm the operation?</translation>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>Give one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Account number</translation>
+    </message>
+    <message>
+        <source>Codigo</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost object</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost object</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Gerar Estorno Comissão</source>
+        <translation>Generate commission reversal</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_Preview</name>
@@ -2278,6 +2365,14 @@ Confirm the operation?</translation>
         <source>Gravando o extrato</source>
         <translation>Saving the statement</translation>
     </message>
+    <message>
+        <source>%1...  %2 de %3</source>
+        <translation>%1...  %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1...</source>
+        <translation>%1...</translation>
+    </message>
 </context>
 <context>
     <name>siLang_Modulo</name>
@@ -2371,6 +2466,37 @@ Confirm the operation?</translation>
     <message>
         <source>(Falha ao exibir o erro: %1)</source>
         <translation>(Failure showing the error: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_Valores</name>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Conciliado</source>
+        <translation>Reconciled</translation>
+    </message>
+    <message>
+        <source>Divergente</source>
+        <translation>Mismatched</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Crédito</source>
+        <translation>Credit</translation>
     </message>
 </context>
 </TS>

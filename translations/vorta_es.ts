@@ -332,16 +332,24 @@
         <translation>¡Cuenta no encontrada o no pertenece a esta empresa! Por favor, verifique.</translation>
     </message>
     <message>
-        <source>Deseja desfazer a importação do arquivo de extrato bancário do dia : %1</source>
-        <translation>¿Desea deshacer la importación del archivo de extracto bancario del día: %1</translation>
-    </message>
-    <message>
         <source>Exclusão do extrato bancário concluído! </source>
         <translation>¡Eliminación del extracto bancario concluida! </translation>
     </message>
     <message>
         <source>Deseja desfazer a conciliação?</source>
         <translation>¿Desea deshacer la conciliación?</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação do arquivo de extrato bancário do dia : %1 ?</source>
+        <translation>¿Desea deshacer la importación del archivo de extracto bancario del día %1?</translation>
+    </message>
+    <message>
+        <source>Desfazer I&amp;mportar</source>
+        <translation>Deshacer i&amp;mportación</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -353,18 +361,6 @@
     <message>
         <source>Detalhes Lançamento de Extrato Bancário</source>
         <translation>Detalles del registro de extracto bancario</translation>
-    </message>
-    <message>
-        <source>Aberto</source>
-        <translation>Abierto</translation>
-    </message>
-    <message>
-        <source>Conciliado</source>
-        <translation>Conciliado</translation>
-    </message>
-    <message>
-        <source>Divergente</source>
-        <translation>Divergente</translation>
     </message>
     <message>
         <source>Histórico</source>
@@ -401,14 +397,6 @@
     <message>
         <source>.:: Advertência ::.</source>
         <translation>.:: Advertencia ::.</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Automático</source>
-        <translation>Automático</translation>
     </message>
     <message>
         <source>Valor inválido. !</source>
@@ -501,14 +489,6 @@ El concepto informado genera movimiento bancario, pero el compromiso no lo permi
     <message>
         <source>Totais</source>
         <translation>Totales</translation>
-    </message>
-    <message>
-        <source>Débito</source>
-        <translation>Débito</translation>
-    </message>
-    <message>
-        <source>Crédito</source>
-        <translation>Crédito</translation>
     </message>
     <message>
         <source>Processo Cancelado!</source>
@@ -658,6 +638,61 @@ El concepto informado genera movimiento bancario, pero el compromiso no lo permi
     <message>
         <source>tipo &quot;%1&quot;</source>
         <translation>tipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A Conta Corrente informada na tela é diferente da que está no arquivo (%1)!</source>
+        <translation>¡La cuenta corriente informada en la pantalla es diferente de la del archivo (%1)!</translation>
+    </message>
+    <message>
+        <source>Cadastrar a Agência %1 no Cadastro de Agência. </source>
+        <translation>Registrar la agencia %1 en el registro de agencias. </translation>
+    </message>
+    <message>
+        <source>Cadastrar a Conta Corrente %1 no Cadastro de Conta Corrente. </source>
+        <translation>Registrar la cuenta corriente %1 en el registro de cuentas corrientes. </translation>
+    </message>
+    <message>
+        <source>Cadastrar o Histórico Bancário Correspondente de %1 no Cadastro de Bancos na Guia Extrato Bancário, para o histórico %2</source>
+        <translation>Registrar el concepto bancario correspondiente de %1 en el registro de bancos, pestaña Extracto bancario, para el concepto %2</translation>
+    </message>
+    <message>
+        <source>A Espécie de Movimento encontrada para o histórico %1 é %2. Esta não confere com a espécie %3 configurada no Sistema para o Histórico Correspondente %4. É necessário reconfigurar! </source>
+        <translation>El tipo de movimiento encontrado para el concepto %1 es %2. No coincide con el tipo %3 configurado en el sistema para el concepto correspondiente %4. ¡Es necesario reconfigurarlo! </translation>
+    </message>
+    <message>
+        <source>Histórico Bancário de %1 não configurado no Sistema!</source>
+        <translation>¡Concepto bancario de %1 no configurado en el sistema!</translation>
+    </message>
+    <message>
+        <source>Cadastrar o Histórico de %1 no Cadastro de Bancos na Guia Extrato Bancário para o campo %2, para o histórico %3</source>
+        <translation>Registrar el concepto de %1 en el registro de bancos, pestaña Extracto bancario, para el campo %2, para el concepto %3</translation>
+    </message>
+    <message>
+        <source>%1 e Banco %2.</source>
+        <translation>%1 y banco %2.</translation>
+    </message>
+    <message>
+        <source>Excluir o Extrato existente para a data %1 e Conta %2.</source>
+        <translation>Eliminar el extracto existente para la fecha %1 y la cuenta %2.</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado!<byte value="xd"/> ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) %1 conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por favor verifique!</source>
+        <translation>¡Proceso cancelado!
+ ATENCIÓN: este archivo contiene movimientos de día(s) %1 conciliado(s). Es necesario deshacer la conciliación manualmente. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Já existe um Extrato Importado para a data %1 nesta mesma Conta Corrente! É necessário excluí-lo<byte value="xd"/>para conseguir importa-lo novamete! Por favor, verifique!</source>
+        <translation>¡Ya existe un extracto importado para la fecha %1 en esta misma cuenta corriente! Es necesario eliminarlo
+para poder importarlo de nuevo. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Arquivo Importado com Sucesso!<byte value="xd"/> ATENÇÃO: este arquivo continha lançamentos do dia %1 e por isso a conciliação deste dia foi aberta, por favor, verifique o mesmo e o concilie novamente!</source>
+        <translation>¡Archivo importado con éxito!
+ ATENCIÓN: este archivo contenía movimientos del día %1 y por eso la conciliación de ese día fue abierta; por favor, verifíquelo y vuelva a conciliarlo.</translation>
+    </message>
+    <message>
+        <source>A Espécie de Movimento %1 não foi Cadastrada. Por favor, verique!</source>
+        <translation>El tipo de movimiento %1 no fue registrado. Por favor, verifique.</translation>
     </message>
 </context>
 <context>
@@ -824,6 +859,10 @@ El concepto informado genera movimiento bancario, pero el compromiso no lo permi
     <message>
         <source>Documento:</source>
         <translation>Documento:</translation>
+    </message>
+    <message>
+        <source>Número de inconsistências encontradas: %1</source>
+        <translation>Número de inconsistencias encontradas: %1</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2073,54 @@ Confirmar a operação?</source>
         <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
         <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Número de cuenta</translation>
+    </message>
+    <message>
+        <source>Codigo</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de costo</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de costo</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Assunto</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancelación</translation>
+    </message>
+    <message>
+        <source>Gerar Estorno Comissão</source>
+        <translation>Generar reversión de comisión</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_Preview</name>
@@ -2278,6 +2365,14 @@ Confirmar a operação?</source>
         <source>Gravando o extrato</source>
         <translation>Grabando el extracto</translation>
     </message>
+    <message>
+        <source>%1...  %2 de %3</source>
+        <translation>%1...  %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1...</source>
+        <translation>%1...</translation>
+    </message>
 </context>
 <context>
     <name>siLang_Modulo</name>
@@ -2371,6 +2466,37 @@ Confirmar a operação?</source>
     <message>
         <source>(Falha ao exibir o erro: %1)</source>
         <translation>(Falla al mostrar el error: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>siLang_Valores</name>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Conciliado</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Divergente</source>
+        <translation>Divergente</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Crédito</source>
+        <translation>Crédito</translation>
     </message>
 </context>
 </TS>

@@ -134,7 +134,8 @@ void ShowMessage(const QString& text) {
 }
 
 QString OpenFileDialog(const QString& caption, const QString& filter, const QString& directory) {
-    return dialogs().openFile({translateText(caption), directory, translateText(filter), QString(), QString()});
+    return dialogs().openFile(
+        {translateText(caption), directory, translateText(filter), QString(), QString()});
 }
 
 void setScriptWatching(bool on) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "application.h"
-#include "translation.h"
 
 #include <QObject>
 #include <utility>
@@ -16,12 +15,9 @@ namespace vorta::widgets {
 template <class F> bool guarded(QObject* sender, F&& f) noexcept {
     try {
         std::forward<F>(f)();
-        // Texts the handler put on screen are in Portuguese.
-        retranslateWindowOf(sender);
         return true;
     } catch (...) {
         Application::handle(sender, std::current_exception());
-        retranslateWindowOf(sender);
         return false;
     }
 }

@@ -11,8 +11,25 @@
 #include "dataset/query.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace vorta::widgets {
+
+namespace {
+
+// The words the statements spell out for codes (an origin, a situation, debit or credit) are the
+// system's own: on screen they follow the forms' language, like the grid titles. Any other value is
+// data and shows as it is.
+QString shownValue(const QString& text) {
+    static const QSet<QString> words = [] {
+        const QStringList l = catalogueSources(QStringLiteral("siLang_Valores"));
+        return QSet<QString>(l.begin(), l.end());
+    }();
+    if (text.isEmpty() || !words.contains(text)) return text;
+    return translateText(text, currentLanguage(), {QStringLiteral("siLang_Valores")});
+}
+
+} // namespace
 
 using dataset::DataSetState;
 using dataset::Field;
@@ -248,7 +265,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (c.checkBox) return {};
-        return displayText(index.row(), index.column());
+        return shownValue(displayText(index.row(), index.column()));
     case Qt::CheckStateRole:
         if (!c.checkBox) return {};
         return int(marcado(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked);

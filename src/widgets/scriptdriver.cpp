@@ -471,7 +471,7 @@ bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& t
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         for (int i = 0; i < c->count(); ++i) {
             options << c->itemText(i);
-            if (sameCaption(c->itemText(i), text)) {
+            if (sameOption(c->itemText(i), text, c, "item" + QByteArray::number(i))) {
                 c->setCurrentIndex(i);
                 emit c->activated(i);
                 emit c->textActivated(c->itemText(i));

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <functional>
@@ -145,8 +147,10 @@ QString translateIn(const QString& text, int language, const QStringList& contex
     if (!r.isNull()) return r;
     // Blanks around a text are layout, not wording.
     qsizetype b = 0, e = text.size();
-    while (b < e && text[b].isSpace()) ++b;
-    while (e > b && text[e - 1].isSpace()) --e;
+    while (b < e && text[b].isSpace())
+        ++b;
+    while (e > b && text[e - 1].isSpace())
+        --e;
     if (b == e) return text;
     if (b > 0 || e < text.size()) {
         const QString core = text.mid(b, e - b);
@@ -219,14 +223,18 @@ QByteArray shownKey(const char* slot) {
 }
 
 template <class Get, class Set>
-void translateSlot(QObject* o, const char* slot, int language, const QStringList& contexts, Get get, Set set) {
+void translateSlot(QObject* o, const char* slot, int language, const QStringList& contexts, Get get,
+                   Set set) {
     const QString cur = get();
     const QVariant src = o->property(sourceKey(slot).constData());
     const QVariant shown = o->property(shownKey(slot).constData());
+    const QByteArray languageKey = QByteArray("_vorta_idioma_") + slot;
     QString source;
-    if (src.isValid() && shown.toString() == cur)
+    if (src.isValid() && shown.toString() == cur) {
+        // Already in this language: nothing changed since.
+        if (o->property(languageKey.constData()).toInt() == language) return;
         source = src.toString();
-    else if (language == 1)
+    } else if (language == 1)
         return; // never translated, or changed by the code since: Portuguese already
     else
         source = cur;
@@ -234,12 +242,16 @@ void translateSlot(QObject* o, const char* slot, int language, const QStringList
     const QString out = translateIn(source, language, contexts, 0);
     o->setProperty(sourceKey(slot).constData(), source);
     o->setProperty(shownKey(slot).constData(), out);
+    o->setProperty(languageKey.constData(), language);
     if (out != cur) set(out);
 }
 
+// Controls that show data: data-aware ones, labels named as the data labels they stand for
+// ("DBText..."), and any control marked with the property vortaDados.
 bool isDataControl(const QObject* o) {
     return qobject_cast<const DBText*>(o) || qobject_cast<const DBCheckBox*>(o) ||
-           o->property("vortaDados").toBool();
+           o->property("vortaDados").toBool() ||
+           (qobject_cast<const QLabel*>(o) && o->objectName().startsWith(QLatin1String("DBText")));
 }
 
 // A text an object shows: its name among the object's texts, how to read it and how to change it.
@@ -252,13 +264,15 @@ struct TextSlot {
 QList<TextSlot> textSlots(QObject* o) {
     QList<TextSlot> l;
     if (auto* a = qobject_cast<QAction*>(o)) {
-        if (!a->isSeparator()) l.append({"text", [a] { return a->text(); }, [a](const QString& s) { a->setText(s); }});
+        if (!a->isSeparator())
+            l.append({"text", [a] { return a->text(); }, [a](const QString& s) { a->setText(s); }});
         return l;
     }
     if (!o->isWidgetType()) return l;
     auto* w = static_cast<QWidget*>(o);
     if (w->isWindow())
-        l.append({"title", [w] { return w->windowTitle(); }, [w](const QString& s) { w->setWindowTitle(s); }});
+        l.append(
+            {"title", [w] { return w->windowTitle(); }, [w](const QString& s) { w->setWindowTitle(s); }});
     l.append({"hint", [w] { return w->toolTip(); }, [w](const QString& s) { w->setToolTip(s); }});
     if (isDataControl(o)) {
         // A data check box still has a caption of its own.
@@ -279,7 +293,13 @@ QList<TextSlot> textSlots(QObject* o) {
                   [e](const QString& s) { e->setPlaceholderText(s); }});
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(o); pe && pe->property("vortaTraduz").toBool()) {
         // A read-only message (the error form's): its text is a message, not data.
-        l.append({"plain", [pe] { return pe->toPlainText(); }, [pe](const QString& s) { pe->setPlainText(s); }});
+        l.append(
+            {"plain", [pe] { return pe->toPlainText(); }, [pe](const QString& s) { pe->setPlainText(s); }});
+    } else if (auto* c = qobject_cast<QComboBox*>(o); c && c->property("vortaTraduz").toBool()) {
+        // A fixed list of choices (the code reads the chosen one's Portuguese text, sourceText).
+        for (int i = 0; i < c->count(); ++i)
+            l.append({"item" + QByteArray::number(i), [c, i] { return c->itemText(i); },
+                      [c, i](const QString& s) { c->setItemText(i, s); }});
     } else if (auto* t = qobject_cast<QTabWidget*>(o)) {
         for (int i = 0; i < t->count(); ++i)
             l.append({"tab" + QByteArray::number(i), [t, i] { return t->tabText(i); },
@@ -289,7 +309,8 @@ QList<TextSlot> textSlots(QObject* o) {
 }
 
 void translateObject(QObject* o, int language, const QStringList& ctx) {
-    for (const TextSlot& t : textSlots(o)) translateSlot(o, t.name.constData(), language, ctx, t.get, t.set);
+    for (const TextSlot& t : textSlots(o))
+        translateSlot(o, t.name.constData(), language, ctx, t.get, t.set);
 }
 
 QStringList contextsOf(QWidget* form) {
@@ -304,13 +325,76 @@ QStringList contextsOf(QWidget* form) {
 void walk(QWidget* form, int language, bool headers) {
     const QStringList ctx = contextsOf(form);
     translateObject(form, language, ctx);
-    for (QObject* o : form->findChildren<QObject*>()) {
+    // Changing a text may free helper objects of a control (a text editor's document parts).
+    QList<QPointer<QObject>> all;
+    for (QObject* o : form->findChildren<QObject*>())
+        all.append(o);
+    for (QObject* o : all) {
+        if (!o) continue;
         translateObject(o, language, ctx);
         if (headers)
             if (auto* g = qobject_cast<DBGrid*>(o))
                 if (g->model() && g->model()->columnCount() > 0)
                     emit g->model()->headerDataChanged(Qt::Horizontal, 0, g->model()->columnCount() - 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// After what a user does (a click, a key) the forms' handlers may have put Portuguese texts on
+// screen: once the events of that input are done, every open form is translated again.
+class Watcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            schedule();
+            break;
+        case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) schedule();
+            break;
+        case QEvent::Paint:
+            // A caption repaints when the code changed it (a page number, a button that turns into
+            // another).
+            if (qobject_cast<QLabel*>(watched) || qobject_cast<QAbstractButton*>(watched) ||
+                qobject_cast<QGroupBox*>(watched))
+                schedule();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void schedule() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) retranslateWindowOf(w);
+        });
+    }
+    bool pending_ = false;
+};
+
+void watchInput(bool on) {
+    static QPointer<Watcher> watcher;
+    static QPointer<QCoreApplication> app;
+    if (watcher && (app != QCoreApplication::instance() || !on)) {
+        if (app) app->removeEventFilter(watcher);
+        delete watcher.data();
+    }
+    if (!on || watcher || !QCoreApplication::instance()) return;
+    watcher = new Watcher;
+    app = QCoreApplication::instance();
+    app->installEventFilter(watcher);
 }
 
 } // namespace
@@ -325,7 +409,10 @@ LangDispatcher::LangDispatcher(const QString& name, QObject* parent) : QObject(p
 LangDispatcher::~LangDispatcher() {
     const bool main = find() == this;
     registry().removeAll(this);
-    if (main && active_ != 1 && !find()) installQtTranslations(1);
+    if (main && active_ != 1 && !find()) {
+        installQtTranslations(1);
+        watchInput(false);
+    }
 }
 
 LangDispatcher* LangDispatcher::find(const QString& name) {
@@ -343,7 +430,10 @@ void LangDispatcher::setActiveLanguage(int language) {
     if (language < 1 || language > LanguageCount) language = 1;
     active_ = language;
     const bool main = find() == this;
-    if (main) installQtTranslations(language);
+    if (main) {
+        installQtTranslations(language);
+        watchInput(language != 1);
+    }
     emit languageChanged(language);
     // Tables made before any dispatcher existed follow the first one that selects a language.
     if (main)
@@ -430,9 +520,10 @@ void LangTable::applyTexts(bool headers) {
         if (name.isEmpty() || name == form_->objectName()) return form_;
         return form_->findChild<QObject*>(name);
     };
-    auto record = [](QObject* o, const char* slot, const QString& pt, const QString& shown) {
+    auto record = [language](QObject* o, const char* slot, const QString& pt, const QString& shown) {
         o->setProperty(sourceKey(slot).constData(), pt);
         o->setProperty(shownKey(slot).constData(), shown);
+        o->setProperty((QByteArray("_vorta_idioma_") + slot).constData(), language);
     };
     for (const auto& [name, texts] : captions_)
         if (QObject* o = target(name)) {
@@ -522,12 +613,14 @@ void retranslateWindowOf(QObject* object) noexcept {
     if (walking || !object || currentLanguage() == 1) return;
     try {
         QObject* o = object;
-        while (o && !o->isWidgetType()) o = o->parent();
+        while (o && !o->isWidgetType())
+            o = o->parent();
         if (!o) return;
         QWidget* window = static_cast<QWidget*>(o)->window();
         if (!window->isVisible()) return;
         // The grids' titles follow by themselves; the window may be on its way out here.
-        for (LangTable* t : window->findChildren<LangTable*>(Qt::FindDirectChildrenOnly)) t->applyTexts(false);
+        for (LangTable* t : window->findChildren<LangTable*>(Qt::FindDirectChildrenOnly))
+            t->applyTexts(false);
     } catch (...) {
         walking = false;
     }
@@ -555,16 +648,19 @@ bool isTranslation(const QString& text, int language, int depth = 0) {
             c->exact.insert(out);
             if (!out.contains(arg)) continue;
             QString re = QStringLiteral("^");
-            for (const QString& part : out.split(arg)) re += QRegularExpression::escape(part) + QStringLiteral("(.*?)");
+            for (const QString& part : out.split(arg))
+                re += QRegularExpression::escape(part) + QStringLiteral("(.*?)");
             re.chop(5);
-            c->patterns.emplace_back(re + QStringLiteral("$"), QRegularExpression::DotMatchesEverythingOption);
+            c->patterns.emplace_back(re + QStringLiteral("$"),
+                                     QRegularExpression::DotMatchesEverythingOption);
         }
     }
     const QString t = text.trimmed();
     if (c->exact.contains(text) || c->exact.contains(t)) return true;
     if (t.contains(QLatin1Char('\n'))) {
         for (const QString& l : t.split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty() && !isTranslation(l, language, depth + 1) && translateIn(l, language, {}, 0) != l)
+            if (!l.trimmed().isEmpty() && !isTranslation(l, language, depth + 1) &&
+                translateIn(l, language, {}, 0) != l)
                 return false;
         return true;
     }
@@ -579,7 +675,8 @@ QStringList untranslatedTexts(QWidget* window, int language) {
     QStringList out;
     if (!window || language == 1) return out;
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression code(QStringLiteral("^[\\p{Lu}0-9 ./&$()-]{1,5}$"));
+    // Codes in capitals ("OFX", "UF") and marks of a single letter ("x") are not words.
+    static const QRegularExpression code(QStringLiteral("^([\\p{Lu}0-9 ./&$()-]{1,5}|.)$"));
     // A text shown as its Portuguese source that no translation covers.
     auto left = [&](const QString& shown, const QString& source) {
         if (shown != source || !source.contains(letter) || code.match(source).hasMatch()) return false;
@@ -588,7 +685,8 @@ QStringList untranslatedTexts(QWidget* window, int language) {
         return !isTranslation(shown, language);
     };
     auto name = [](QObject* o) {
-        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                         : o->objectName();
     };
     QList<QObject*> all{window};
     all += window->findChildren<QObject*>();
@@ -599,13 +697,15 @@ QStringList untranslatedTexts(QWidget* window, int language) {
             const QString shown = t.get();
             const QString pt = sourceText(o, t.name, shown);
             if (left(shown, pt.isEmpty() ? shown : pt))
-                out.append(name(o) + QLatin1Char('.') + QString::fromLatin1(t.name) + QStringLiteral(": ") + shown);
+                out.append(name(o) + QLatin1Char('.') + QString::fromLatin1(t.name) + QStringLiteral(": ") +
+                           shown);
         }
         if (auto* g = qobject_cast<DBGrid*>(o)) {
             for (int c = 0; c < g->columnCount(); ++c) {
                 if (!g->column(c).visible) continue;
                 const QString shown = g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-                if (left(shown, g->column(c).title)) out.append(name(o) + QStringLiteral(".coluna: ") + shown);
+                if (left(shown, g->column(c).title))
+                    out.append(name(o) + QStringLiteral(".coluna: ") + shown);
             }
         }
     }

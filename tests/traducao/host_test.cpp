@@ -23,10 +23,11 @@ const Forma kFormas[] = {
     {"ExtratoDetalhe", "extrato;digita=Edit_Conta=56789;clica=B_Novo;foto"},
     {"ExtratoPesquisaConta", "extrato;clica=b_Conta;foto"},
     {"ExtratoFiltro", "extrato;digita=Edit_Conta=56789;clica=B_Filtro;foto"},
-    {"ExtratoImpressaoPreview", "extrato;digita=Edit_Conta=56789;digita=AdrockDateTimeEdit1=01/12/2025;"
-                                "digita=AdrockDateTimeEdit2=31/12/2025;clica=B_Print;foto;clica=B_Visualiza;foto"},
-    {"ExtratoImportacaoRevisao", "extrato;digita=Edit_Conta=56789;digita=AdrockDateTimeEdit1=01/01/2026;"
-                                 "digita=AdrockDateTimeEdit2=31/01/2026;clica=B_Importar;foto;"
+    {"ExtratoImpressaoPreview",
+     "extrato;digita=Edit_Conta=56789;digita=AdrockDateTimeEdit1=01/12/2025;"
+     "digita=AdrockDateTimeEdit2=31/12/2025;clica=B_Print;foto;clica=B_Visualiza;foto"},
+    {"ExtratoImportacaoRevisao", "extrato;digita=Edit_Conta=56789;digita=AdrockDateTimeEdit1=01/03/2026;"
+                                 "digita=AdrockDateTimeEdit2=31/03/2026;clica=B_Importar;foto;"
                                  "escolhe=RadioGroup1=OFX;arquivo=" VORTA_SAMPLES_DIR "/bb_001.ofx;"
                                  "clica=b_arquivo;clica=SpeedButton2;foto"},
     {"ParametrosDetalhe", "parametros;foto;clica=B_Altera;foto;escolhe=PageControl1=Liquidação Títulos;foto;"
@@ -59,7 +60,8 @@ TEST_P(Traducao, NoPortugueseLeftButData) {
         << r.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, Traducao, ::testing::Combine(::testing::ValuesIn(kFormas), ::testing::Values(2, 3)),
+INSTANTIATE_TEST_SUITE_P(Formas, Traducao,
+                         ::testing::Combine(::testing::ValuesIn(kFormas), ::testing::Values(2, 3)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).nome) +
                                     (std::get<1>(info.param) == 2 ? "_Espanhol" : "_Ingles");

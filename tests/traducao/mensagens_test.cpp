@@ -44,7 +44,8 @@ TEST_F(Mensagens, AKeyedMessageInEachLanguage) {
         SCOPED_TRACE(c.language);
         dispatcher.setActiveLanguage(c.language);
         dialogs.answer(mrYes);
-        EXPECT_EQ(MessageDlg(table->text(QStringLiteral("IDS_0")), MsgType::Confirmation, mbYes | mbNo), mrYes);
+        EXPECT_EQ(MessageDlg(table->text(QStringLiteral("IDS_0")), MsgType::Confirmation, mbYes | mbNo),
+                  mrYes);
         ASSERT_FALSE(dialogs.records.isEmpty());
         EXPECT_EQ(dialogs.records.last().text, QString::fromUtf8(c.text));
         EXPECT_EQ(buttonText(mbYes), QString::fromUtf8(c.yes));
@@ -59,9 +60,11 @@ TEST_F(Mensagens, MessagesWithDataKeepTheDataAsItIs) {
         {2, "Conta corrente 0045678-9 não cadastrada.", "Cuenta corriente 0045678-9 no registrada."},
         {3, "Conta corrente 0045678-9 não cadastrada.", "Bank account 0045678-9 is not registered."},
         // Amounts and dates stay Brazilian in every language.
-        {3, "Os itens gravados no dia 05/01/2026 não conferem com os lançamentos do arquivo: 3 esperado(s) a "
-            "05/01/2026 somando 1.234,56, 2 gravado(s) somando 1.000,00.",
-         "The items saved on 05/01/2026 do not match the file's entries: 3 expected on 05/01/2026 adding up to "
+        {3,
+         "Os itens gravados no dia 05/01/2026 não conferem com os lançamentos do arquivo: 3 esperado(s) a "
+         "05/01/2026 somando 1.234,56, 2 gravado(s) somando 1.000,00.",
+         "The items saved on 05/01/2026 do not match the file's entries: 3 expected on 05/01/2026 adding up "
+         "to "
          "1.234,56, 2 saved adding up to 1.000,00."},
         // A part that is a text of its own is translated too.
         {3, "Erro: Entidade não localizada!", "Error: Entity not found!"},
@@ -73,7 +76,8 @@ TEST_F(Mensagens, MessagesWithDataKeepTheDataAsItIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.portuguese);
-        EXPECT_EQ(translateText(QString::fromUtf8(c.portuguese), c.language), QString::fromUtf8(c.translated));
+        EXPECT_EQ(translateText(QString::fromUtf8(c.portuguese), c.language),
+                  QString::fromUtf8(c.translated));
         EXPECT_EQ(translateText(QString::fromUtf8(c.portuguese), 1), QString::fromUtf8(c.portuguese));
     }
 }

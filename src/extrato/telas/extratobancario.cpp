@@ -131,6 +131,8 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         l->setMinimumWidth(260);
     for (QLabel* l : {L_Banco, L_Agencia})
         l->setMinimumWidth(60);
+    for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
+        l->setProperty("vortaDados", true); // the account's names: data, in no language
 
     auto linha = [](QWidget* pai, std::initializer_list<QWidget*> ws) {
         auto* w = new QWidget(pai);

@@ -9,6 +9,16 @@ namespace vorta::widgets::i18n {
 
 namespace {
 
+const char* const siLang_Valores[] = {
+    QT_TRANSLATE_NOOP("siLang_Valores", "Manual"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Automático"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Aberto"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Conciliado"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Divergente"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Débito"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Crédito"),
+};
+
 const char* const siLang_F_EntryGrid5[] = {
     QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "&Novo"),
     QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "Cria um novo registro"),
@@ -99,6 +109,18 @@ const char* const siLang_F_PesquisaGlobal5[] = {
     QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Ativos"),
     QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Inativos"),
     QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Descricao"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Razão Social"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Número Conta"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Codigo"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Objeto de Custo"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Objeto Custo"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "D/C"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Assunto"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Ativo"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Inativo"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Cancelamento"),
+    QT_TRANSLATE_NOOP("siLang_F_PesquisaGlobal5", "Gerar Estorno Comissão"),
 };
 
 const char* const siLang_F_Print_Form5[] = {
@@ -250,17 +272,16 @@ const char* const siLang_F_ExtratoBancario[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Detalhes"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Conta não encontrada! Por favor, verifique!"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Deseja desfazer a importação do arquivo de extrato bancário do dia : %1"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Deseja desfazer a importação do arquivo de extrato bancário do dia : %1 ?"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Exclusão do extrato bancário concluído! "),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Deseja desfazer a conciliação?"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Desfazer I&mportar"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "a"),
 };
 
 const char* const siLang_F_ExtratoBancarioDetalhe[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Pesquisa (F3)"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Detalhes Lançamento de Extrato Bancário"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Aberto"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Conciliado"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Divergente"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Histórico"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Empenho"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Obj. Custo"),
@@ -270,8 +291,6 @@ const char* const siLang_F_ExtratoBancarioDetalhe[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Exclui item de Critério"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Não existe nenhum registro para ser excluído!"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", ".:: Advertência ::."),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Manual"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Automático"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Valor inválido. !"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Empenho não permitido!\rO Histórico informado gera Movimento Bancário porém o Empenho não permite essa geração."),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioDetalhe", "Objeto de Custo não cadastrado ou não pertence ao empenho informado !"),
@@ -297,8 +316,6 @@ const char* const siLang_F_ExtratoBancarioImportacaoExtrato[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Sem Inconsistência"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Alterar"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Totais"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Débito"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Crédito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Processo Cancelado!"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Processo Cancelado!\r"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Extrato Importado com Inconsistências! Por favor verifique!"),
@@ -336,6 +353,19 @@ const char* const siLang_F_ExtratoBancarioImportacaoExtrato[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "crédito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "débito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "tipo \"%1\""),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "A Conta Corrente informada na tela é diferente da que está no arquivo (%1)!"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Cadastrar a Agência %1 no Cadastro de Agência. "),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Cadastrar a Conta Corrente %1 no Cadastro de Conta Corrente. "),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Cadastrar o Histórico Bancário Correspondente de %1 no Cadastro de Bancos na Guia Extrato Bancário, para o histórico %2"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "A Espécie de Movimento encontrada para o histórico %1 é %2. Esta não confere com a espécie %3 configurada no Sistema para o Histórico Correspondente %4. É necessário reconfigurar! "),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Histórico Bancário de %1 não configurado no Sistema!"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Cadastrar o Histórico de %1 no Cadastro de Bancos na Guia Extrato Bancário para o campo %2, para o histórico %3"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "%1 e Banco %2."),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Excluir o Extrato existente para a data %1 e Conta %2."),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Processo Cancelado!\r ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) %1 conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por favor verifique!"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Já existe um Extrato Importado para a data %1 nesta mesma Conta Corrente! É necessário excluí-lo\rpara conseguir importa-lo novamete! Por favor, verifique!"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Arquivo Importado com Sucesso!\r ATENÇÃO: este arquivo continha lançamentos do dia %1 e por isso a conciliação deste dia foi aberta, por favor, verifique o mesmo e o concilie novamente!"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "A Espécie de Movimento %1 não foi Cadastrada. Por favor, verique!"),
 };
 
 const char* const siLang_F_ExtratoBancarioImportar[] = {
@@ -364,6 +394,8 @@ const char* const siLang_F_ProgressoImportacao[] = {
     QT_TRANSLATE_NOOP("siLang_F_ProgressoImportacao", "Preparando os lançamentos"),
     QT_TRANSLATE_NOOP("siLang_F_ProgressoImportacao", "Verificando os lançamentos"),
     QT_TRANSLATE_NOOP("siLang_F_ProgressoImportacao", "Gravando o extrato"),
+    QT_TRANSLATE_NOOP("siLang_F_ProgressoImportacao", "%1...  %2 de %3"),
+    QT_TRANSLATE_NOOP("siLang_F_ProgressoImportacao", "%1..."),
 };
 
 const char* const siLang_F_ExtratoBancarioRelatorio[] = {
@@ -391,6 +423,7 @@ const char* const siLang_F_ExtratoBancarioRelatorio[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Valor Débito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Valor Crédito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Documento:"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Número de inconsistências encontradas: %1"),
 };
 
 const char* const siLang_F_ParametroFinanceiro[] = {
@@ -654,6 +687,7 @@ const char* const siLang_F_ParametroDuplicataFactoring[] = {
 };
 
 const Context contexts[] = {
+    {"siLang_Valores", siLang_Valores, int(std::size(siLang_Valores))},
     {"siLang_F_EntryGrid5", siLang_F_EntryGrid5, int(std::size(siLang_F_EntryGrid5))},
     {"siLang_F_DetailGrid5", siLang_F_DetailGrid5, int(std::size(siLang_F_DetailGrid5))},
     {"siLang_F_Global_Form5", siLang_F_Global_Form5, int(std::size(siLang_F_Global_Form5))},
