@@ -351,6 +351,10 @@
         <source>a</source>
         <translation>a</translation>
     </message>
+    <message>
+        <source>Det&amp;alhes</source>
+        <translation>Det&amp;alles</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>
@@ -1968,6 +1972,10 @@ Confirmar a operação?</source>
 %1 - %2.
 ¿Confirmar la operación?</translation>
     </message>
+    <message>
+        <source>Erro: %1</source>
+        <translation>Error: %1</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ParametroFinanceiroDetalheEmpenho</name>
@@ -2337,6 +2345,10 @@ Confirmar a operação?</source>
     <message>
         <source>Pag.: </source>
         <translation>Pág.: </translation>
+    </message>
+    <message>
+        <source>Total:%1</source>
+        <translation>Total:%1</translation>
     </message>
 </context>
 <context>

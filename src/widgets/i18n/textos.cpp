@@ -208,6 +208,7 @@ const char* const siLang_F_ProcessarContabilizacaoInconsistencia[] = {
     QT_TRANSLATE_NOOP("siLang_F_ProcessarContabilizacaoInconsistencia", "Período:"),
     QT_TRANSLATE_NOOP("siLang_F_ProcessarContabilizacaoInconsistencia", "Emissão: "),
     QT_TRANSLATE_NOOP("siLang_F_ProcessarContabilizacaoInconsistencia", "Pag.: "),
+    QT_TRANSLATE_NOOP("siLang_F_ProcessarContabilizacaoInconsistencia", "Total:%1"),
 };
 
 const char* const siLang_Modulo[] = {
@@ -277,6 +278,7 @@ const char* const siLang_F_ExtratoBancario[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Deseja desfazer a conciliação?"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Desfazer I&mportar"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "a"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Det&alhes"),
 };
 
 const char* const siLang_F_ExtratoBancarioDetalhe[] = {
@@ -670,6 +672,7 @@ const char* const siLang_F_ParametroFinanceiroDetalhe[] = {
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Atenção! É obrigatório informar os Dias Fixos Vencimento. Por favor verifique."),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "ATENÇÃO! O Código Instrução de Retirada no Banco não foi informado.\nPor favor verifique."),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "A instrução de retirada do banco aqui informada não é a mesma informada nos Parametros de Venda para Cancelamento de Nota \n%1 - %2.\nConfirmar a operação?"),
+    QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Erro: %1"),
 };
 
 const char* const siLang_F_ParametroFinanceiroDetalheEmpenho[] = {
