@@ -1682,22 +1682,6 @@ Valid format: DD/MM/YYYY</translation>
         <translation>Delete factoring exception</translation>
     </message>
     <message>
-        <source>Frete Compra</source>
-        <translation>Purchase freight</translation>
-    </message>
-    <message>
-        <source>Frete Venda</source>
-        <translation>Sales freight</translation>
-    </message>
-    <message>
-        <source>Comissão Compra</source>
-        <translation>Purchase commission</translation>
-    </message>
-    <message>
-        <source>Comissão Venda</source>
-        <translation>Sales commission</translation>
-    </message>
-    <message>
         <source> a Último Dia Mês</source>
         <translation> to the last day of the month</translation>
     </message>
@@ -2509,6 +2493,34 @@ Confirm the operation?</translation>
     <message>
         <source>Crédito</source>
         <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Frete Compra</source>
+        <translation>Purchase freight</translation>
+    </message>
+    <message>
+        <source>Frete Venda</source>
+        <translation>Sales freight</translation>
+    </message>
+    <message>
+        <source>Comissão Compra</source>
+        <translation>Purchase commission</translation>
+    </message>
+    <message>
+        <source>Comissão Venda</source>
+        <translation>Sales commission</translation>
+    </message>
+    <message>
+        <source>%1 a Último Dia Mês</source>
+        <translation>%1 to the last day of the month</translation>
+    </message>
+    <message>
+        <source>%1/Mês Atual</source>
+        <translation>%1/this month</translation>
+    </message>
+    <message>
+        <source>%1/Próximo Mês</source>
+        <translation>%1/next month</translation>
     </message>
 </context>
 </TS>

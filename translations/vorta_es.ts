@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>&amp;Altera</source>
-        <translation>&amp;Modificar</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Altera o registro corrente</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Exclui o registro corrente</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Desfazer I&amp;mportar</source>
-        <translation>Deshacer i&amp;mportación</translation>
+        <translation>Deshacer i&amp;mportar</translation>
     </message>
     <message>
         <source>a</source>
@@ -877,7 +877,7 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
@@ -1627,11 +1627,11 @@ Formato válido: DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Altera</source>
-        <translation>Modificar</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation>Eliminar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Modifica</source>
@@ -1680,22 +1680,6 @@ Formato válido: DD/MM/AAAA</translation>
     <message>
         <source>Excluir Exceção Factoring</source>
         <translation>Eliminar excepción de factoring</translation>
-    </message>
-    <message>
-        <source>Frete Compra</source>
-        <translation>Flete de compra</translation>
-    </message>
-    <message>
-        <source>Frete Venda</source>
-        <translation>Flete de venta</translation>
-    </message>
-    <message>
-        <source>Comissão Compra</source>
-        <translation>Comisión de compra</translation>
-    </message>
-    <message>
-        <source>Comissão Venda</source>
-        <translation>Comisión de venta</translation>
     </message>
     <message>
         <source> a Último Dia Mês</source>
@@ -2509,6 +2493,34 @@ Confirmar a operação?</source>
     <message>
         <source>Crédito</source>
         <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Frete Compra</source>
+        <translation>Flete de compra</translation>
+    </message>
+    <message>
+        <source>Frete Venda</source>
+        <translation>Flete de venta</translation>
+    </message>
+    <message>
+        <source>Comissão Compra</source>
+        <translation>Comisión de compra</translation>
+    </message>
+    <message>
+        <source>Comissão Venda</source>
+        <translation>Comisión de venta</translation>
+    </message>
+    <message>
+        <source>%1 a Último Dia Mês</source>
+        <translation>%1 al último día del mes</translation>
+    </message>
+    <message>
+        <source>%1/Mês Atual</source>
+        <translation>%1/mes actual</translation>
+    </message>
+    <message>
+        <source>%1/Próximo Mês</source>
+        <translation>%1/mes siguiente</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "dataset/query.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace vorta::widgets {
@@ -21,12 +22,31 @@ namespace {
 // system's own: on screen they follow the forms' language, like the grid titles. Any other value is
 // data and shows as it is.
 QString shownValue(const QString& text) {
-    static const QSet<QString> words = [] {
-        const QStringList l = catalogueSources(QStringLiteral("siLang_Valores"));
-        return QSet<QString>(l.begin(), l.end());
+    struct Words {
+        QSet<QString> exact;
+        QList<QRegularExpression> withData; // "%1/Próximo Mês"
+    };
+    static const Words words = [] {
+        Words w;
+        static const QRegularExpression arg(QStringLiteral("%[1-9]"));
+        for (const QString& s : catalogueSources(QStringLiteral("siLang_Valores"))) {
+            if (!s.contains(arg)) {
+                w.exact.insert(s);
+                continue;
+            }
+            QStringList parts;
+            for (const QString& p : s.split(arg))
+                parts << QRegularExpression::escape(p);
+            w.withData.append(QRegularExpression(QStringLiteral("^") + parts.join(QStringLiteral(".*")) +
+                                                 QStringLiteral("$")));
+        }
+        return w;
     }();
-    if (text.isEmpty() || !words.contains(text)) return text;
-    return translateText(text, currentLanguage(), {QStringLiteral("siLang_Valores")});
+    if (text.isEmpty() || currentLanguage() == 1) return text;
+    bool known = words.exact.contains(text);
+    for (qsizetype i = 0; !known && i < words.withData.size(); ++i)
+        known = words.withData[i].match(text).hasMatch();
+    return known ? translateText(text, currentLanguage(), {QStringLiteral("siLang_Valores")}) : text;
 }
 
 } // namespace

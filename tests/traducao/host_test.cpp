@@ -39,6 +39,10 @@ const Forma kFormas[] = {
     {"DemoBancos", "clica=B_DemoBancos;foto;clica=B_Localiza;foto"},
 };
 
+void PrintTo(const Forma& f, std::ostream* os) {
+    *os << f.nome;
+}
+
 class Traducao : public ::testing::TestWithParam<std::tuple<Forma, int>> {
 protected:
     QTemporaryDir tmp;

@@ -111,7 +111,7 @@ TEST_F(Mensagens, TheWalkTranslatesAFormAndFindsWhatIsLeft) {
     EXPECT_EQ(novo->text(), QStringLiteral("&Edit"));
 
     dispatcher.setActiveLanguage(2);
-    EXPECT_EQ(novo->text(), QStringLiteral("&Modificar"));
+    EXPECT_EQ(novo->text(), QStringLiteral("&Editar"));
     dispatcher.setActiveLanguage(1);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Lançamento de Extrato Bancário"));
     EXPECT_EQ(novo->text(), QStringLiteral("&Altera"));

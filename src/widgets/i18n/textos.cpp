@@ -17,6 +17,13 @@ const char* const siLang_Valores[] = {
     QT_TRANSLATE_NOOP("siLang_Valores", "Divergente"),
     QT_TRANSLATE_NOOP("siLang_Valores", "Débito"),
     QT_TRANSLATE_NOOP("siLang_Valores", "Crédito"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Frete Compra"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Frete Venda"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Comissão Compra"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "Comissão Venda"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "%1 a Último Dia Mês"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "%1/Mês Atual"),
+    QT_TRANSLATE_NOOP("siLang_Valores", "%1/Próximo Mês"),
 };
 
 const char* const siLang_F_EntryGrid5[] = {
@@ -601,10 +608,6 @@ const char* const siLang_F_ParametroFinanceiroDetalhe[] = {
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Adicionar Exceção Factoring"),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Alterar Exceção Factoring"),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Excluir Exceção Factoring"),
-    QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Frete Compra"),
-    QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Frete Venda"),
-    QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Comissão Compra"),
-    QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Comissão Venda"),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", " a Último Dia Mês"),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "Último Dia Mês"),
     QT_TRANSLATE_NOOP("siLang_F_ParametroFinanceiroDetalhe", "/Mês Atual"),
