@@ -868,6 +868,10 @@ before it can be imported again. Please check.</translation>
         <source>Número de inconsistências encontradas: %1</source>
         <translation>Inconsistencies found: %1</translation>
     </message>
+    <message>
+        <source>Usuário: %1</source>
+        <translation>User: %1</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_FiltroGlobal2</name>

@@ -868,6 +868,10 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
         <source>Número de inconsistências encontradas: %1</source>
         <translation>Número de inconsistencias encontradas: %1</translation>
     </message>
+    <message>
+        <source>Usuário: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_FiltroGlobal2</name>

@@ -512,6 +512,7 @@ const char* const siLang_F_ExtratoBancarioRelatorio[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Valor Débito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Valor Crédito"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Documento:"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Usuário: %1"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Número de inconsistências encontradas: %1"),
 };
 
