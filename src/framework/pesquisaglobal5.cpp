@@ -11,6 +11,7 @@
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 #include "widgets/guard.h"
+#include "widgets/translation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,8 @@ TPesquisaBase::TPesquisaBase(const QString& nome, const QStringList& operadores,
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(operadores_);
+    for (QComboBox* c : {ComboBox1, ComboBox2})
+        c->setProperty("vortaTraduz", true); // shown in the forms' language, read in Portuguese
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
@@ -183,6 +186,17 @@ void TPesquisaBase::mostraColunas(bool esconderRowid) {
     DBGrid1->setColumns(colunas(esconderRowid));
 }
 
+namespace {
+
+// The Portuguese text of the chosen item: the list shows it in the forms' language.
+QString textoEscolhido(const QComboBox* c) {
+    const QString pt =
+        widgets::sourceText(c, "item" + QByteArray::number(c->currentIndex()), c->currentText());
+    return pt.isEmpty() ? c->currentText() : pt;
+}
+
+} // namespace
+
 void TPesquisaBase::preparaBusca(int campoPadrao, int operadorPadrao, bool semRowid) {
     ComboBox1->clear();
     const QStringList nomes = Query.fieldNames();
@@ -209,8 +223,8 @@ int TPesquisaBase::buscaPalavra(const QString& extra) {
     const Caixa caixa = RadioMaiuscula->isChecked()   ? Caixa::Maiusculas
                         : RadioMinuscula->isChecked() ? Caixa::Minusculas
                                                       : Caixa::Identico;
-    const PalavraChave p = aplicaPalavra(Query.sql().lines(), ComboBox1->currentText(), caixa,
-                                         ComboBox2->currentText(), Word_Search->text(), kParam, extra);
+    const PalavraChave p = aplicaPalavra(Query.sql().lines(), textoEscolhido(ComboBox1), caixa,
+                                         textoEscolhido(ComboBox2), Word_Search->text(), kParam, extra);
     reabreCom(Query, p.sql, [&](dataset::Query& q) {
         dataset::Param& par = q.paramByName(kParam);
         par.setDataType(dataset::FieldType::String);

@@ -34,7 +34,7 @@ QString textoAjuda() {
                "  --script PASSOS     roteiro das imagens, passos separados por ';': parametros, "
                "parametros-modal,\n"
                "                      extrato, extrato-modal, idioma=N, relogio=SEGUNDOS, erro=TEXTO,\n"
-               "                      inconsistencias, e os que conduzem as janelas: clica=NOME,\n"
+               "                      inconsistencias, traducao, e os que conduzem as janelas: clica=NOME,\n"
                "                      digita=NOME=TEXTO, tecla=TECLA, escolhe=NOME=TEXTO, linha=GRADE=N,\n"
                "                      celula=GRADE=N=CAMPO=TEXTO, titulo=GRADE=CAMPO, responde=N,\n"
                "                      arquivo=CAMINHO, foto, confere=NOME=TEXTO (docs/module.md)\n")

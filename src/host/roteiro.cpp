@@ -8,6 +8,7 @@
 #include "widgets/guard.h"
 #include "widgets/scriptdriver.h"
 #include "widgets/toolkit.h"
+#include "widgets/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,9 +22,9 @@ namespace vorta::host {
 namespace {
 
 const QStringList& passosSimples() {
-    static const QStringList l{QStringLiteral("parametros"), QStringLiteral("parametros-modal"),
-                               QStringLiteral("extrato"), QStringLiteral("extrato-modal"),
-                               QStringLiteral("inconsistencias")};
+    static const QStringList l{QStringLiteral("parametros"),      QStringLiteral("parametros-modal"),
+                               QStringLiteral("extrato"),         QStringLiteral("extrato-modal"),
+                               QStringLiteral("inconsistencias"), QStringLiteral("traducao")};
     return l;
 }
 
@@ -75,6 +76,8 @@ bool Roteiro::executa(const QString& passo) {
         janela_.abreExtrato(false);
     else if (passo == QLatin1String("extrato-modal"))
         janela_.abreExtrato(true);
+    else if (passo == QLatin1String("traducao"))
+        confereTraducao_ = true;
     else if (nome == QLatin1String("idioma"))
         janela_.mudaIdioma(valor.toInt());
     else if (nome == QLatin1String("relogio"))
@@ -126,7 +129,21 @@ void Roteiro::fotografa(QWidget* w) {
         w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     const QString arquivo = QDir(pasta_).filePath(
         QStringLiteral("%1-%2.png").arg(arquivos_.size() + 1, 2, 10, QLatin1Char('0')).arg(nome));
+    // Texts a handler changed just now are translated once this round of events is over; the
+    // picture shows the window as the user sees it then.
+    widgets::retranslateWindowOf(w);
     QImage imagem = w->grab().toImage();
+    if (confereTraducao_ && w != &janela_) {
+        // Every picture of the module from here on shows no Portuguese text left but data (the host's
+        // own window is not the module's).
+        const int idioma = widgets::currentLanguage();
+        for (const QString& t : widgets::untranslatedTexts(w, idioma)) {
+            std::fprintf(stderr, "vorta-host: %s sem tradução (idioma %d): %s\n",
+                         nome.toLocal8Bit().constData(), idioma,
+                         QString(t).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+            ++falhas_;
+        }
+    }
     if (!w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
         // Without a window manager there is no title bar: draw one, so that the caption shows.
         const int altura = 26;

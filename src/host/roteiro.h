@@ -49,6 +49,7 @@ private:
     widgets::ScriptDriver* driver_;
     QStringList arquivos_;
     int falhas_ = 0;
+    bool confereTraducao_ = false;
 };
 
 } // namespace vorta::host

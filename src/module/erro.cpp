@@ -65,6 +65,7 @@ TF_Erro::TF_Erro(QWidget* parent) : widgets::Form(parent) {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(56, 16, 407, 140);
     Memo1->setReadOnly(true);
+    Memo1->setProperty("vortaTraduz", true); // the server's wording follows the language
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QPalette mp = Memo1->palette();

@@ -4,6 +4,7 @@
 #include "dataset/field.h"
 #include "dataset/format.h"
 #include "dataset/query.h"
+#include "widgets/translation.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -48,7 +49,8 @@ Elemento* Relatorio::elemento(const QString& nome) {
 
 QString textoSistema(Sistema s, const QString& prefixo, int numero, int total) {
     if (s == Sistema::Pagina) return prefixo + QString::number(numero);
-    if (s == Sistema::PaginaDeTotal) return prefixo + QStringLiteral("%1 de %2").arg(numero).arg(total);
+    if (s == Sistema::PaginaDeTotal)
+        return prefixo + widgets::translateText(QStringLiteral("%1 de %2")).arg(numero).arg(total);
     return prefixo;
 }
 
@@ -173,13 +175,14 @@ BandaPronta Paginador::prepara(const Banda* b) {
             // Another query's current record: read once.
             x.fixo = e.consulta->hasCurrentRecord() ? textoCampo(x, 0) : QString();
         } else if (e.tipo == Elemento::Rotulo) {
-            x.fixo = e.valor ? e.valor() : e.texto;
+            // Captions follow the forms' language; data never does.
+            x.fixo = widgets::translateText(e.valor ? e.valor() : e.texto);
         } else if (e.tipo == Elemento::ValorSistema) {
             const QString fmt = !e.formatoData.isEmpty()     ? e.formatoData
                                 : e.sistema == Sistema::Data ? QStringLiteral("dd/MM/yyyy")
                                 : e.sistema == Sistema::Hora ? QStringLiteral("HH:mm:ss")
                                                              : QStringLiteral("dd/MM/yyyy HH:mm:ss");
-            x.fixo = e.texto + emissao_.toString(fmt);
+            x.fixo = widgets::translateText(e.texto) + emissao_.toString(fmt);
         } else if (e.tipo == Elemento::Imagem && !e.imagem.isNull()) {
             d_.imagens.append(e.imagem);
             x.imagem = int(d_.imagens.size()) - 1;
@@ -332,7 +335,7 @@ void Paginador::emite(const BandaPronta& b, int registro, double y) {
             if (e.sistema == Sistema::Pagina || e.sistema == Sistema::PaginaDeTotal) {
                 Traco tr;
                 tr.tipo = Traco::Texto;
-                tr.texto = e.texto;
+                tr.texto = widgets::translateText(e.texto);
                 tr.sistema = e.sistema;
                 tr.fonte = p.fonte;
                 tr.cor = e.cor;

@@ -235,6 +235,8 @@ TF_Preview::TF_Preview(QWidget* parent) : widgets::Form(parent) {
     AdrockComboBox1 = new QComboBox(Panel_ToolBar);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    AdrockComboBox1->setProperty("vortaTraduz",
+                                 true); // chosen by position: the texts may follow the language
     AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
                                QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
                                QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),

@@ -3,6 +3,7 @@
 
 #include "form.h"
 #include "toolkit.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -120,10 +121,11 @@ DialogService* setDialogService(DialogService* service) {
 
 int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, const QString& caption) {
     MessageRequest r;
-    r.text = text;
+    // Keyed texts come translated already; any other Portuguese text of the catalogue is translated here.
+    r.text = translateText(text);
     r.type = type;
     r.buttons = buttons ? buttons : MsgButtons(mbOK);
-    r.caption = caption;
+    r.caption = translateText(caption);
     return dialogs().message(r);
 }
 
@@ -132,7 +134,8 @@ void ShowMessage(const QString& text) {
 }
 
 QString OpenFileDialog(const QString& caption, const QString& filter, const QString& directory) {
-    return dialogs().openFile({caption, directory, filter, QString(), QString()});
+    return dialogs().openFile(
+        {translateText(caption), directory, translateText(filter), QString(), QString()});
 }
 
 void setScriptWatching(bool on) {

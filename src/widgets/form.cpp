@@ -5,6 +5,7 @@
 
 #include "guard.h"
 #include "toolkit.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,8 @@ namespace vorta::widgets {
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     requireToolkit();
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Every form has its translation table, "siLang_" and the form's name.
+    new LangTable(this, QString());
 }
 
 Form::~Form() {

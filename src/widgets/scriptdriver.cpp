@@ -1,6 +1,8 @@
 // The script driver: steps on the active window and the watch over the windows that appear.
 #include "scriptdriver.h"
 
+#include "translation.h"
+
 #include "controls.h"
 #include "dbgrid.h"
 #include "dialogs.h"
@@ -76,6 +78,14 @@ QString plain(QString s) {
 
 bool sameCaption(const QString& shown, const QString& wanted) {
     return shown == wanted || plain(shown) == plain(wanted);
+}
+
+// An option shown in the forms' language is also picked by its Portuguese text, so that a script
+// runs in every language.
+bool sameOption(const QString& shown, const QString& wanted, const QObject* o, const QByteArray& slot) {
+    if (sameCaption(shown, wanted)) return true;
+    const QString pt = sourceText(o, slot, shown);
+    return !pt.isEmpty() && sameCaption(pt, wanted);
 }
 
 bool parseKey(const QString& text, int& key, Qt::KeyboardModifiers& mods) {
@@ -461,7 +471,7 @@ bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& t
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         for (int i = 0; i < c->count(); ++i) {
             options << c->itemText(i);
-            if (sameCaption(c->itemText(i), text)) {
+            if (sameOption(c->itemText(i), text, c, "item" + QByteArray::number(i))) {
                 c->setCurrentIndex(i);
                 emit c->activated(i);
                 emit c->textActivated(c->itemText(i));
@@ -471,7 +481,7 @@ bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& t
     } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < t->count(); ++i) {
             options << plain(t->tabText(i));
-            if (sameCaption(t->tabText(i), text) && t->isTabEnabled(i)) {
+            if (sameOption(t->tabText(i), text, t, "tab" + QByteArray::number(i)) && t->isTabEnabled(i)) {
                 t->setCurrentIndex(i);
                 return true;
             }
@@ -505,7 +515,7 @@ bool ScriptDriver::choose(QWidget* window, const QString& name, const QString& t
         }
         for (QRadioButton* r : radios) {
             options << plain(r->text());
-            if (sameCaption(r->text(), text) && r->isEnabled()) {
+            if (sameOption(r->text(), text, r, "text") && r->isEnabled()) {
                 r->click();
                 return true;
             }

@@ -1,5 +1,6 @@
 // The toolkit's start and end, the short date format and the table of its own texts.
 #include "toolkit.h"
+#include "translation.h"
 
 namespace vorta::widgets {
 
@@ -73,9 +74,11 @@ void setShortDateFormat(const QString& qtFormat) {
 
 QString toolkitText(const QString& id) {
     const State& s = state();
+    const QString standard = defaultToolkitTexts().value(id, id);
+    // A text of the localizer's file wins; the standard one follows the forms' language.
     auto it = s.texts.find(id);
-    if (it != s.texts.end()) return *it;
-    return defaultToolkitTexts().value(id, id);
+    if (it != s.texts.end() && *it != standard) return *it;
+    return translateText(standard);
 }
 
 void setToolkitTexts(const QHash<QString, QString>& texts) {

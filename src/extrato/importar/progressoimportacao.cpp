@@ -3,6 +3,7 @@
 
 #include "dataset/database.h"
 #include "server/connection.h"
+#include "widgets/translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ TF_ProgressoImportacao::TF_ProgressoImportacao(QWidget* parent)
         B_Cancela->setEnabled(false);
         Lbl_Etapa->setText(QStringLiteral("Cancelando..."));
     });
+    new widgets::LangTable(this, QStringLiteral("siLang_F_ProgressoImportacao"));
 }
 
 QString TF_ProgressoImportacao::textoEtapa(EtapaImportacao etapa) {
@@ -94,7 +96,7 @@ void TF_ProgressoImportacao::mostra(EtapaImportacao etapa, qint64 feito, qint64 
     } else {
         PB_Progresso->setRange(0, 0);
     }
-    Lbl_Etapa->setText(texto);
+    Lbl_Etapa->setText(widgets::translateText(texto));
 }
 
 void TF_ProgressoImportacao::keyPressEvent(QKeyEvent* event) {

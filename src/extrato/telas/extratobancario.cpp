@@ -25,6 +25,7 @@
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 #include "widgets/guard.h"
+#include "widgets/translation.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -38,6 +39,12 @@ namespace vorta::extrato {
 QPointer<TF_ExtratoBancario> F_ExtratoBancario;
 
 namespace {
+
+// The Portuguese caption of a button, which shows it in the forms' language.
+QString legenda(const QAbstractButton* b) {
+    const QString pt = widgets::sourceText(b, "text", b->text());
+    return pt.isEmpty() ? b->text() : pt;
+}
 
 const QString kTraco = QStringLiteral("-");
 const QString kFormatoValor = QStringLiteral("###,###,##0.00");
@@ -131,6 +138,8 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         l->setMinimumWidth(260);
     for (QLabel* l : {L_Banco, L_Agencia})
         l->setMinimumWidth(60);
+    for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
+        l->setProperty("vortaDados", true); // the account's names: data, in no language
 
     auto linha = [](QWidget* pai, std::initializer_list<QWidget*> ws) {
         auto* w = new QWidget(pai);
@@ -499,7 +508,7 @@ void TF_ExtratoBancario::B_NovoClick() {
 
 void TF_ExtratoBancario::B_AlteraClick() {
     TF_EntryGrid5::B_AlteraClick();
-    if (B_Altera->text() == kCaptionAltera)
+    if (legenda(B_Altera) == kCaptionAltera)
         F_ExtratoBancarioDetalhe->AlteraRegistro(MainTable);
     else
         F_ExtratoBancarioDetalhe->ConsultaRegistro(MainTable);
@@ -516,7 +525,7 @@ void TF_ExtratoBancario::DBGrid1DblClick() {
 }
 
 void TF_ExtratoBancario::B_ImportarClick() {
-    if (B_Importar->text() == kCaptionImportar) {
+    if (legenda(B_Importar) == kCaptionImportar) {
         if (Sequencial_Conta_Corrente.isNull()) return;
         ContaDoExtrato conta = leContaDoExtrato(Sequencial_Conta_Corrente.toDouble());
         // The import routine is chosen by the bank code as the screen shows it.
