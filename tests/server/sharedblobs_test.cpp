@@ -444,7 +444,10 @@ protected:
     std::unique_ptr<Connection> c;
 };
 
-TEST_F(StoredFileValue, ExpressionsSeeTheBytes) {
+// The dialect's text functions over a BLOB are the file's own: on a server they take no bytea.
+class SharedFileValue : public StoredFileValue {};
+
+TEST_F(SharedFileValue, ExpressionsSeeTheBytes) {
     struct Case {
         const char* expr; // X stands for the value
     };
@@ -495,7 +498,7 @@ TEST_F(StoredFileValue, TheFileComparesEqualToItsBytes) {
               1);
 }
 
-TEST_F(StoredFileValue, AnUpdateFromTheColumnWorksOnTheBytes) {
+TEST_F(SharedFileValue, AnUpdateFromTheColumnWorksOnTheBytes) {
     const QByteArray expected =
         one(*c, "select :f || hextoraw('0A') from dual", {{"f", Value::blob(file)}}).toBlob();
     ASSERT_GT(expected.size(), file.size());
