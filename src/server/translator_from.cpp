@@ -147,8 +147,9 @@ size_t Translator::sharedReadAt(const Seq& s, size_t i) const {
     return readsSharedColumn(QString(), s[i].text) ? 1 : 0;
 }
 
-// Items of a select list whose '*' is spelled out as alias.column AS "COLUMN", in the order SQLite
-// gives the columns of a '*', where the star covers a column kept once or an INSERT writes one.
+// Items of a select list whose '*' is spelled out as alias.column AS "COLUMN", item by item of the
+// FROM clause, where the star covers a column kept once (its reads must give the bytes) or an INSERT
+// writes one (each value must reach the column through the store function).
 std::vector<Seq> Translator::spellOutStars(std::vector<Seq> list, const Scope& items,
                                            const Targets* targets) const {
     if (!ctx_.sharedColumn) return list;
