@@ -249,14 +249,15 @@ Result Engine::step(Cached* c, const Params& params) {
         Engine* e;
         ~EndOfStatement() { e->endStatementBlobs(); }
     } end{this};
-    QHash<QByteArray, QByteArray> sharedSeen; // one copy of a shared value however many rows hold it
+    beginStatementBlobs();
+    QList<QByteArray> largeSeen; // one copy of a large value however many rows hold it
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QList<Value> row;
         row.reserve(ncol);
         for (int k = 0; k < ncol; ++k) {
             Value v = columnValue(st, k, types[k], known[k]);
-            if (v.kind() == ValueKind::Blob) v = resolveShared(v, sharedSeen);
+            if (v.kind() == ValueKind::Blob) v = shareRepeated(v, largeSeen);
             if (!known[k] && !v.isNull()) {
                 // Type the column from its first value.
                 types[k] = v.kind() == ValueKind::Date   ? ColumnType::Date

@@ -131,18 +131,25 @@ public:
     // Large values of the shared columns, kept once in VORTA_SYS_BLOBS (sharedblobs.cpp).
     struct SharedBlobs {
         QSet<QString> columns;                 // "TABLE.COLUMN" (SQLite names) whose triggers exist
-        QHash<QByteArray, QByteArray> pending; // digest -> bytes stored by the running statement
+        QHash<QByteArray, QByteArray> pending; // digest -> bytes stored by the running statements
+        int depth = 0;                         // statements running (a routine's inside another's)
         QByteArray lastBytes, lastDigest;      // the last value hashed
+        QHash<QByteArray, QByteArray> recent;  // digest -> bytes read lately
+        qsizetype recentSize = 0;
         StmtPtr lookup;
     };
     SharedBlobs shared;
     void registerSharedBlobFunctions();
     void installSharedBlobs();
+    void repairSharedBlobs(const QList<QPair<QString, QString>>& columns);
     void releaseSharedBlobs(const QString& table);
     bool isSharedColumn(const QString& table, const QString& column) const;
+    void beginStatementBlobs();
     void endStatementBlobs();
-    // The bytes a stored reference names (seen: what this result already read).
-    Value resolveShared(const Value& v, QHash<QByteArray, QByteArray>& seen);
+    // The bytes kept under a digest; a null array when there are none.
+    QByteArray sharedBytes(const QByteArray& digest);
+    // The same large value as an earlier row of the result (seen), as one copy.
+    static Value shareRepeated(const Value& v, QList<QByteArray>& seen);
 
     Translator translator;
     QHash<QString, TypeHint> columnTypes;

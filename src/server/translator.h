@@ -110,6 +110,12 @@ private:
     FromItem rewriteFromItem(Seq& item);
     int resolveAlias(const std::vector<FromItem>& items, const QString& alias, const QString& column) const;
     TypeHint scopedType(const Seq& ref) const;
+    // Large values kept once (TranslatorContext::sharedColumn): a column reference starting at s[i]
+    // that names such a column, its length in nodes (0 for anything else); its reads go through
+    // vorta_blob_read. A '*' that covers such a column, or feeds one in an INSERT, is spelled out.
+    size_t sharedReadAt(const Seq& s, size_t i) const;
+    bool readsSharedColumn(const QString& alias, const QString& column) const;
+    std::vector<Seq> spellOutStars(std::vector<Seq> list, const Scope& items, const Targets* targets) const;
     // The node naming a schema table: the SQLite name, written as the target names it.
     Node tableNode(const QString& schema, const QString& name) const;
     // How a bound value is written: ?1 on SQLite, $1 on PostgreSQL.

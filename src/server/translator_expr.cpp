@@ -176,6 +176,13 @@ void Translator::rewriteExpr(Seq& s) {
     for (size_t i = 0; i < n; ++i) {
         Node& nd = s[i];
         auto next = [&](size_t k) -> const Node* { return i + k < n ? &s[i + k] : nullptr; };
+        if (const size_t len = sharedReadAt(s, i)) {
+            out.push_back(
+                typed(raw("vorta_blob_read(" + render(Seq(s.begin() + i, s.begin() + i + len)) + ")"),
+                      TypeHint::Blob));
+            i += len - 1;
+            continue;
+        }
         switch (nd.type) {
         case Tok::Group: {
             if (isOuterMarker(nd))

@@ -2,6 +2,8 @@
 // and types, and the WHERE conjuncts from which (+) outer joins become LEFT JOINs and ROWNUM a LIMIT.
 #include "translator_util.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -101,6 +103,108 @@ TypeHint Translator::scopedType(const Seq& ref) const {
         if (hits > 1) return TypeHint::Unknown;
     }
     return TypeHint::Unknown;
+}
+
+bool Translator::readsSharedColumn(const QString& alias, const QString& column) const {
+    if (!ctx_.sharedColumn) return false;
+    auto shared = [&](const FromItem& f) {
+        return !f.table.isEmpty() && hasColumn(f.columns, column) && ctx_.sharedColumn(f.table, column);
+    };
+    for (auto sc = scopes_.rbegin(); sc != scopes_.rend(); ++sc) {
+        const std::vector<FromItem>& items = **sc;
+        if (!alias.isEmpty()) {
+            const int k = resolveAlias(items, alias, column);
+            if (k >= 0) return shared(items[k]);
+            continue;
+        }
+        const FromItem* found = nullptr;
+        int hits = 0;
+        for (const FromItem& it : items)
+            if (hasColumn(it.columns, column)) {
+                found = &it;
+                ++hits;
+            }
+        if (hits) return hits == 1 && shared(*found);
+    }
+    return false;
+}
+
+size_t Translator::sharedReadAt(const Seq& s, size_t i) const {
+    if (!ctx_.sharedColumn || scopes_.empty()) return 0;
+    auto name = [&](size_t k) {
+        return k < s.size() && ((s[k].type == Tok::Ident && !isKeyword(s[k])) || s[k].type == Tok::QIdent);
+    };
+    auto continues = [&](size_t k) {
+        return k < s.size() && (s[k].type == Tok::Dot || s[k].type == Tok::Group);
+    };
+    if (!name(i) || (i > 0 && s[i - 1].type == Tok::Dot)) return 0;
+    if (i + 1 < s.size() && s[i + 1].type == Tok::Dot) {
+        if (!name(i + 2) || continues(i + 3) || (s[i].type == Tok::Ident && isSchemaName(s[i].upper())))
+            return 0;
+        return readsSharedColumn(aliasText(s[i]), s[i + 2].text) ? 3 : 0;
+    }
+    if (continues(i + 1)) return 0;
+    return readsSharedColumn(QString(), s[i].text) ? 1 : 0;
+}
+
+// Items of a select list whose '*' is spelled out as alias.column AS "COLUMN", item by item of the
+// FROM clause, where the star covers a column kept once (its reads must give the bytes) or an INSERT
+// writes one (each value must reach the column through the store function).
+std::vector<Seq> Translator::spellOutStars(std::vector<Seq> list, const Scope& items,
+                                           const Targets* targets) const {
+    if (!ctx_.sharedColumn) return list;
+    bool feedsShared = false;
+    if (targets)
+        for (const auto& [table, column] : *targets)
+            feedsShared = feedsShared || ctx_.sharedColumn(table, column);
+    auto nameNode = [](const QString& text) {
+        static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$#]*$"));
+        if (plain.match(text).hasMatch() && !keywords().contains(text)) return ident(text);
+        Node q;
+        q.type = Tok::QIdent;
+        q.text = text;
+        return q;
+    };
+    std::vector<Seq> out;
+    for (Seq& it : list) {
+        const size_t m = it.size();
+        if (m == 0 || !it.back().isOp("*") || !(m == 1 || it[m - 2].type == Tok::Dot)) {
+            out.push_back(std::move(it));
+            continue;
+        }
+        QString a = m >= 3 ? aliasText(it[m - 3]) : QString();
+        if (m >= 4 && isSchemaName(it[0].upper())) a = it[2].upper();
+        std::vector<const FromItem*> covered;
+        bool known = true, shared = false;
+        for (const FromItem& f : items)
+            if (a.isEmpty() || f.alias == a) {
+                covered.push_back(&f);
+                known = known && !f.columns.isEmpty() && (!f.alias.isEmpty() || items.size() == 1);
+                for (const auto& c : f.columns)
+                    shared = shared || (!f.table.isEmpty() && ctx_.sharedColumn(f.table, c.first));
+            }
+        if (covered.empty() || !known || !(shared || feedsShared)) {
+            out.push_back(std::move(it));
+            continue;
+        }
+        for (const FromItem* f : covered)
+            for (const auto& c : f->columns) {
+                Seq col;
+                if (!f->alias.isEmpty()) {
+                    col.push_back(nameNode(f->alias));
+                    col.push_back(raw("."));
+                    col.back().type = Tok::Dot;
+                }
+                col.push_back(nameNode(c.first));
+                col.push_back(ident("AS"));
+                Node as;
+                as.type = Tok::QIdent;
+                as.text = c.first;
+                col.push_back(as);
+                out.push_back(std::move(col));
+            }
+    }
+    return out;
 }
 
 namespace {
@@ -289,6 +393,7 @@ Seq Translator::rewriteSelectList(Seq& sel, const Scope& items, QList<TypeHint>*
     }
     std::vector<Seq> list = splitCommas(Seq(sel.begin() + start, sel.end()));
     if (list.empty()) throw Error(936, QStringLiteral("missing expression"));
+    list = spellOutStars(std::move(list), items, targets);
     QList<TypeHint> hs;
     QStringList ns;
     // Items of an INSERT ... SELECT are held to their columns; after a '*' the positions are unknown.

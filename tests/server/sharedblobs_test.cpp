@@ -3,6 +3,7 @@
 // failed statement leaves nothing of them behind.
 #include "helpers.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
@@ -276,4 +277,241 @@ TEST_F(SharedFile, AnOlderFileIsUpgradedOnOpening) {
     EXPECT_EQ(fileOfHeader(*c, 2002), file);
 }
 
+// What a reference looks like: a client may write the same 48 bytes as a value of its own.
+QByteArray lookalikeOf(const QByteArray& file) {
+    return QByteArray("\0VORTA-BLOB-REF\0", 16) + QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+}
+
+// A header written by hand with the reference of a file not stored yet, then the file imported: the
+// hand-made value stays itself and every count follows the rows, so undoing days frees nothing early.
+TEST_F(SharedFile, AValueShapedLikeAReferenceIsItsOwnValue) {
+    auto c = openAs(kFinanceAccount);
+    const QByteArray file = fileOf(3622, 21);
+    const QByteArray lookalike = lookalikeOf(file);
+    c->execute(
+        QStringLiteral("insert into vorta_fin.extrato_bancario (id_extrato_bancario, "
+                       "sequencial_conta_corrente, data_movimento, situacao, origem, arquivo_importado) "
+                       "values (900, 1, to_date('01/03/2026','DD/MM/YYYY'), 'A', 'A', hextoraw('%1'))")
+            .arg(QString::fromLatin1(lookalike.toHex())));
+    EXPECT_EQ(fileOfHeader(*c, 900), lookalike);
+    import(*c, 1000, 3, file);
+    EXPECT_EQ(fileOfHeader(*c, 900), lookalike);
+    EXPECT_EQ(keptFiles(*c), 2); // the file and the hand-made value
+    c->execute("delete from vorta_fin.extrato_bancario where id_extrato_bancario = 900");
+    c->execute("BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(1000); END;");
+    c->execute("BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(1001); END;");
+    EXPECT_EQ(fileOfHeader(*c, 1002), file);
+    EXPECT_EQ(keptFiles(*c), 1);
+    c->execute("delete from vorta_fin.extrato_bancario where id_extrato_bancario = 1002");
+    EXPECT_EQ(keptFiles(*c), 0);
+}
+
+// A whole header copied with a star from a table that holds a look-alike: the copy holds the value.
+TEST_F(SharedFile, ACopyByStarKeepsTheValuesItCopies) {
+    auto c = openAs(kAdminAccount);
+    const QByteArray file = fileOf(5000, 22);
+    const QByteArray lookalike = lookalikeOf(file);
+    c->execute(
+        "create table vorta_fin.extrato_copia (id_extrato_bancario number, sequencial_conta_corrente number, "
+        "data_movimento date, situacao char(1), origem char(1), data_criacao date, usuario_criacao "
+        "varchar2(30), data_conciliacao date, usuario_conciliacao varchar2(30), arquivo_importado blob)");
+    c->execute("insert into vorta_fin.extrato_copia (id_extrato_bancario, sequencial_conta_corrente, "
+               "data_movimento, situacao, origem, arquivo_importado) values (900, 1, "
+               "to_date('01/03/2026','DD/MM/YYYY'), 'A', 'A', :f)",
+               {{"f", Value::blob(lookalike)}});
+    import(*c, 1000, 2, file);
+    c->execute("insert into vorta_fin.extrato_bancario select * from vorta_fin.extrato_copia");
+    EXPECT_EQ(fileOfHeader(*c, 900), lookalike);
+    // And back: the copy of a header gets the file, not its reference.
+    c->execute("insert into vorta_fin.extrato_copia select * from vorta_fin.extrato_bancario "
+               "where id_extrato_bancario = 1000");
+    EXPECT_EQ(
+        one(*c, "select arquivo_importado from vorta_fin.extrato_copia where id_extrato_bancario = 1000")
+            .toBlob(),
+        file);
+    c->execute("delete from vorta_fin.extrato_bancario where id_extrato_bancario in (900, 1000)");
+    EXPECT_EQ(fileOfHeader(*c, 1001), file);
+    EXPECT_EQ(keptFiles(*c), 1);
+}
+
+// A reference written past the server (straight into the file) with no bytes behind it is refused
+// rather than counted on its way out only.
+TEST_F(SharedFile, AReferenceWithoutBytesCannotBeWrittenUnderneath) {
+    auto c = openAs(kAdminAccount);
+    import(*c, 1000, 1, QByteArray("x"));
+    const QByteArray forged = lookalikeOf(fileOf(2000, 23));
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(c->handle(),
+                                 "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
+                                 "WHERE ID_EXTRATO_BANCARIO = 1000",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(st, 1, forged.constData(), forged.size(), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_CONSTRAINT_TRIGGER);
+    EXPECT_STREQ(sqlite3_errmsg(c->handle()), "ORA-22275: invalid LOB locator specified");
+    sqlite3_finalize(st);
+    EXPECT_EQ(fileOfHeader(*c, 1000), QByteArray("x"));
+}
+
+// A file as the previous layout left it: a hand-made reference counted nowhere, and one with no
+// bytes behind it. Opening it takes the counts again from the rows; what each row read stays.
+TEST_F(SharedFile, AFileWithTheOlderCountsIsRepairedOnOpening) {
+    const QByteArray file = fileOf(3622, 24);
+    const QByteArray loose = lookalikeOf(fileOf(3622, 25));
+    {
+        auto c = openAs(kAdminAccount);
+        char* err = nullptr;
+        // The triggers as they were: a reference without bytes was let through uncounted.
+        const QString add =
+            "INSERT INTO VORTA_SYS_BLOBS (BLOB_HASH, BLOB_BYTES, BLOB_REFS) SELECT H, B, 0 FROM (SELECT H, "
+            "vorta_blob_pending(H) B FROM (SELECT vorta_blob_hash(NEW.ARQUIVO_IMPORTADO) H) WHERE NOT EXISTS "
+            "(SELECT 1 FROM VORTA_SYS_BLOBS WHERE BLOB_HASH = H)) WHERE B IS NOT NULL; UPDATE "
+            "VORTA_SYS_BLOBS "
+            "SET BLOB_REFS = BLOB_REFS + 1 WHERE BLOB_HASH = vorta_blob_hash(NEW.ARQUIVO_IMPORTADO);";
+        const QString release =
+            "UPDATE VORTA_SYS_BLOBS SET BLOB_REFS = BLOB_REFS - 1 WHERE BLOB_HASH = "
+            "vorta_blob_hash(OLD.ARQUIVO_IMPORTADO); DELETE FROM VORTA_SYS_BLOBS WHERE BLOB_HASH = "
+            "vorta_blob_hash(OLD.ARQUIVO_IMPORTADO) AND BLOB_REFS <= 0;";
+        const QString t = "VORTA_SYS_BLOB_VORTA_FIN__EXTRATO_BANCARIO_ARQUIVO_IMPORTADO_";
+        const QString older =
+            QStringLiteral(
+                "DROP TRIGGER %1I; DROP TRIGGER %1U; DROP TRIGGER %1D;"
+                "CREATE TRIGGER %1I AFTER INSERT ON VORTA_FIN__EXTRATO_BANCARIO WHEN "
+                "vorta_blob_hash(NEW.ARQUIVO_IMPORTADO) IS NOT NULL BEGIN %2 END;"
+                "CREATE TRIGGER %1U AFTER UPDATE OF ARQUIVO_IMPORTADO ON VORTA_FIN__EXTRATO_BANCARIO "
+                "BEGIN %2 %3 END;"
+                "CREATE TRIGGER %1D AFTER DELETE ON VORTA_FIN__EXTRATO_BANCARIO WHEN "
+                "vorta_blob_hash(OLD.ARQUIVO_IMPORTADO) IS NOT NULL BEGIN %3 END;")
+                .arg(t, add, release);
+        ASSERT_EQ(sqlite3_exec(c->handle(), older.toUtf8().constData(), nullptr, nullptr, &err), SQLITE_OK)
+            << err;
+        import(*c, 900, 1, QByteArray("x"));
+        import(*c, 2900, 1, QByteArray("y"), 2);
+        for (const auto& [id, value] : {std::pair{900, lookalikeOf(file)}, std::pair{2900, loose}}) {
+            sqlite3_stmt* st = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(c->handle(),
+                                         "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
+                                         "WHERE ID_EXTRATO_BANCARIO = ?2",
+                                         -1, &st, nullptr),
+                      SQLITE_OK);
+            sqlite3_bind_blob(st, 1, value.constData(), value.size(), SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, id);
+            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_finalize(st);
+        }
+        import(*c, 1000, 3, file);
+        // Four rows name the file, three are counted.
+        EXPECT_EQ(one(*c, "select BLOB_REFS from VORTA_SYS_BLOBS").toInt(), 3);
+    }
+    auto c = openAs(kFinanceAccount);
+    EXPECT_EQ(one(*c, "select BLOB_REFS from VORTA_SYS_BLOBS where BLOB_HASH = :h",
+                  {{"h", Value::blob(QCryptographicHash::hash(file, QCryptographicHash::Sha256))}})
+                  .toInt(),
+              4);
+    EXPECT_EQ(fileOfHeader(*c, 900), file); // as it read before
+    EXPECT_EQ(fileOfHeader(*c, 2900), loose);
+    c->execute("delete from vorta_fin.extrato_bancario where id_extrato_bancario = 900");
+    c->execute("BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(1000); END;");
+    c->execute("BEGIN vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(1001); END;");
+    EXPECT_EQ(fileOfHeader(*c, 1002), file);
+    c->execute("delete from vorta_fin.extrato_bancario where id_extrato_bancario in (1002, 2900)");
+    EXPECT_EQ(keptFiles(*c), 0);
+    EXPECT_TRUE(c->checkIntegrity().isEmpty());
+}
+
 } // namespace
+
+// The stored file as statements see it, on either backend: every expression, comparison and update
+// of the column works on the file's bytes, exactly as on the same bytes given as a value.
+class StoredFileValue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenOptions o;
+        o.osUser = kFinanceAccount;
+        c = Connection::open(copyOfDemo(dir.filePath("v.db")), o);
+        c->startTransaction();
+        for (int d = 0; d < 3; ++d) {
+            c->execute(kGravaExtrato, {{"ID_EXTRATO_BANCARIO", 1000 + d},
+                                       {"SEQUENCIAL_CONTA_CORRENTE", 1},
+                                       {"DATA_MOVIMENTO", QDate(2026, 3, 1).addDays(d)}});
+            c->execute(kArquivoImportado,
+                       {{"ARQUIVO_IMPORTADO", Value::blob(file)}, {"ID_EXTRATO_BANCARIO", 1000 + d}});
+        }
+        c->commit();
+    }
+    QTemporaryDir dir;
+    const QByteArray file = fileOf(3622, 31);
+    std::unique_ptr<Connection> c;
+};
+
+// The dialect's text functions over a BLOB are the file's own: on a server they take no bytea.
+class SharedFileValue : public StoredFileValue {};
+
+TEST_F(SharedFileValue, ExpressionsSeeTheBytes) {
+    struct Case {
+        const char* expr; // X stands for the value
+    };
+    const Case cases[] = {{"length(X)"},    {"substr(X, 1, 16)"},    {"X || hextoraw('0A')"},
+                          {"nvl(X, null)"}, {"decode(X, :f, 1, 0)"}, {"case when X = :f then 1 else 0 end"}};
+    for (const Case& k : cases) {
+        const QString onValue = QString::fromLatin1(k.expr).replace('X', ":f");
+        const QString onColumn = QString::fromLatin1(k.expr).replace('X', "e.arquivo_importado");
+        const Value expected = one(*c, "select " + onValue + " from dual", {{"f", Value::blob(file)}});
+        for (const QString& sql :
+             {"select " + onColumn + " from vorta_fin.extrato_bancario e where e.id_extrato_bancario = 1001",
+              "select " + QString(onColumn).replace("e.", "x.") +
+                  " from (select * from vorta_fin.extrato_bancario) x where x.id_extrato_bancario = 1001"}) {
+            const Value got = one(*c, sql, {{"f", Value::blob(file)}});
+            EXPECT_EQ(got.toString(), expected.toString()) << sql.toStdString();
+            EXPECT_EQ(got.toBlob(), expected.toBlob()) << sql.toStdString();
+        }
+    }
+    EXPECT_EQ(one(*c, "select length(arquivo_importado) from vorta_fin.extrato_bancario "
+                      "where id_extrato_bancario = 1000")
+                  .toInt(),
+              one(*c, "select length(:f) from dual", {{"f", Value::blob(file)}}).toInt());
+    EXPECT_NE(one(*c, "select length(arquivo_importado) from vorta_fin.extrato_bancario "
+                      "where id_extrato_bancario = 1000")
+                  .toInt(),
+              96);
+}
+
+TEST_F(StoredFileValue, TheFileComparesEqualToItsBytes) {
+    const Params f{{"f", Value::blob(file)}};
+    EXPECT_EQ(
+        one(*c, "select count(*) from vorta_fin.extrato_bancario where arquivo_importado = :f", f).toInt(),
+        3);
+    EXPECT_EQ(one(*c,
+                  "select count(*) from vorta_fin.extrato_bancario e where exists (select 1 from dual "
+                  "where e.arquivo_importado = :f)",
+                  f)
+                  .toInt(),
+              3);
+    EXPECT_EQ(
+        c->execute("update vorta_fin.extrato_bancario set situacao = 'D' where arquivo_importado = :f", f)
+            .rowsAffected,
+        3);
+    EXPECT_EQ(c->execute("delete from vorta_fin.extrato_bancario where arquivo_importado = :f "
+                         "and id_extrato_bancario = 1002",
+                         f)
+                  .rowsAffected,
+              1);
+}
+
+TEST_F(SharedFileValue, AnUpdateFromTheColumnWorksOnTheBytes) {
+    const QByteArray expected =
+        one(*c, "select :f || hextoraw('0A') from dual", {{"f", Value::blob(file)}}).toBlob();
+    ASSERT_GT(expected.size(), file.size());
+    c->execute(
+        "update vorta_fin.extrato_bancario set arquivo_importado = arquivo_importado || hextoraw('0A') "
+        "where id_extrato_bancario = 1000");
+    EXPECT_EQ(
+        one(*c, "select arquivo_importado from vorta_fin.extrato_bancario where id_extrato_bancario = 1000")
+            .toBlob(),
+        expected);
+    // The other days keep the file.
+    EXPECT_EQ(
+        one(*c, "select arquivo_importado from vorta_fin.extrato_bancario where id_extrato_bancario = 1001")
+            .toBlob(),
+        file);
+}
