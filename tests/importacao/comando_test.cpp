@@ -160,7 +160,7 @@ TEST_F(ComandoTest, UmDiscoCheioDizQueEstaCheioUmaVezENadaGrava) {
     if (vorta::test::noPostgres()) GTEST_SKIP() << "the disk of the embedded file";
     const QStringList args = {"--account", "56789", "--layout", "ofx", amostra("bb_001.ofx"), "--write"};
     const int antes = contagem("select count(*) from vorta_fin.extrato_bancario_item");
-    for (const sqlite3_int64 folga : {0, 4096, 32768, 131072}) {
+    for (const sqlite3_int64 folga : {0, 4096, 16384, 32768}) {
         SCOPED_TRACE(folga);
         Saida s;
         {

@@ -212,7 +212,8 @@ void gravaArquivo(const QString& destino, const QString& pdf, const QByteArray& 
             ErrorKind::Refusal,
             QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(pdf, f.errorString()));
     };
-    if (!f.open(QIODevice::WriteOnly)) throw falhou();
+    // Unbuffered, so that a write that fails says why (a full disk) rather than an unknown error.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw falhou();
     if (f.write(bytes) != bytes.size()) {
         const Error e = falhou();
         f.cancelWriting();
