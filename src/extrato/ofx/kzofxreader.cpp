@@ -11,11 +11,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdlib>
 #include <limits>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 #include <sys/mman.h>
@@ -287,15 +287,18 @@ private:
     void setId(TOFXItem& item) {
         item.ID = idValue();
         if (item.ID.isEmpty()) return;
-        // The same identifier twice in one statement is one movement sent twice.
-        const auto [at, fresh] = fitIds_.try_emplace(item.ID, lineNumber_);
-        if (!fresh)
+        // The same identifier twice in one statement is one movement sent twice. Kept as 64-bit
+        // hashes with their lines: a large statement costs a few bytes per transaction.
+        const quint64 key = qHash(QStringView(item.ID), 0x9E3779B97F4A7C15ULL);
+        const auto at = fitIds_.constFind(key);
+        if (at != fitIds_.constEnd())
             throw ReaderError(
                 QStringLiteral("o identificador FITID \"%1\" se repete no extrato: já aparece na "
                                "linha %2.")
                     .arg(item.ID)
-                    .arg(at->second),
+                    .arg(at.value()),
                 lineNumber_);
+        fitIds_.insert(key, lineNumber_);
     }
 
     QString idValue() {
@@ -472,7 +475,7 @@ private:
     qint64 openTransactions_ = 0;
     qint64 trnLine_ = 0;
     qint64 outerLine_ = 0;
-    std::unordered_map<QString, qint64> fitIds_; // of the current statement, with their lines
+    QHash<quint64, qint64> fitIds_; // of the current statement, with their lines
     const bool utf8_;
     QString mask_;
     int maskC_ = 0;
