@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace vorta::server {
 
 static int oracleCodeFromText(const QString& msg, QString* rest) {
@@ -44,8 +46,14 @@ void Engine::fail(int rc, const QString& context) {
         throw Error(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
         throw Error(1578, QStringLiteral("the database file is damaged or is not a database: %1").arg(path));
-    if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || rc == SQLITE_IOERR || rc == SQLITE_FULL ||
-        rc == SQLITE_PERM)
+    // The codes are extended ones: the I/O group is told by the primary code. A disk without room
+    // can also show as an I/O error (the shared-memory index cannot grow): it is said as full.
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC))
+        throw Error(
+            1115, QStringLiteral("IO error reading or writing the database file %1: database or disk is full")
+                      .arg(path));
+    if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || primary == SQLITE_IOERR || rc == SQLITE_PERM)
         throw Error(1115,
                     QStringLiteral("IO error reading or writing the database file %1: %2").arg(path, msg));
     static const QRegularExpression view(QStringLiteral("^cannot modify (\\S+) because it is a view$"));

@@ -68,6 +68,8 @@ void Engine::commitWork() {
 
 void Engine::rollbackWork() {
     txWrites.clear();
+    // SQLite has rolled back already after a full disk or an I/O error: there is nothing to undo.
+    if (sqlite3_get_autocommit(db)) return;
     exec("ROLLBACK");
 }
 

@@ -25,10 +25,12 @@ QByteArray trn(const QByteArray& children) {
     return "<STMTTRN>\n" + children + "</STMTTRN>\n";
 }
 
-// A transaction with every line the fixed-order walk reads, so that it does not eat the next one.
+// A transaction with every line the fixed-order walk reads, so that it does not eat the next one,
+// and an identifier of its own (a statement refuses one twice).
 QByteArray fullTrn(const char* type, const char* date, const char* amount) {
-    return trn(QByteArray("<TRNTYPE>") + type + "\n<DTPOSTED>" + date + "\n<TRNAMT>" + amount +
-               "\n<FITID>1\n<MEMO>M\n");
+    static int serial = 0;
+    return trn(QByteArray("<TRNTYPE>") + type + "\n<DTPOSTED>" + date + "\n<TRNAMT>" + amount + "\n<FITID>T" +
+               QByteArray::number(++serial) + "\n<MEMO>M\n");
 }
 
 // The mojibake a UTF-8 text becomes when read as Windows-1252.
@@ -128,7 +130,10 @@ TEST(OfxValues, PostingDateKeepsTheDayAndRejectsImpossibleOnes) {
         {"20240115120000[-3:BRT]", QDate(2024, 1, 15)},
         {"20240115", QDate(2024, 1, 15)},
         {"20240229", QDate(2024, 2, 29)},
-        {"2024011", QDate(2024, 1, 1)},
+        // Seven digits would take the day from the next character: refused like six.
+        {"2024011", QDate()},
+        {"202402", QDate()},
+        {"2026021 ", QDate()},
         {"20230229", QDate()},
         {"20241301", QDate()},
         {"00000000", QDate()},
@@ -299,6 +304,171 @@ TEST(OfxFixedOrder, ReadsChildrenOnlyWhereExpected) {
     }
 }
 
+// One statement as a bank writes it, one tag per line: the reading every other form is held to.
+QList<QByteArray> statementLines(const QByteArray& bank, const QList<QByteArray>& firstChildren) {
+    QList<QByteArray> l = {
+        "<OFX>",           "<SIGNONMSGSRSV1>", "<SONRS>",           "<STATUS>",
+        "<CODE>0",         "<SEVERITY>INFO",   "</STATUS>",         "<DTSERVER>20260210120000[-3:BRT]",
+        "<LANGUAGE>POR",   "</SONRS>",         "</SIGNONMSGSRSV1>", "<BANKMSGSRSV1>",
+        "<STMTTRNRS>",     "<TRNUID>1",        "<STMTRS>",          "<CURDEF>BRL",
+        "<BANKACCTFROM>",  "<BANKID>" + bank,  "<ACCTID>56789-0",   "<ACCTTYPE>CHECKING",
+        "</BANKACCTFROM>", "<BANKTRANLIST>",   "<DTSTART>20260201", "<DTEND>20260210",
+        "<STMTTRN>"};
+    l += firstChildren;
+    l += {"</STMTTRN>",      "<STMTTRN>",   "<TRNTYPE>CREDIT",    "<DTPOSTED>20260203",
+          "<TRNAMT>5.00",    "<FITID>A2",   "<MEMO>PIX RECEBIDO", "</STMTTRN>",
+          "</BANKTRANLIST>", "<LEDGERBAL>", "<BALAMT>95.00",      "<DTASOF>20260210",
+          "</LEDGERBAL>",    "</STMTRS>",   "</STMTTRNRS>",       "</BANKMSGSRSV1>",
+          "</OFX>"};
+    return l;
+}
+
+const QByteArray kSgmlHeader = "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+                               "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n";
+const QByteArray kXmlHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<?OFX "
+                              "OFXHEADER=\"200\" VERSION=\"211\" SECURITY=\"NONE\" OLDFILEUID=\"NONE\" "
+                              "NEWFILEUID=\"NONE\"?>\n";
+
+// The same lines as XML: every element with a value gets its closing tag.
+QList<QByteArray> asXml(QList<QByteArray> lines) {
+    for (QByteArray& l : lines) {
+        const qsizetype gt = l.indexOf('>');
+        if (!l.startsWith("</") && gt + 1 < l.size()) l += "</" + l.mid(1, gt - 1) + ">";
+    }
+    return lines;
+}
+
+TEST(OfxLayouts, OtherOrdersAndFilesWithoutLineBreaksReadAsOneTagPerLine) {
+    const QList<QByteArray> standard = {"<TRNTYPE>DEBIT", "<DTPOSTED>20260202", "<TRNAMT>-10.00",
+                                        "<FITID>A1",      "<REFNUM>123",        "<MEMO>TARIFA"};
+    const QList<QByteArray> otherDates = {"<TRNTYPE>DEBIT",    "<DTPOSTED>20260202", "<DTUSER>20260201",
+                                          "<DTAVAIL>20260202", "<TRNAMT>-10.00",     "<FITID>A1",
+                                          "<REFNUM>123",       "<MEMO>TARIFA"};
+    const QList<QByteArray> idFirst = {"<TRNTYPE>DEBIT", "<DTPOSTED>20260202", "<FITID>A1",
+                                       "<TRNAMT>-10.00", "<REFNUM>123",        "<MEMO>TARIFA"};
+    const QList<QByteArray> both = {"<TRNTYPE>DEBIT", "<DTPOSTED>20260202", "<DTUSER>20260201", "<FITID>A1",
+                                    "<TRNAMT>-10.00", "<REFNUM>123",        "<MEMO>TARIFA"};
+    for (const QByteArray& bank : {QByteArray("001"), QByteArray("021")}) {
+        const QByteArray reference = kSgmlHeader + statementLines(bank, standard).join('\n') + '\n';
+        const OfxRun expected = readOfx(reference);
+        ASSERT_EQ(expected.reader->Count(), 2);
+        EXPECT_EQ(expected.item(0).ValueCents, -1000);
+        EXPECT_EQ(expected.item(0).ID, QLatin1String("A1"));
+        EXPECT_EQ(expected.item(0).Document, QLatin1String("123"));
+        EXPECT_EQ(expected.item(0).Desc, QLatin1String("TARIFA"));
+        const QList<QByteArray> xmlLines = asXml(statementLines(bank, standard));
+        struct Case {
+            const char* name;
+            QByteArray file;
+        } cases[] = {
+            {"user and availability dates before the amount",
+             kSgmlHeader + statementLines(bank, otherDates).join('\n')},
+            {"identifier before the amount", kSgmlHeader + statementLines(bank, idFirst).join('\n')},
+            {"a date and the identifier before the amount",
+             kSgmlHeader + statementLines(bank, both).join('\n')},
+            {"SGML body on one line", kSgmlHeader + statementLines(bank, standard).join(QByteArray())},
+            {"SGML on one line, CR LF at its end", QByteArray(kSgmlHeader).replace('\n', ' ') +
+                                                       statementLines(bank, standard).join(QByteArray()) +
+                                                       "\r\n"},
+            {"SGML with blanks between the tags", kSgmlHeader + statementLines(bank, idFirst).join("  ")},
+            {"XML one element per line, indented", kXmlHeader + xmlLines.join("\n    ")},
+            {"XML without line breaks",
+             QByteArray(kXmlHeader).replace('\n', QByteArray()) + xmlLines.join(QByteArray())},
+            {"XML with the other orders on one line",
+             QByteArray(kXmlHeader).replace('\n', QByteArray()) +
+                 asXml(statementLines(bank, both)).join(QByteArray())},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " bank " + bank.toStdString());
+            const OfxRun run = readOfx(c.file);
+            EXPECT_TRUE(run.ok);
+            EXPECT_TRUE(run.reader->Complete);
+            EXPECT_EQ(run.reader->BankID, expected.reader->BankID);
+            EXPECT_EQ(run.reader->AccountID, expected.reader->AccountID);
+            EXPECT_EQ(run.reader->FinalBalanceCents, expected.reader->FinalBalanceCents);
+            EXPECT_EQ(run.reader->InitialBalanceCents, expected.reader->InitialBalanceCents);
+            ASSERT_EQ(run.reader->Count(), 2);
+            for (qsizetype i = 0; i < 2; ++i) {
+                EXPECT_TRUE(run.item(i).HasValue) << i;
+                EXPECT_EQ(run.item(i).MovType, expected.item(i).MovType) << i;
+                EXPECT_EQ(run.item(i).MovDate, expected.item(i).MovDate) << i;
+                EXPECT_EQ(run.item(i).ValueCents, expected.item(i).ValueCents) << i;
+                EXPECT_EQ(run.item(i).ID, expected.item(i).ID) << i;
+                EXPECT_EQ(run.item(i).Document, expected.item(i).Document) << i;
+                EXPECT_EQ(run.item(i).Desc, expected.item(i).Desc) << i;
+            }
+        }
+    }
+}
+
+// A file is one statement document: what would be written twice, or lost, is refused, naming the
+// line where it shows and the line it clashes with.
+TEST(OfxDocument, WhatIsNotOneWholeStatementIsRefusedNamingItsLines) {
+    // ofxFile puts the first body line on line 16 and </OFX> five lines after the body: line 34 here.
+    const QByteArray one =
+        ofxFile("1", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20260202\n<TRNAMT>-10.00\n<FITID>A1\n"
+                         "<MEMO>SAQUE\n") +
+                         trn("<TRNTYPE>CREDIT\n<DTPOSTED>20260203\n<TRNAMT>5.00\n<FITID>A2\n"
+                             "<MEMO>PIX\n"));
+    const QByteArray bank21 =
+        ofxFile("21", trn("<TRNTYPE>DEBIT\n<DTPOSTED>20260202\n<TRNAMT>-10.00\n<FITID>A1\n"
+                          "</STMTTRN>\n<STMTTRN>\n<TRNAMT>3\n<FITID>A1\n"));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 line;
+        const char* says;
+    } cases[] = {
+        {"a transaction after </OFX>", one + trn("<TRNTYPE>CREDIT\n<DTPOSTED>20260203\n<TRNAMT>777.00\n"), 35,
+         "depois do fim do documento (</OFX>, na linha 34)"},
+        {"the document twice", one + one, 35, "depois do fim do documento (</OFX>, na linha 34)"},
+        {"text after </OFX> on its line", QByteArray(one).replace("</OFX>", "</OFX> FIM"), 34,
+         "depois do fim do documento (</OFX>) nesta linha"},
+        {"a FITID twice", QByteArray(one).replace("<FITID>A2", "<FITID>A1"), 27,
+         "FITID \"A1\" se repete no extrato: já aparece na linha 20"},
+        {"a FITID twice, bank 21", bank21, 24, "FITID \"A1\" se repete no extrato: já aparece na linha 20"},
+        {"a transaction inside the lines of another",
+         ofxFile("1", "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20260202\n<TRNAMT>-1\n<FITID>X1\n" +
+                          trn("<TRNTYPE>CREDIT\n<DTPOSTED>20260202\n<TRNAMT>7\n<FITID>X2\n<MEMO>DENTRO\n") +
+                          "<MEMO>FORA\n</STMTTRN>\n"),
+         21, "começa dentro da transação aberta na linha 16"},
+        {"a transaction after the children of another",
+         ofxFile("1", "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20260202\n<TRNAMT>-1\n<FITID>X1\n<MEMO>FORA\n" +
+                          trn("<TRNTYPE>CREDIT\n<DTPOSTED>20260202\n<TRNAMT>7\n<FITID>X2\n<MEMO>DENTRO\n") +
+                          "</STMTTRN>\n"),
+         22, "começa dentro da transação aberta na linha 16"},
+        {"a transaction inside another, bank 21",
+         ofxFile("21", "<STMTTRN>\n<TRNTYPE>DEBIT\n" + trn("<TRNAMT>7\n") + "<TRNAMT>-1\n</STMTTRN>\n"), 18,
+         "começa dentro da transação aberta na linha 16"},
+        {"a document on one line, then another", QByteArray(one).replace('\n', QByteArray()) + "\n" + one, 2,
+         "depois do fim do documento"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKZOFXReader reader;
+        try {
+            reader.ProcessContent(c.file, {}, 0);
+            ADD_FAILURE() << "accepted";
+        } catch (const ReaderError& e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.message().toStdString();
+        }
+    }
+
+    // What a file may have: blanks and the DOS end-of-file byte after </OFX>, the same FITID in two
+    // statements, and transactions that never close.
+    EXPECT_EQ(readOfx(one + "\n  \t\r\n\x1A").reader->Count(), 2);
+    QByteArray twoStatements = one;
+    twoStatements.replace("</STMTRS>\n", "</STMTRS>\n<STMTRS>\n<BANKTRANLIST>\n" +
+                                             trn("<TRNTYPE>DEBIT\n<DTPOSTED>20260204\n<TRNAMT>-2\n<FITID>A1\n"
+                                                 "<MEMO>OUTRA CONTA\n") +
+                                             "</BANKTRANLIST>\n</STMTRS>\n");
+    EXPECT_EQ(readOfx(twoStatements).reader->Count(), 3);
+    const OfxRun unclosed = readOfx(QByteArray(one).replace("</STMTTRN>\n", ""));
+    ASSERT_EQ(unclosed.reader->Count(), 2);
+    EXPECT_EQ(unclosed.item(1).ValueCents, 500);
+}
+
 TEST(OfxFreeOrder, Bank21TakesChildrenInAnyOrder) {
     const OfxRun run =
         readOfx(ofxFile("021", trn("<MEMO>PIX RECEBIDO</MEMO>\n<FITID>-9-1</FITID>\n<TRNAMT>12,34\n"
@@ -316,12 +486,19 @@ TEST(OfxFreeOrder, Bank21TakesChildrenInAnyOrder) {
     EXPECT_EQ(run.item(1).MovDate, QDate(2024, 2, 2));
 }
 
-TEST(OfxFreeOrder, LineAfterUserDateChecknumNameOrPayeeIsNeverExamined) {
-    for (const char* skipper : {"<DTUSER>20240101", "<CHECKNUM>77", "<NAME>FULANO", "<PAYEEID>3"}) {
+TEST(OfxFreeOrder, LineAfterChecknumNameOrPayeeIsNeverExamined) {
+    for (const char* skipper : {"<CHECKNUM>77", "<NAME>FULANO", "<PAYEEID>3"}) {
         const OfxRun run = readOfx(
             ofxFile("21", trn("<TRNTYPE>DEBIT\n" + QByteArray(skipper) + "\n<TRNAMT>-9\n<MEMO>M</MEMO>\n")));
         EXPECT_EQ(run.item(0).ValueCents, 0) << skipper;
         EXPECT_EQ(run.item(0).Desc, QLatin1String("M")) << skipper;
+    }
+    // The other dates often come right before the amount: the line after them is examined.
+    for (const char* date : {"<DTUSER>20240101", "<DTAVAIL>20240101"}) {
+        const OfxRun run = readOfx(
+            ofxFile("21", trn("<TRNTYPE>DEBIT\n" + QByteArray(date) + "\n<TRNAMT>-9\n<MEMO>M</MEMO>\n")));
+        EXPECT_EQ(run.item(0).ValueCents, -900) << date;
+        EXPECT_EQ(run.item(0).Desc, QLatin1String("M")) << date;
     }
 }
 

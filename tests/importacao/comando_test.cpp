@@ -1,5 +1,7 @@
 // vorta-extrato import and undo: every sample file imported and written into the demo database,
 // refused the second time, undone and imported again; the exit statuses; the JSON shape.
+#include "common/bancos.h"
+#include "discocheio.h"
 #include "fixture.h"
 
 #include "tools/extrato/import_command.h"
@@ -150,6 +152,30 @@ TEST_F(ComandoTest, FormatoJson) {
     ASSERT_EQ(inc.size(), 2);
     EXPECT_EQ(inc[0].toObject()["tipo"].toString(), "Espécie de Movimento");
     EXPECT_EQ(inc[1].toObject()["tipo"].toString(), "Histórico");
+}
+
+// A disk that fills up while the import writes: nothing is written, the file stays sound, and the
+// tool says the disk is full, on stderr, once, wherever the writing stopped.
+TEST_F(ComandoTest, UmDiscoCheioDizQueEstaCheioUmaVezENadaGrava) {
+    if (vorta::test::noPostgres()) GTEST_SKIP() << "the disk of the embedded file";
+    const QStringList args = {"--account", "56789", "--layout", "ofx", amostra("bb_001.ofx"), "--write"};
+    const int antes = contagem("select count(*) from vorta_fin.extrato_bancario_item");
+    for (const sqlite3_int64 folga : {0, 4096, 16384, 32768}) {
+        SCOPED_TRACE(folga);
+        Saida s;
+        {
+            const DiscoCheio cheio(folga);
+            s = importa(args);
+        }
+        EXPECT_EQ(s.status, 1);
+        EXPECT_EQ(s.erro.count(QStringLiteral("disk is full")), 1) << s.erro.toStdString();
+        EXPECT_FALSE(s.erro.contains(QStringLiteral("ORA-00600"))) << s.erro.toStdString();
+        EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario_item"), antes);
+        EXPECT_TRUE(conexao->checkIntegrity().isEmpty());
+    }
+    EXPECT_GT(DiscoCheio::recusas(), 0);
+    // With room again the same file is written.
+    EXPECT_EQ(importa(args).status, 0);
 }
 
 struct CasoStatus {

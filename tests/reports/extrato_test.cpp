@@ -13,10 +13,18 @@
 #include "widgets/controls.h"
 #include "widgets/dbgrid.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorta::reports::test;
 using vorta::framework::test::Telas;
@@ -205,6 +213,107 @@ TEST_F(Ferramenta, ErrorsSayWhatIsWrongAndWriteNoFile) {
                               arquivo(QStringLiteral("nao/existe.pdf"))});
     EXPECT_EQ(s.status, 1);
     EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível gravar o arquivo"))) << s.err.toStdString();
+}
+
+// The PDF goes to a new file or over a regular file that is not the database's; anything else is
+// refused before a byte is written, with status 1, and the database stays sound.
+TEST_F(Ferramenta, ThePdfNeverReplacesTheDatabaseADeviceOrAFolder) {
+    const QString banco = arquivo(QStringLiteral("demo.db"));
+    const QByteArray antes = [&] {
+        QFile f(banco);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString fifo = arquivo(QStringLiteral("fila"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString pasta = arquivo(QStringLiteral("pasta.pdf"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString elo = arquivo(QStringLiteral("elo.pdf"));
+    ASSERT_TRUE(QFile::link(banco, elo));
+    const QString duro = arquivo(QStringLiteral("duro.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(banco).constData(), QFile::encodeName(duro).constData()), 0);
+    const QString eloParaNada = arquivo(QStringLiteral("nada.pdf"));
+    ASSERT_TRUE(QFile::link(banco + QStringLiteral("-journal"), eloParaNada));
+    struct Caso {
+        const char* nome;
+        QString pdf;
+        const char* mensagem;
+    } casos[] = {
+        {"the database", banco, "é um arquivo do banco de dados que está sendo lido"},
+        {"its write-ahead log", banco + QStringLiteral("-wal"), "é um arquivo do banco de dados"},
+        {"its shared-memory index", banco + QStringLiteral("-shm"), "é um arquivo do banco de dados"},
+        {"its journal, not there yet", banco + QStringLiteral("-journal"), "é um arquivo do banco de dados"},
+        {"a symbolic link to it", elo, "é um arquivo do banco de dados"},
+        {"a hard link to it", duro, "é um arquivo do banco de dados"},
+        {"a link to nothing", eloParaNada, "link simbólico para um arquivo que não existe"},
+        {"a FIFO", fifo, "não é um arquivo comum"},
+        {"a device", QStringLiteral("/dev/null"), "não é um arquivo comum"},
+        {"a folder", pasta, "é uma pasta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Saida s = relatorio(periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) +
+                                  QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem"),
+                                              QStringLiteral("--pdf"), c.pdf});
+        EXPECT_EQ(s.status, 1);
+        EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+        EXPECT_TRUE(s.err.contains(QString::fromUtf8(c.mensagem))) << s.err.toStdString();
+    }
+    QFile depois(banco);
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    EXPECT_EQ(depois.readAll(), antes);
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+    EXPECT_TRUE(QFileInfo(pasta).isDir());
+    EXPECT_FALSE(QFileInfo::exists(banco + QStringLiteral("-journal")));
+    // Nothing was left beside the database or the folder.
+    EXPECT_EQ(QDir(pasta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    EXPECT_TRUE(QDir(QFileInfo(banco).path())
+                    .entryList({QStringLiteral("*.tmp"), QStringLiteral("demo.db.*")}, QDir::Files)
+                    .isEmpty());
+}
+
+TEST_F(Ferramenta, ANameWithANewlineGivesValidJsonAndAFailedWriteLeavesNothing) {
+    const QString pdf = arquivo(QStringLiteral("linha\n\"dois\".pdf"));
+    const QStringList args =
+        periodo(QStringLiteral("01/12/2025"), QStringLiteral("31/12/2025")) +
+        QStringList{QStringLiteral("--tipo"), QStringLiteral("listagem"), QStringLiteral("--pdf"), pdf};
+    const Saida s = relatorio(args);
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(s.out.toUtf8(), &e);
+    ASSERT_EQ(e.error, QJsonParseError::NoError) << s.out.toStdString();
+    EXPECT_EQ(d.object()[QStringLiteral("pdf")].toString(), pdf);
+    EXPECT_EQ(infoPdf(pdf).paginas, 1);
+
+    // A file size limit stops the write halfway, as a full disk does: the old file stays whole and
+    // nothing is left beside it.
+    const QByteArray antes = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(antes.size(), 8192);
+    // The database held open keeps its shared-memory index, which the limit would not let grow.
+    const auto aberta = vorta::server::Connection::open(arquivo(QStringLiteral("demo.db")));
+    aberta->execute(QStringLiteral("select 1 from dual"));
+    QProcess p;
+    p.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    p.start(
+        QStringLiteral(VORTA_EXTRATO_PATH),
+        QStringList{QStringLiteral("relatorio"), QStringLiteral("--db"), arquivo(QStringLiteral("demo.db"))} +
+            args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("Não foi possível gravar")));
+    QFile depois(pdf);
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    EXPECT_EQ(depois.readAll(), antes);
+    const QStringList aoLado = QDir(QFileInfo(pdf).path()).entryList({QStringLiteral("linha*")}, QDir::Files);
+    EXPECT_EQ(aoLado, QStringList{QFileInfo(pdf).fileName()});
 }
 
 // The print choice over the browse's three queries, in-process.

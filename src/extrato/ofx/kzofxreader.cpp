@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstdlib>
 #include <limits>
@@ -51,16 +52,13 @@ public:
     }
 
     bool run() {
-        bool inOfx = false;
-        bool closed = false;
         while (fetch()) {
             if (containsNoCase(line_, "ENCODING")) {
                 const QString s = lineText();
                 r_.FormatLing = s.mid(s.indexOf(QLatin1String("ENCODING")) + 9);
             }
-            if (!inOfx && line_.startsWith("CHARSET:")) r_.HeaderCharset = text(line_.sliced(8)).trimmed();
-            if (has(Ofx)) inOfx = true;
-            if (!inOfx) continue;
+            if (!inOfx_ && line_.startsWith("CHARSET:")) r_.HeaderCharset = text(line_.sliced(8)).trimmed();
+            if (!inOfx_ || closed_) continue;
             if (has(BankId)) {
                 const auto v = parseInteger(cutOrBracket(BankId));
                 r_.BankID = (v && *v >= std::numeric_limits<qint32>::min() &&
@@ -75,9 +73,8 @@ public:
                 freeOrder();
             else if (has(StmtTrn))
                 fixedOrder();
-            if (hasEnd(Ofx)) closed = true;
         }
-        r_.Complete = closed;
+        r_.Complete = closed_;
         r_.LineCount = lineNumber_;
         r_.FileCharset = charsetName(source_.charset());
         r_.NonAscii = source_.nonAscii();
@@ -85,19 +82,100 @@ public:
         r_.InitialBalance = initial.value;
         r_.InitialBalanceCents = initial.cents;
         r_.InitialBalanceExact = initial.exact;
-        return inOfx;
+        return inOfx_;
     }
 
 private:
+    // The next line; a line that holds several elements is handed out one element at a time, each
+    // under the number of the line it sits on.
     bool fetch() {
-        if (!source_.next(line_, tags_)) return false;
-        ++lineNumber_;
+        if (rest_.isEmpty()) {
+            QByteArrayView line;
+            TagSet tags = 0;
+            if (!source_.next(line, tags)) return false;
+            ++lineNumber_;
+            if (!holdsSeveralElements(line)) {
+                line_ = line;
+                tags_ = tags;
+                follow();
+                return true;
+            }
+            rest_ = line;
+        }
+        // The blanks between elements are no part of any value.
+        const qsizetype end = elementEnd(rest_, !inOfx_);
+        qsizetype start = 0;
+        while (start < end && isBlankText(rest_.sliced(start, 1)))
+            ++start;
+        qsizetype last = end;
+        while (last > start && isBlankText(rest_.sliced(last - 1, 1)))
+            --last;
+        line_ = rest_.sliced(start, last - start);
+        rest_ = isBlankText(rest_.sliced(end)) ? QByteArrayView() : rest_.sliced(end);
+        const char* p = line_.data();
+        QByteArrayView whole;
+        tags_ = 0;
+        nextTaggedLine(p, line_.data() + line_.size(), true, whole, tags_);
+        follow();
         return true;
     }
 
-    // Reading past the last line inside a transaction or a balance block.
+    // The structure around the values: one document, its statements and their transactions.
+    void follow() {
+        if (!inOfx_) {
+            if (!has(Ofx)) return;
+            inOfx_ = true;
+        }
+        if (closed_) {
+            if (!isBlankText(line_))
+                throw ReaderError(
+                    QStringLiteral("há conteúdo depois do fim do documento (</OFX>, na linha %1); o arquivo "
+                                   "deve conter um só extrato.")
+                        .arg(closedLine_),
+                    lineNumber_);
+            return;
+        }
+        if (has(StmtRs) || has(CcStmtRs)) fitIds_.clear();
+        // Files that never close their transactions are read as before; a transaction inside
+        // another is refused, whether it starts among the lines the outer one reads or is found
+        // when the outer one closes after it.
+        if (has(StmtTrn)) {
+            if (inTransaction_) throw nestedTransaction(lineNumber_, trnLine_);
+            if (openTransactions_++ > 0) outerLine_ = trnLine_;
+            trnLine_ = lineNumber_;
+            trnEnded_ = false;
+        }
+        if (hasEnd(StmtTrn)) {
+            if (openTransactions_ >= 2) throw nestedTransaction(trnLine_, outerLine_);
+            openTransactions_ = 0;
+            trnEnded_ = true;
+        }
+        if (hasEnd(Ofx)) {
+            closed_ = true;
+            closedLine_ = lineNumber_;
+            openTransactions_ = 0;
+            const qsizetype at = indexNoCase(line_, closeTag(Ofx));
+            const QByteArrayView after = line_.sliced(at + static_cast<qsizetype>(closeTag(Ofx).size()));
+            if (!isBlankText(after))
+                throw ReaderError(
+                    QStringLiteral("há conteúdo depois do fim do documento (</OFX>) nesta linha; o arquivo "
+                                   "deve conter um só extrato."),
+                    lineNumber_);
+        }
+    }
+
+    static ReaderError nestedTransaction(qint64 inner, qint64 outer) {
+        return ReaderError(
+            QStringLiteral("uma transação (<STMTTRN>) começa dentro da transação aberta na linha %1.")
+                .arg(outer),
+            inner);
+    }
+
+    // Reading past the last line inside a transaction or a balance block. Once the transaction's
+    // closing tag has been read, nothing more is read for it: the lines after belong to the next.
     enum class Block { Transaction, Balance };
     void need(qint64 opened, Block block = Block::Transaction) {
+        if (block == Block::Transaction && trnEnded_) return;
         if (fetch()) return;
         throw ReaderError(
             block == Block::Transaction
@@ -157,6 +235,12 @@ private:
     }
 
     QDate date(QByteArrayView v) const {
+        // Year, month and day take eight digits; a shorter date would take its day from the time.
+        bool digits = v.size() >= 8;
+        for (qsizetype i = 0; digits && i < 8; ++i)
+            digits = v[i] >= '0' && v[i] <= '9';
+        if (!digits)
+            throw ReaderError(QStringLiteral("\"%1\" não é uma data válida.").arg(text(v)), lineNumber_);
         const auto part = [&](qsizetype from, qsizetype n) -> qint64 {
             if (from >= v.size()) return 0;
             return parseInteger(v.sliced(from, std::min(n, v.size() - from))).value_or(0);
@@ -201,18 +285,31 @@ private:
     }
 
     void setId(TOFXItem& item) {
-        if (!hasEnd(FitId)) {
-            item.ID = text(bracketValue());
-            return;
-        }
+        item.ID = idValue();
+        if (item.ID.isEmpty()) return;
+        // The same identifier twice in one statement is one movement sent twice. Kept as 64-bit
+        // hashes with their lines: a large statement costs a few bytes per transaction.
+        const quint64 key = qHash(QStringView(item.ID), 0x9E3779B97F4A7C15ULL);
+        const auto at = fitIds_.constFind(key);
+        if (at != fitIds_.constEnd())
+            throw ReaderError(
+                QStringLiteral("o identificador FITID \"%1\" se repete no extrato: já aparece na "
+                               "linha %2.")
+                    .arg(item.ID)
+                    .arg(at.value()),
+                lineNumber_);
+        fitIds_.insert(key, lineNumber_);
+    }
+
+    QString idValue() {
+        if (!hasEnd(FitId)) return text(bracketValue());
         QByteArrayView id = trimmedBytes(tagCut(FitId));
         if (id.startsWith('-')) {
             QByteArray spaced = id.toByteArray();
             spaced.replace('-', ' ');
-            item.ID = text(trimmedBytes(spaced));
-            return;
+            return text(trimmedBytes(spaced));
         }
-        item.ID = text(id);
+        return text(id);
     }
 
     // The memo up to the column before posFinalMemo_, for banks that pad it with other data.
@@ -249,8 +346,18 @@ private:
     }
 
     // Every bank but 21: the children of <STMTTRN> on the following lines, in this order.
+    // Marks the lines a transaction parser reads, for the check of a transaction inside another.
+    struct InTransaction {
+        explicit InTransaction(bool& flag) : flag_(flag) { flag_ = true; }
+        ~InTransaction() { flag_ = false; }
+        InTransaction(const InTransaction&) = delete;
+        InTransaction& operator=(const InTransaction&) = delete;
+        bool& flag_;
+    };
+
     void fixedOrder() {
         const qint64 opened = lineNumber_;
+        const InTransaction reading(inTransaction_);
         TOFXItem& item = newItem();
         item.Line = opened;
         need(opened);
@@ -258,11 +365,21 @@ private:
         need(opened);
         if (has(DtPosted)) item.MovDate = date(cutOrBracket(DtPosted));
         need(opened);
-        if (has(DtUser)) need(opened);
+        // The standard lets the other dates, and the identifier, come before the amount.
+        bool idRead = false;
+        while (!trnEnded_ && (has(DtUser) || has(DtAvail) || (!idRead && has(FitId) && !has(TrnAmt)))) {
+            if (has(FitId)) {
+                setId(item);
+                idRead = true;
+            }
+            need(opened);
+        }
         if (has(TrnAmt)) setValue(item, cutOrBracket(TrnAmt));
         need(opened);
-        if (has(FitId)) setId(item);
-        need(opened);
+        if (!idRead) {
+            if (has(FitId)) setId(item);
+            need(opened);
+        }
         if (has(CheckNum)) {
             item.Document = text(cutOrBracket(CheckNum));
             need(opened);
@@ -302,10 +419,15 @@ private:
     void freeOrder() {
         if (has(StmtTrn)) {
             const qint64 opened = lineNumber_;
+            const InTransaction reading(inTransaction_);
             TOFXItem& item = newItem();
             item.Line = opened;
             for (int k = 0; k < kFreeOrderLines; ++k) {
                 need(opened);
+                // The line after a date of the user or of availability is read as well, and
+                // examined: it is often the amount.
+                while ((has(DtUser) || has(DtAvail)) && !trnEnded_)
+                    need(opened);
                 if (has(TrnType)) {
                     item.MovType = movType(cutOrBracket(TrnType));
                 } else if (has(DtPosted)) {
@@ -316,8 +438,6 @@ private:
                     setId(item);
                 } else if (has(RefNum)) {
                     item.Document = text(cutOrBracket(RefNum));
-                } else if (has(DtUser)) {
-                    need(opened);
                 } else if (has(CheckNum)) {
                     item.Document = text(cutOrBracket(CheckNum));
                     need(opened);
@@ -346,6 +466,16 @@ private:
 
     TKZOFXReader& r_;
     OfxSource& source_;
+    QByteArrayView rest_; // the elements of the current line not yet handed out
+    bool inOfx_ = false;
+    bool closed_ = false;
+    qint64 closedLine_ = 0;
+    bool inTransaction_ = false; // a transaction parser is reading its lines
+    bool trnEnded_ = false;      // and has met its closing tag
+    qint64 openTransactions_ = 0;
+    qint64 trnLine_ = 0;
+    qint64 outerLine_ = 0;
+    QHash<quint64, qint64> fitIds_; // of the current statement, with their lines
     const bool utf8_;
     QString mask_;
     int maskC_ = 0;

@@ -1,5 +1,8 @@
 // Reader of bank statements in OFX 1.x form (SGML, one tag per line, closing tags optional):
-// turns the file into one TOFXItem per transaction plus the account values.
+// turns the file into one TOFXItem per transaction plus the account values. A line that holds
+// several elements (a file written without line breaks, SGML or XML) is read element by element,
+// as its one-tag-per-line form would be. The file must be one statement document: content after
+// </OFX>, a transaction opened inside another and a FITID repeated within a statement are errors.
 // Exports vorta::extrato::TOFXItem and vorta::extrato::TKZOFXReader.
 #pragma once
 
@@ -92,8 +95,9 @@ public:
 
     // Reads OFXFile. Formato is the account mask ("" for none), PosFinalMemo the fixed end column
     // of the memo (0 for none). False when the file does not exist or has no <OFX> line; a file
-    // that cannot be read, a value that does not convert, a file that ends inside a transaction
-    // or an unusable mask raise ReaderError, keeping the items read so far.
+    // that cannot be read, a value that does not convert, a file that ends inside a transaction,
+    // one that is not a single statement document or an unusable mask raise ReaderError, keeping
+    // the items read so far.
     bool Process(const QString& Formato, int PosFinalMemo);
     // The same over a file's content already in memory.
     bool ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo);

@@ -30,6 +30,7 @@ constexpr TagText kTags[TagCount] = {
     {"TRNTYPE", "<TRNTYPE>", "</TRNTYPE>"},
     {"DTPOSTED", "<DTPOSTED>", "</DTPOSTED>"},
     {"DTUSER", "<DTUSER>", "</DTUSER>"},
+    {"DTAVAIL", "<DTAVAIL>", "</DTAVAIL>"},
     {"TRNAMT", "<TRNAMT>", "</TRNAMT>"},
     {"FITID", "<FITID>", "</FITID>"},
     {"CHECKNUM", "<CHECKNUM>", "</CHECKNUM>"},
@@ -37,6 +38,8 @@ constexpr TagText kTags[TagCount] = {
     {"NAME", "<NAME>", "</NAME>"},
     {"PAYEEID", "<PAYEEID>", "</PAYEEID>"},
     {"MEMO", "<MEMO>", "</MEMO>"},
+    {"STMTRS", "<STMTRS>", "</STMTRS>"},
+    {"CCSTMTRS", "<CCSTMTRS>", "</CCSTMTRS>"},
 };
 
 constexpr int kLongestName = 9;
@@ -161,14 +164,95 @@ LineScan nextTaggedLine(const char*& p, const char* end, bool atEnd, QByteArrayV
 }
 
 bool containsNoCase(QByteArrayView line, std::string_view upperWord) {
+    return indexNoCase(line, upperWord) >= 0;
+}
+
+qsizetype indexNoCase(QByteArrayView line, std::string_view upperWord) {
     const auto n = static_cast<qsizetype>(upperWord.size());
     for (qsizetype i = 0; i + n <= line.size(); ++i) {
         qsizetype k = 0;
         while (k < n && upperAscii(line[i + k]) == upperWord[k])
             ++k;
-        if (k == n) return true;
+        if (k == n) return i;
     }
-    return false;
+    return -1;
+}
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r' || c == '\n' || c == '\x1A';
+}
+
+bool isNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+}
+
+// A tag as written: "<NAME>" or "</NAME>", a name of letters, digits, '.' and '_'. Text such as
+// "<?xml ...?>", "<>" or a lone '<' in a memo is no tag.
+struct TagMark {
+    qsizetype at = -1; // the '<'
+    qsizetype end = 0; // just after the '>'
+    bool closing = false;
+    QByteArrayView name;
+};
+
+constexpr qsizetype kLongestTagName = 64;
+
+TagMark findTag(QByteArrayView s, qsizetype from) {
+    for (qsizetype i = s.indexOf('<', from); i >= 0; i = s.indexOf('<', i + 1)) {
+        qsizetype q = i + 1;
+        const bool closing = q < s.size() && s[q] == '/';
+        if (closing) ++q;
+        const qsizetype start = q;
+        while (q < s.size() && q - start <= kLongestTagName && isNameChar(s[q]))
+            ++q;
+        if (q > start && q < s.size() && s[q] == '>') return {i, q + 1, closing, s.sliced(start, q - start)};
+    }
+    return {};
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+} // namespace
+
+bool isBlankText(QByteArrayView s) {
+    for (const char c : s)
+        if (!isBlank(c)) return false;
+    return true;
+}
+
+bool holdsSeveralElements(QByteArrayView line) {
+    // Most lines hold one '<' or an element with its closing tag: two quick searches tell.
+    const qsizetype first = line.indexOf('<');
+    if (first < 0 || line.indexOf('<', first + 1) < 0) return false;
+    return elementEnd(line, false) < line.size();
+}
+
+qsizetype elementEnd(QByteArrayView rest, bool header) {
+    qsizetype start = 0;
+    while (start < rest.size() && isBlank(rest[start]))
+        ++start;
+    const TagMark first = findTag(rest, start);
+    if (first.at < 0 && !header) return rest.size();
+    const qsizetype textEnd = first.at < 0 ? rest.size() : first.at;
+    if (textEnd > start && !isBlankText(rest.sliced(start, textEnd - start))) {
+        // Text before the first tag stands alone (a header on the tag's line).
+        if (!header) return textEnd;
+        qsizetype q = start;
+        while (q < textEnd && !isBlank(rest[q]))
+            ++q;
+        return q;
+    }
+    TagMark next = findTag(rest, first.end);
+    if (next.at >= 0 && !first.closing && next.closing && sameName(first.name, next.name))
+        next = findTag(rest, next.end);
+    return next.at < 0 ? rest.size() : next.at;
 }
 
 } // namespace vorta::extrato::ofx

@@ -21,6 +21,7 @@ enum Tag : int {
     TrnType,
     DtPosted,
     DtUser,
+    DtAvail,
     TrnAmt,
     FitId,
     CheckNum,
@@ -28,11 +29,14 @@ enum Tag : int {
     Name,
     PayeeId,
     Memo,
+    StmtRs,
+    CcStmtRs,
     TagCount
 };
 
 // Opening tags in the low half, closing tags in the high half.
 using TagSet = quint64;
+static_assert(TagCount <= 32);
 
 // "<TRNAMT>" and "</TRNAMT>".
 std::string_view openTag(Tag t);
@@ -54,5 +58,18 @@ inline bool hasClose(TagSet s, Tag t) {
 
 // Whether line contains upperWord, comparing ASCII letters without regard to case.
 bool containsNoCase(QByteArrayView line, std::string_view upperWord);
+// Where upperWord starts in line (ASCII letters without regard to case), or -1.
+qsizetype indexNoCase(QByteArrayView line, std::string_view upperWord);
+
+// Blanks only: space, tab, form feed, vertical tab, line breaks and the DOS end-of-file byte.
+bool isBlankText(QByteArrayView s);
+
+// A line that holds more than one element, as a file written without line breaks has them: each
+// element, with its value and its own closing tag, is read as the line it would have had.
+bool holdsSeveralElements(QByteArrayView line);
+// The end of the element that starts rest (after its leading blanks): the next tag that does not
+// close it. Header text before the first tag ends at a blank when header is set, so that each
+// "NAME:VALUE" is a line of its own.
+qsizetype elementEnd(QByteArrayView rest, bool header);
 
 } // namespace vorta::extrato::ofx

@@ -287,6 +287,11 @@ int runImport(const QStringList& args, QByteArray& out, QByteArray& err) {
     } catch (...) {
         r.status = falha(std::current_exception(), r.erro);
     }
+    // A failure the import told as a message (a full disk during the write, a file it could not
+    // open) is said on stderr as well, as every other failure is.
+    if (r.status == exitCode(ExitStatus::Failure) && r.erro.isEmpty() && !mensagens.mensagens().isEmpty())
+        r.erro =
+            QString(mensagens.mensagens().constLast().texto).replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (!r.erro.isEmpty()) err += "erro: " + r.erro.toUtf8() + '\n';
     out += o.texto ? texto(mensagens, r) : json(mensagens, r);
     return r.status;

@@ -12,13 +12,22 @@
 #include "extrato/relatorio/sqlrelatorio.h"
 #include "globals/globals.h"
 #include "reports/documento.h"
+#include "server/connection.h"
 #include "tools/banco.h"
 #include "tools/extrato/command_support.h"
+#include "tools/json.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace vorta::extrato::tool {
 
@@ -147,6 +156,72 @@ QString razaoSocial(dataset::Database& db, qint64 empresa) {
     return QString();
 }
 
+// The files of an embedded database: the file itself, its write-ahead log, its shared-memory
+// index and a rollback journal.
+const char* const kArquivosDoBanco[] = {"", "-wal", "-shm", "-journal"};
+
+bool mesmoArquivo(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Where the PDF may be written: a new file, or a regular file that is not one of the database's
+// (by name, through symbolic links, or by inode, through hard links). Returns the path to write,
+// symbolic links resolved, or throws the refusal.
+QString destinoDoPdf(const QString& pdf, const QString& banco) {
+    const auto recusa = [&](const QString& porque) {
+        return Error(ErrorKind::Refusal,
+                     QStringLiteral("O PDF não pode ser gravado em \"%1\": %2").arg(pdf, porque));
+    };
+    const QByteArray nativo = QFile::encodeName(pdf);
+    struct stat alvo {};
+    QString destino;
+    if (::stat(nativo.constData(), &alvo) == 0) {
+        if (S_ISDIR(alvo.st_mode)) throw recusa(QStringLiteral("é uma pasta."));
+        if (!S_ISREG(alvo.st_mode))
+            throw recusa(
+                QStringLiteral("não é um arquivo comum (é um dispositivo, uma FIFO ou um soquete)."));
+        destino = QFileInfo(pdf).canonicalFilePath();
+    } else {
+        // A link to nothing could name the database's journal before it exists.
+        struct stat elo {};
+        if (errno == ENOENT && ::lstat(nativo.constData(), &elo) == 0)
+            throw recusa(QStringLiteral("é um link simbólico para um arquivo que não existe."));
+        // A folder that does not exist, or cannot be searched, fails on the write with its reason.
+        const QFileInfo info(pdf);
+        const QString pasta = info.absoluteDir().canonicalPath();
+        destino = pasta.isEmpty() ? info.absoluteFilePath() : QDir(pasta).filePath(info.fileName());
+    }
+    if (server::isServerUrl(banco)) return destino;
+    const QString arquivoBanco = QFileInfo(banco).canonicalFilePath();
+    for (const char* sufixo : kArquivosDoBanco) {
+        const QString nome = arquivoBanco + QLatin1String(sufixo);
+        struct stat doBanco {};
+        const bool existe = ::stat(QFile::encodeName(nome).constData(), &doBanco) == 0;
+        if (destino == nome || (existe && S_ISREG(alvo.st_mode) && mesmoArquivo(alvo, doBanco)))
+            throw recusa(QStringLiteral("é um arquivo do banco de dados que está sendo lido."));
+    }
+    return destino;
+}
+
+// Writes beside the target and renames it into place only when every byte is written: a failure
+// leaves the old file, or none, and nothing beside it.
+void gravaArquivo(const QString& destino, const QString& pdf, const QByteArray& bytes) {
+    QSaveFile f(destino);
+    const auto falhou = [&] {
+        return Error(
+            ErrorKind::Refusal,
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(pdf, f.errorString()));
+    };
+    // Unbuffered, so that a write that fails says why (a full disk) rather than an unknown error.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw falhou();
+    if (f.write(bytes) != bytes.size()) {
+        const Error e = falhou();
+        f.cancelWriting();
+        throw e;
+    }
+    if (!f.commit()) throw falhou();
+}
+
 } // namespace
 
 int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
@@ -160,6 +235,8 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
     int status = exitCode(ExitStatus::Failure);
     try {
         BancoComando banco = abreBanco(o.banco);
+        // Before any work: the PDF never goes over the database, its journals or a device.
+        const QString destino = destinoDoPdf(o.pdf, o.banco);
         dataset::Database& db = *banco.db;
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(db, empresa);
@@ -210,14 +287,17 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             r = &relatorios.ppReport1.relatorio;
         }
         const reports::Documento d = reports::gera(*r);
-        if (!reports::gravaPdf(d, o.pdf, &erro)) throw Error(ErrorKind::Refusal, erro);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!reports::gravaPdf(d, &buffer, &erro)) throw Error(ErrorKind::Refusal, erro);
+        }
+        gravaArquivo(destino, o.pdf, bytes);
         const int linhas = r->dados && r->dados->active() ? r->dados->recordCount() : 0;
-        out +=
-            QStringLiteral("{\"pdf\":\"%1\",\"pages\":%2,\"rows\":%3}\n")
-                .arg(QString(o.pdf).replace('\\', QLatin1String("\\\\")).replace('"', QLatin1String("\\\"")))
-                .arg(d.quantidadePaginas())
-                .arg(linhas)
-                .toUtf8();
+        out += "{\"pdf\":" + tools::json::string(o.pdf) +
+               ",\"pages\":" + QByteArray::number(d.quantidadePaginas()) +
+               ",\"rows\":" + QByteArray::number(linhas) + "}\n";
         status = exitCode(ExitStatus::Ok);
         erro.clear();
     } catch (...) {
