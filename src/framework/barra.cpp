@@ -141,6 +141,18 @@ QAction* criaItem(QMenu* menu, const QString& nome, const QString& caption, cons
     return a;
 }
 
+QAction* escPressiona(QWidget* form, QAbstractButton* botao) {
+    auto* a = new QAction(form);
+    a->setObjectName(QStringLiteral("Esc_") + botao->objectName());
+    a->setShortcut(QKeySequence(Qt::Key_Escape));
+    a->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(a);
+    QObject::connect(a, &QAction::triggered, botao, [botao] {
+        if (botao->isEnabled() && botao->isVisibleTo(botao->window())) botao->click();
+    });
+    return a;
+}
+
 namespace {
 
 class AtalhosLocais : public QObject {

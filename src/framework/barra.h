@@ -19,6 +19,9 @@ class SpeedButton;
 class DBGrid;
 } // namespace vorta::widgets
 
+class QAbstractButton;
+class QAction;
+
 namespace vorta::framework {
 
 struct Barra {
@@ -38,6 +41,9 @@ widgets::Panel* criaEspaco(const Barra& barra, const QString& nome, int largura)
 // A menu item; an empty name adds a separator.
 QAction* criaItem(QMenu* menu, const QString& nome, const QString& caption,
                   const QKeySequence& atalho = QKeySequence());
+
+// Esc anywhere in form presses botao (the dialog's way out), as its accelerator would.
+QAction* escPressiona(QWidget* form, QAbstractButton* botao);
 
 // The shortcuts of menu's items work while control has the focus and win over the form's.
 void atalhosLocais(QWidget* control, QMenu* menu);

@@ -144,6 +144,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : Form(parent) {
     using widgets::connectGuarded;
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OK1Click(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_Cancela1Click(); });
+    escPressiona(this, B_Cancela);
     connectGuarded(DBComboBox2, &QComboBox::activated, this, [this] { DBComboBox2Change(); });
     new Cliques(
         DBEdit1, [this] { DBEdit1Click(); }, false);
@@ -225,8 +226,14 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     DBComboBox1->refresh();
     OK = false;
 
-    if (showModal() != widgets::mrOk) return;
+    // A refused criterion brings the dialog back with everything typed, to be corrected.
+    while (showModal() == widgets::mrOk)
+        if (aplica(MTable, linhas, tipos, ParametersValues)) return;
+}
 
+bool TF_FiltroGlobal2::aplica(dataset::Query& MTable, const QStringList& linhas,
+                              const QHash<QString, dataset::FieldType>& tipos,
+                              const QList<QPair<QString, dataset::Value>>& ParametersValues) {
     // Names the statement keeps once a previous filter is gone; the criteria's parameters avoid them.
     auto nomesDe = [](const QStringList& l) {
         dataset::Query q;
@@ -247,7 +254,7 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     } catch (const DataInvalida&) {
         widgets::MessageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
                             widgets::MsgType::Error, widgets::mbOK);
-        return;
+        return false;
     }
 
     auto vincula = [&](dataset::Query& q) {
@@ -277,12 +284,13 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     if (!passou) {
         widgets::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), widgets::MsgType::Error,
                             widgets::mbOK);
-        return;
+        return false;
     }
     MTable.sql().setLines(f.sql());
     vincula(MTable);
     MTable.open();
     OK = true;
+    return true;
 }
 
 } // namespace vorta::framework

@@ -135,7 +135,7 @@ QString DBGrid::currentText(const QString& fieldName) const {
     if (c >= 0) return model_->displayText(row, c);
     // A field of the query that no column shows.
     Query* q = model_->activeQuery();
-    const dataset::Field* f = q ? q->findField(fieldName) : nullptr;
+    const dataset::Field* f = q ? campoDaGrade(*q, fieldName) : nullptr;
     return f ? f->displayText() : QString();
 }
 

@@ -275,6 +275,8 @@ void TF_ExtratoBancario::FormShow() {
     AdrockDateTimeEdit2->setValue(hoje);
     AjustaBotaoImportar(false);
     PesquisarConta = false;
+    // The account comes first: the typing starts there.
+    Edit_Conta->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ExtratoBancario::FormKeyPress(QKeyEvent* event, bool& handled) {
@@ -531,10 +533,9 @@ void TF_ExtratoBancario::B_ImportarClick() {
     }
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
     const QString dia = MainTable.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
-    if (widgets::MessageDlg(
+    if (widgets::PerguntaDestrutiva(
             QStringLiteral("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
-                QStringLiteral(" ?"),
-            widgets::MsgType::Confirmation, widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+            QStringLiteral(" ?")) != widgets::mrYes)
         return;
     dataset::Query q;
     q.sql().setText(sql::excluiExtratoImportado());
@@ -548,8 +549,7 @@ void TF_ExtratoBancario::B_ImportarClick() {
 
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
-    if (widgets::MessageDlg(QStringLiteral("Deseja desfazer a conciliação?"), widgets::MsgType::Confirmation,
-                            widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+    if (widgets::PerguntaDestrutiva(QStringLiteral("Deseja desfazer a conciliação?")) != widgets::mrYes)
         return;
     dataset::Database* banco = MainTable.database();
     if (!banco) return;
