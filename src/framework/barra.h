@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QHBoxLayout;
@@ -18,9 +19,6 @@ class Panel;
 class SpeedButton;
 class DBGrid;
 } // namespace vorta::widgets
-
-class QAbstractButton;
-class QAction;
 
 namespace vorta::framework {
 
@@ -36,6 +34,8 @@ Barra criaBarra(QWidget* form, QVBoxLayout* layout);
 widgets::SpeedButton* criaBotao(const Barra& barra, const QString& nome, const QString& caption,
                                 const QString& hint, int largura = 65);
 QFrame* criaDivisor(const Barra& barra, const QString& nome);
+// A new caption for a button of the strip; the button widens to show it whole.
+void mudaCaption(widgets::SpeedButton* botao, const QString& caption);
 widgets::Panel* criaEspaco(const Barra& barra, const QString& nome, int largura);
 
 // A menu item; an empty name adds a separator.

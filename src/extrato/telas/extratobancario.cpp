@@ -181,7 +181,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
         {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
     // The state of the statement colours the text of its row.
@@ -429,7 +429,7 @@ void TF_ExtratoBancario::B_LocalizaClick() {
     MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(AdrockDateTimeEdit2->value());
     MainTable.open();
     if (const auto b = importarAposListar(MainTable.isEmpty(), contaMostrada(L_Banco->text()))) {
-        if (b->caption) B_Importar->setText(*b->caption);
+        if (b->caption) framework::mudaCaption(B_Importar, *b->caption);
         AjustaBotaoImportar(b->habilita);
     }
 }
@@ -452,9 +452,9 @@ void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
                                       contaMostrada(L_Banco->text()), NO_Delete());
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
-    B_Altera->setText(b.captionAltera);
+    framework::mudaCaption(B_Altera, b.captionAltera);
     B_DesfazerConciliacao->setEnabled(b.desfazerConciliacao);
-    if (b.captionImportar) B_Importar->setText(*b.captionImportar);
+    if (b.captionImportar) framework::mudaCaption(B_Importar, *b.captionImportar);
     AjustaBotaoImportar(b.importar);
 }
 
