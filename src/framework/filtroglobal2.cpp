@@ -12,6 +12,7 @@
 #include "widgets/dbcontrols.h"
 #include "widgets/guard.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,6 +41,37 @@ protected:
 private:
     std::function<void()> f_;
     bool entrada_;
+};
+
+// Keeps the headings over the editors of the current criterion wherever the repeating grid puts
+// them and whatever the font.
+class AlinhaTitulos : public QObject {
+public:
+    AlinhaTitulos(QWidget* titulos, QList<QPair<QLabel*, QWidget*>> pares)
+        : QObject(titulos), titulos_(titulos), pares_(std::move(pares)) {
+        for (const auto& [rotulo, editor] : pares_)
+            editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) alinha();
+        return false;
+    }
+
+private:
+    void alinha() {
+        QWidget* janela = titulos_->window();
+        const int base = titulos_->mapTo(janela, QPoint(0, 0)).x();
+        for (const auto& [rotulo, editor] : pares_) {
+            if (!editor->isVisible()) continue;
+            rotulo->move(editor->mapTo(janela, QPoint(0, 0)).x() - base, rotulo->y());
+            rotulo->setFixedWidth(qMax(rotulo->sizeHint().width(), editor->width()));
+        }
+    }
+
+    QWidget* titulos_;
+    QList<QPair<QLabel*, QWidget*>> pares_;
 };
 
 QString valorDe(dataset::Query& q, const char* campo) {
@@ -123,6 +155,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : Form(parent) {
     ht->addWidget(Label2);
     ht->addWidget(Label3, 1);
     g->addWidget(titulos, 1, 0);
+    // The headings are placed by hand over their editors, not by the layout.
+    titulos->setMinimumHeight(Label1->sizeHint().height());
+    for (QLabel* l : {Label1, Label2, Label3})
+        ht->removeWidget(l);
+    new AlinhaTitulos(titulos, {{Label1, DBComboBox1}, {Label2, DBComboBox2}, {Label3, DBEdit1}});
 
     DBCtrlGrid1 = new DBCtrlGrid(painel, 8, corpo);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
