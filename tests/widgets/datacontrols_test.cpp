@@ -194,14 +194,14 @@ TEST_F(DataControlsTest, ATypedValueIsRefusedNamingTheFieldByItsTitle) {
     rotuloValor->setBuddy(valor);
     auto* rotuloCodigo = new QLabel(QStringLiteral("Código"), &janela);
     auto* codigo = new DBEdit(&janela);
-    auto* data = new DBEdit(&janela);
-    data->setProperty("titulo", QStringLiteral("Data do Movimento"));
+    auto* dia = new DBEdit(&janela);
+    dia->setProperty("titulo", QStringLiteral("Dia do Vencimento"));
     grade->addWidget(rotuloValor, 0, 0);
     grade->addWidget(valor, 0, 1);
     grade->addWidget(rotuloCodigo, 1, 0);
     grade->addWidget(codigo, 1, 1);
-    grade->addWidget(data, 2, 1);
-    for (auto [e, campo] : {std::pair{valor, "VALOR"}, std::pair{codigo, "ID"}, std::pair{data, "DATA"}}) {
+    grade->addWidget(dia, 2, 1);
+    for (auto [e, campo] : {std::pair{valor, "VALOR"}, std::pair{codigo, "ID"}, std::pair{dia, "VALOR"}}) {
         e->link()->setDataSource(ds);
         e->link()->setFieldName(QString::fromLatin1(campo));
     }
@@ -232,8 +232,8 @@ TEST_F(DataControlsTest, ATypedValueIsRefusedNamingTheFieldByItsTitle) {
         {"buddy", edita(valor), "12a,50",
          "'12a,50' não é um número válido para o campo 'Valor do Lançamento'."},
         {"left label", edita(codigo), "abc", "'abc' não é um número válido para o campo 'Código'."},
-        {"title property", edita(data), "31/02/2025",
-         "'31/02/2025' não é um valor válido para o campo 'Data do Movimento'."},
+        {"title property", edita(dia), "1x",
+         "'1x' não é um número válido para o campo 'Dia do Vencimento'."},
         {"grid column", celula, "1,2,3", "'1,2,3' não é um número válido para o campo 'Valor'."},
         {"brazilian number", edita(valor), "1.234,56", ""},
         {"grid brazilian number", celula, "-0,5", ""},
