@@ -95,16 +95,20 @@ TEST_F(Balcao, SairDeNovoIntocadoNaoPergunta) {
               QStringList{"0"});
 }
 
-// A refused criterion brings the filter back with everything typed; a decimal comma is a number.
+// A refused criterion brings the filter back with everything typed; a decimal comma is a number;
+// Esc leaves the filter.
 TEST_F(Balcao, FiltroGuardaOsCriteriosEAceitaVirgula) {
-    const Execucao r = host(browse("01/12/2025", "31/12/2025") +
-                            QStringList{"confere=DBGrid1=linhas=4", "clica=B_Filtro", "clica=nbInsert",
-                                        "escolhe=DBComboBox1=VALOR_CREDITO", "escolhe=DBComboBox2=IGUAL",
-                                        "digita=DBEdit1=8.9l2,48", "responde=1", "clica=B_OK",
-                                        // Back with the criterion as typed, corrected in place.
-                                        "confere=DBComboBox1=VALOR_CREDITO", "confere=DBEdit1=8.9l2,48",
-                                        "digita=DBEdit1=8.912,48", "clica=B_OK", "confere=DBGrid1=linhas=1",
-                                        "confere=DBGrid1.DATA_MOVIMENTO=02/12/2025"});
+    const Execucao r =
+        host(browse("01/12/2025", "31/12/2025") +
+             QStringList{"confere=DBGrid1=linhas=4",
+                         // Esc is a way out of the filter.
+                         "clica=B_Filtro", "tecla=Esc", "confere=DBGrid1=linhas=4", "clica=B_Filtro",
+                         "clica=nbInsert", "escolhe=DBComboBox1=VALOR_CREDITO", "escolhe=DBComboBox2=IGUAL",
+                         "digita=DBEdit1=8.9l2,48", "responde=1", "clica=B_OK",
+                         // Back with the criterion as typed, corrected in place.
+                         "confere=DBComboBox1=VALOR_CREDITO", "confere=DBEdit1=8.9l2,48",
+                         "digita=DBEdit1=8.912,48", "clica=B_OK", "confere=DBGrid1=linhas=1",
+                         "confere=DBGrid1.DATA_MOVIMENTO=02/12/2025"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
