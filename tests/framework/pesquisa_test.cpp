@@ -364,7 +364,7 @@ TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
 TEST_F(Pesquisa, BlankTitledColumnAccentsOrderAndCommaNumbers) {
     const QString sql =
         QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"  Nome\" FROM VORTA_FIN.BANCO");
-    modal([](Form& f) {
+    modal([this](Form& f) {
         auto& d = static_cast<TF_PesquisaGlobal5&>(f);
         EXPECT_EQ(d.ComboBox1->currentText(), "  Nome");
         for (int r = 0; r < d.DBGrid1->recordCount(); ++r)
