@@ -138,7 +138,8 @@ void f_trunc(sqlite3_context* c, int n, sqlite3_value** a) {
     }
     int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
     // On the decimal digits: TRUNC(9999999999999.99, 1) is 9999999999999.9, never 10000000000000.
-    if (const auto exact = v[0].exactNumber()) return resultValue(c, Value::number(exact->rounded(digits, true)));
+    if (const auto exact = v[0].exactNumber())
+        return resultValue(c, Value::number(exact->rounded(digits, true)));
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
     double p = std::pow(10.0, digits);
@@ -678,7 +679,8 @@ void f_arith(sqlite3_context* c, int, sqlite3_value** a) {
     }
     const auto ex = x.exactNumber(), ey = y.exactNumber();
     if (ex && ey)
-        if (const auto sum = ex->plus(minus ? ey->negated() : *ey)) return resultValue(c, Value::number(*sum));
+        if (const auto sum = ex->plus(minus ? ey->negated() : *ey))
+            return resultValue(c, Value::number(*sum));
     double dx, dy;
     if (!numberOf(x, &dx) || !numberOf(y, &dy)) return fail(c, 1722, "invalid number");
     double r = minus ? dx - dy : dx + dy;
@@ -719,8 +721,8 @@ std::optional<ExactNumber> exactOfSqlite(sqlite3_value* v, bool* fraction) {
         *fraction = true;
         return ExactNumber::fromDouble(sqlite3_value_double(v));
     default: {
-        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                            sqlite3_value_bytes(v));
+        const QString t =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
         auto n = ExactNumber::parse(t);
         if (!n || !n->isIntegral()) *fraction = true;
         return n;

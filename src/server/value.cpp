@@ -58,7 +58,8 @@ QString plainText(bool negative, QString digits, int exponent) {
 } // namespace
 
 std::optional<ExactNumber> ExactNumber::parse(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d{1,4}))?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d{1,4}))?\s*$)"));
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     QString integer = m.captured(2), fraction = m.captured(3);

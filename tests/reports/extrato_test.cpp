@@ -297,11 +297,12 @@ TEST_F(Escolha, TotalsOfTenTrillionPrintWithTheirCents) {
           "DATA_MOVIMENTO, SITUACAO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO) VALUES (9001, 1, "
           "TO_DATE('05/12/2025','DD/MM/YYYY'), 'A', 'M', TO_DATE('05/12/2025','DD/MM/YYYY'), 'FINANCEIRO')");
     for (int item : {9001, 9002})
-        admin(QStringLiteral("INSERT INTO VORTA_FIN.EXTRATO_BANCARIO_ITEM (ID_EXTRATO_BANCARIO_ITEM, "
-                             "ID_EXTRATO_BANCARIO, CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR, "
-                             "CODIGO_ESPECIE_MOVIMENTO, ORIGEM) VALUES (%1, 9001, 3, 'G%1', 9999999999999.99, "
-                             "'CRE', 'M')")
-                  .arg(item));
+        admin(
+            QStringLiteral("INSERT INTO VORTA_FIN.EXTRATO_BANCARIO_ITEM (ID_EXTRATO_BANCARIO_ITEM, "
+                           "ID_EXTRATO_BANCARIO, CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR, "
+                           "CODIGO_ESPECIE_MOVIMENTO, ORIGEM) VALUES (%1, 9001, 3, 'G%1', 9999999999999.99, "
+                           "'CRE', 'M')")
+                .arg(item));
     MainTable.close();
     MainTable.open();
     vorta::extrato::TF_ExtratoBancarioRelatorio f(*relatorios);

@@ -316,9 +316,9 @@ TEST_F(Dialect, AmountsOfTenTrillionAndMoreKeepTheirCents) {
     // NUMBER(15,2) holds up to 9,999,999,999,999.99: sums, differences, rounding and comparisons of
     // such amounts need 16 and 17 significant digits, beyond what 15-digit doubles tell apart.
     db->execute("CREATE TABLE VORTA.T_VAL (ID NUMBER, VALOR NUMBER(15,2))");
-    for (const char* row : {"1, 9999999999999.99", "2, 9999999999999.99", "3, -0.01", "4, 9999999999999.99",
-                            "5, 9999999999999.99", "6, 9999999999999.99", "7, 9999999999999.99",
-                            "8, 9999999999999.99"})
+    for (const char* row :
+         {"1, 9999999999999.99", "2, 9999999999999.99", "3, -0.01", "4, 9999999999999.99",
+          "5, 9999999999999.99", "6, 9999999999999.99", "7, 9999999999999.99", "8, 9999999999999.99"})
         db->execute(QStringLiteral("INSERT INTO VORTA.T_VAL VALUES (%1)").arg(QLatin1String(row)));
     struct Case {
         const char* sql;
