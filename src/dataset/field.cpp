@@ -28,7 +28,7 @@ QString Field::textOf(const Value& v) {
     case server::ValueKind::Integer:
         return QString::number(v.toInt());
     case server::ValueKind::Double:
-        return floatToText(v.toDouble());
+        return formatValue(QString(), v);
     case server::ValueKind::Text:
         return v.toString();
     case server::ValueKind::Date:
@@ -72,6 +72,7 @@ qint64 Field::asCents() const {
                             .arg(query_->name(), name_));
         return i * 100;
     }
+    if (v.kind() == server::ValueKind::Double) return money::toCents(*Decimal::fromValue(v));
     return money::toCents(asFloat());
 }
 
@@ -176,7 +177,7 @@ QString Field::displayText(const Value& v) const {
     if (!displayFormat_.isEmpty() && (type_ == FieldType::Float || type_ == FieldType::Integer)) {
         if (v.kind() == server::ValueKind::Integer)
             return formatDecimal(displayFormat_, Decimal::fromInteger(v.toInt()));
-        if (v.isNumber()) return formatFloat(displayFormat_, v.toDouble());
+        if (v.isNumber()) return formatValue(displayFormat_, v);
         if (v.kind() == server::ValueKind::Text) {
             if (auto d = textToFloat(v.toString())) return formatFloat(displayFormat_, *d);
         }

@@ -133,30 +133,28 @@ QString applySection(const Section& sec, const Decimal& absValue) {
 } // namespace
 
 Decimal Decimal::fromDouble(double v) {
+    if (!std::isfinite(v) || v == 0) return Decimal();
+    return fromText(server::formatNumber(v)).value_or(Decimal());
+}
+
+std::optional<Decimal> Decimal::fromText(const QString& text) {
+    const auto n = server::ExactNumber::parse(text);
+    if (!n) return std::nullopt;
+    const QString s = n->toString();
     Decimal d;
-    if (!std::isfinite(v) || v == 0) return d;
-    // "d.dddddddddddddde+XX": 15 significant digits.
-    const QString e = QString::number(std::fabs(v), 'e', 14);
-    const int ePos = e.indexOf(QLatin1Char('e'));
-    QString digits = e.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    const int exponent = e.mid(ePos + 1).toInt();
-    d.negative = v < 0;
-    const int pointPos = exponent + 1; // digits before the decimal point
-    if (pointPos <= 0) {
-        d.integer = QStringLiteral("0");
-        d.fraction = QString(-pointPos, QLatin1Char('0')) + digits;
-    } else if (pointPos >= digits.size()) {
-        d.integer = digits + QString(pointPos - digits.size(), QLatin1Char('0'));
-        d.fraction.clear();
-    } else {
-        d.integer = digits.left(pointPos);
-        d.fraction = digits.mid(pointPos);
-    }
-    d.integer = stripLeadingZeros(d.integer);
-    d.fraction = stripTrailingZeros(d.fraction);
-    if (d.isZero()) d.negative = false;
+    d.negative = s.startsWith(QLatin1Char('-'));
+    const QString mag = d.negative ? s.mid(1) : s;
+    const int point = mag.indexOf(QLatin1Char('.'));
+    d.integer = point < 0 ? mag : mag.left(point);
+    d.fraction = point < 0 ? QString() : mag.mid(point + 1);
     return d;
+}
+
+std::optional<Decimal> Decimal::fromValue(const Value& v) {
+    if (v.kind() == server::ValueKind::Double && !std::isfinite(v.toDouble())) return Decimal();
+    if (!v.isNumber()) return std::nullopt;
+    if (const auto n = v.exactNumber()) return fromText(n->toString());
+    return fromDouble(v.toDouble());
 }
 
 Decimal Decimal::fromCents(qint64 cents) {
@@ -226,6 +224,15 @@ QString formatDecimal(const QString& format, const Decimal& value) {
         return QLatin1Char('-') + applySection(positive, absValue);
     }
     return applySection(positive, absValue);
+}
+
+QString formatValue(const QString& format, const Value& value) {
+    if (const auto d = Decimal::fromValue(value)) {
+        if (format.isEmpty() && value.kind() == server::ValueKind::Double && !std::isfinite(value.toDouble()))
+            return floatToText(value.toDouble());
+        return formatDecimal(format, *d);
+    }
+    return value.toString();
 }
 
 QString formatFloat(const QString& format, double value) {

@@ -3,6 +3,8 @@
 // exact decimal form (Decimal) that formatting and cent arithmetic share.
 #pragma once
 
+#include "types.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,9 +17,15 @@ struct Decimal {
     QString integer = QStringLiteral("0"); // no leading zeros, "0" for zero
     QString fraction;                      // no trailing zeros
 
-    // The value as 15 significant digits, the precision a double really carries; drops binary
-    // noise such as 0.30000000000000004. Non-finite values give zero.
+    // The decimal the double stands for (server::formatNumber): the shortest text that reads back
+    // as it, without the binary noise of a computation such as 0.30000000000000004, so that
+    // 19999999999999.98 keeps its cents. Non-finite values give zero.
     static Decimal fromDouble(double v);
+    // Machine text such as "-1234.5" or "1e3"; nothing when it is no number.
+    static std::optional<Decimal> fromText(const QString& text);
+    // A number value exactly as the server gave it (an exact decimal when it kept one); nothing
+    // when the value is no number.
+    static std::optional<Decimal> fromValue(const Value& v);
     static Decimal fromCents(qint64 cents);
     static Decimal fromInteger(qint64 v);
     // Rounded to `decimals` fraction digits, halves away from zero.
@@ -33,6 +41,8 @@ struct Decimal {
 // '.' for thousands. An empty format gives floatToText.
 QString formatFloat(const QString& format, double value);
 QString formatDecimal(const QString& format, const Decimal& value);
+// A number value in a display format, from its exact decimal; other values as their text.
+QString formatValue(const QString& format, const Value& value);
 
 // Plain text of a number for a user: up to 15 significant digits, ',' as decimal separator, no
 // thousands separator ("1234,5", "-0,01", "100").

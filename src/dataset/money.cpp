@@ -44,6 +44,12 @@ qint64 toCents(double value) {
     return *c;
 }
 
+qint64 toCents(const Decimal& value) {
+    const auto c = centsOf(value.negative, value.integer, value.fraction);
+    if (!c) throw Error(QStringLiteral("Valor fora do limite para centavos: %1").arg(value.toString()));
+    return *c;
+}
+
 std::optional<qint64> parseCents(const QString& text, QChar decimalSeparator, QChar groupSeparator) {
     QString s = text.trimmed();
     bool negative = false;

@@ -2,6 +2,8 @@
 // digits, and sums kept as integers so that thousands of movements never drift.
 #pragma once
 
+#include "format.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -11,6 +13,8 @@ namespace vorta::dataset::money {
 // The value rounded to cents, halves away from zero, on its 15 significant decimal digits
 // (2.675 gives 268, 0.1 + 0.2 gives 30). Throws Error when the value does not fit.
 qint64 toCents(double value);
+// The exact decimal rounded to cents, halves away from zero. Throws Error when it does not fit.
+qint64 toCents(const Decimal& value);
 
 // Reads an amount text exactly: optional sign, digits, `decimalSeparator` and any number of
 // fraction digits (rounded to cents, halves away from zero). With groupSeparator set, groups of

@@ -200,7 +200,7 @@ QString Paginador::textoCampo(const ElementoPronto& p, int registro) const {
     if (!q || p.campo < 0) return QString();
     const dataset::Value v = e.consulta ? q->fieldValue(p.campo) : q->recordValue(registro, p.campo);
     if (v.isNull()) return QString();
-    if (!e.formato.isEmpty() && v.isNumber()) return dataset::formatFloat(e.formato, v.toDouble());
+    if (!e.formato.isEmpty() && v.isNumber()) return dataset::formatValue(e.formato, v);
     if (!e.formatoData.isEmpty() && v.kind() == server::ValueKind::Date)
         return v.toDateTime().toString(e.formatoData);
     return q->field(p.campo).displayText(v);

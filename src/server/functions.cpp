@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace vorta::server {
 
@@ -134,11 +136,14 @@ void f_trunc(sqlite3_context* c, int n, sqlite3_value** a) {
         if (!r.isValid()) return fail(c, 1898, "too many precision specifiers");
         return resultValue(c, Value(r));
     }
+    int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
+    // On the decimal digits: TRUNC(9999999999999.99, 1) is 9999999999999.9, never 10000000000000.
+    if (const auto exact = v[0].exactNumber())
+        return resultValue(c, Value::number(exact->rounded(digits, true)));
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
-    int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
     double p = std::pow(10.0, digits);
-    double r = std::trunc(QString::number(x * p, 'g', 15).toDouble()) / p;
+    double r = std::trunc(x * p) / p;
     if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
@@ -154,9 +159,11 @@ void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
         if (d.time() >= QTime(12, 0)) r = r.addDays(1);
         return resultValue(c, Value(r));
     }
+    const int digits = n > 1 ? static_cast<int>(v[1].toInt()) : 0;
+    if (const auto exact = v[0].exactNumber()) return resultValue(c, Value::number(exact->rounded(digits)));
     double x;
     if (!numberOf(v[0], &x)) return fail(c, 1722, "invalid number");
-    double r = roundHalfAway(x, n > 1 ? static_cast<int>(v[1].toInt()) : 0);
+    double r = roundHalfAway(x, digits);
     if (r == std::floor(r) && std::fabs(r) < kExactIntegerLimit)
         sqlite3_result_int64(c, static_cast<qint64>(r));
     else
@@ -244,8 +251,17 @@ QString formatNumberOracle(double x, const QString& fmtIn, bool* ok) {
             return QString();
         }
     int decimals = fracPart.size();
-    double r = roundHalfAway(std::fabs(x), decimals);
-    QString digits = QString::number(r, 'f', decimals);
+    QString digits;
+    if (const auto exact = ExactNumber::fromDouble(std::fabs(x))) {
+        const ExactNumber r = exact->rounded(decimals);
+        // The rounded value's digits with exactly `decimals` fraction digits.
+        QString t = r.toString();
+        const int point = t.indexOf('.');
+        const int have = point < 0 ? 0 : int(t.size()) - point - 1;
+        if (decimals > 0) t += (point < 0 ? QStringLiteral(".") : QString()) + QString(decimals - have, '0');
+        digits = t;
+    } else
+        digits = QString::number(roundHalfAway(std::fabs(x), decimals), 'f', decimals);
     QString id = digits.section('.', 0, 0), fd = decimals ? digits.section('.', 1, 1) : QString();
     int nslots = intPart.count('9') + intPart.count('0');
     if (id == "0") id.clear();
@@ -678,6 +694,10 @@ void f_arith(sqlite3_context* c, int, sqlite3_value** a) {
             return fail(c, 932, "inconsistent datatypes: expected NUMBER got DATE");
         return resultValue(c, Value(addDays(y.toDateTime(), d)));
     }
+    const auto ex = x.exactNumber(), ey = y.exactNumber();
+    if (ex && ey)
+        if (const auto sum = ex->plus(minus ? ey->negated() : *ey))
+            return resultValue(c, Value::number(*sum));
     double dx, dy;
     if (!numberOf(x, &dx) || !numberOf(y, &dy)) return fail(c, 1722, "invalid number");
     double r = minus ? dx - dy : dx + dy;
@@ -697,17 +717,90 @@ void f_routine(sqlite3_context* c, int n, sqlite3_value** a) {
     }
 }
 
+// SUM over exact decimals: the built-in sum adds doubles, which lose the cents of totals from 10^13
+// on. Each value is taken as the decimal it stands for; the result is that sum's nearest double (an
+// integer when every value was one). A sum too wide for the exact form goes on in doubles.
+// SQLite's aggregate memory is aligned for 8 bytes only: the 128-bit units travel through memcpy.
+struct SumState {
+    unsigned char units[sizeof(__int128)];
+    int scale;
+    bool inexact;
+    bool sawFraction;
+    double approx;
+    qint64 count;
+};
+
+std::optional<ExactNumber> exactOfSqlite(sqlite3_value* v, bool* fraction) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return ExactNumber{sqlite3_value_int64(v), 0};
+    case SQLITE_FLOAT:
+        *fraction = true;
+        return ExactNumber::fromDouble(sqlite3_value_double(v));
+    default: {
+        const QString t =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        auto n = ExactNumber::parse(t);
+        if (!n || !n->isIntegral()) *fraction = true;
+        return n;
+    }
+    }
+}
+
+void sumStep(sqlite3_context* c, sqlite3_value* v, bool remove) {
+    auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, sizeof(SumState)));
+    if (!s || sqlite3_value_type(v) == SQLITE_NULL) return;
+    s->count += remove ? -1 : 1;
+    const double d = sqlite3_value_double(v);
+    s->approx += remove ? -d : d;
+    bool fraction = false;
+    const auto n = exactOfSqlite(v, &fraction);
+    if (fraction) s->sawFraction = true;
+    if (s->inexact) return;
+    ExactNumber sum{0, s->scale};
+    std::memcpy(&sum.units, s->units, sizeof(sum.units));
+    const auto r = n ? sum.plus(remove ? n->negated() : *n) : std::nullopt;
+    if (!r) {
+        s->inexact = true;
+        return;
+    }
+    const ExactNumber k = r->normalized();
+    std::memcpy(s->units, &k.units, sizeof(k.units));
+    s->scale = k.scale;
+}
+
+void sumResult(sqlite3_context* c, bool final) {
+    auto* s = static_cast<SumState*>(sqlite3_aggregate_context(c, final ? 0 : sizeof(SumState)));
+    if (!s || s->count <= 0) return sqlite3_result_null(c);
+    if (s->inexact) return sqlite3_result_double(c, static_cast<double>(s->approx));
+    ExactNumber n{0, s->scale};
+    std::memcpy(&n.units, s->units, sizeof(n.units));
+    if (!s->sawFraction && n.scale == 0 && n.units >= std::numeric_limits<qint64>::min() &&
+        n.units <= std::numeric_limits<qint64>::max())
+        return sqlite3_result_int64(c, static_cast<qint64>(n.units));
+    sqlite3_result_double(c, n.toDouble());
+}
+
+void f_sum_step(sqlite3_context* c, int, sqlite3_value** a) {
+    sumStep(c, a[0], false);
+}
+void f_sum_inverse(sqlite3_context* c, int, sqlite3_value** a) {
+    sumStep(c, a[0], true);
+}
+void f_sum_value(sqlite3_context* c) {
+    sumResult(c, false);
+}
+void f_sum_final(sqlite3_context* c) {
+    sumResult(c, true);
+}
+
 } // namespace
 
 double roundHalfAway(double x, int n) {
-    double p = std::pow(10.0, n);
-    double y = x * p;
-    double r = std::round(y);
-    // y may be 100.49999999999999 for 1.005: look at it with 15 significant digits.
-    QString s = QString::number(y, 'g', 15);
-    double y2 = s.toDouble();
-    r = std::round(y2);
-    return r / p;
+    // On the decimal the double stands for: 1.005 is 1.01, and 12345678901234.56 keeps its cents.
+    if (const auto exact = ExactNumber::fromDouble(x)) return exact->rounded(n).toDouble();
+    const double p = std::pow(10.0, n);
+    return std::round(x * p) / p;
 }
 
 void Engine::registerFunctions() {
@@ -769,6 +862,8 @@ void Engine::registerFunctions() {
     };
     registerLimitFunctions();
     registerSharedBlobFunctions();
+    sqlite3_create_window_function(db, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f_sum_step,
+                                   f_sum_final, f_sum_value, f_sum_inverse, nullptr);
     for (const F& f : fns)
         sqlite3_create_function_v2(db, f.name, f.nargs,
                                    SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), this, f.fn,

@@ -25,16 +25,9 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText
 const char* const kSearchPath =
     "vorta_sys, vorta, vorta_fin, vorta_fis, vorta_ger, vorta_ven, vorta_rh, public";
 
+// numeric arrives as exact text: it stays exact (a total of 19999999999999.98 keeps its cents).
 Value numberFromText(const QByteArray& t) {
-    bool ok = false;
-    if (!t.contains('.') && !t.contains('e') && !t.contains('E')) {
-        const qint64 i = t.toLongLong(&ok);
-        if (ok && std::fabs(static_cast<double>(i)) < kExactIntegerLimit) return Value(i);
-    }
-    const double d = t.toDouble(&ok);
-    if (!ok) return Value(QString::fromUtf8(t));
-    if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit) return Value(static_cast<qint64>(d));
-    return Value(d);
+    return Value::fromNumberText(QString::fromUtf8(t));
 }
 
 ColumnType typeOfOid(Oid t, TypeHint hint) {
@@ -249,7 +242,7 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool g
         case ValueKind::Double:
             if (!std::isfinite(v.toDouble()))
                 throw Error(1426, QStringLiteral("numeric overflow (parameter %1)").arg(i + 1));
-            texts[i] = formatNumber(v.toDouble()).toUtf8();
+            texts[i] = v.toString().toUtf8();
             types[i] = kNumeric;
             break;
         case ValueKind::Text:

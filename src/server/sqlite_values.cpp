@@ -149,11 +149,8 @@ Value columnValue(sqlite3_stmt* st, int col, ColumnType type, bool typeKnown) {
         if ((!typeKnown || type == ColumnType::Date) && looksLikeStorageDate(t, n))
             return Value(storageToDate(QString::fromLatin1(reinterpret_cast<const char*>(t), n)));
         if (typeKnown && type == ColumnType::Number) {
-            QString s = QString::fromUtf8(reinterpret_cast<const char*>(t), n);
-            bool ok = false;
-            double d = s.toDouble(&ok);
-            if (ok) return Value(d);
-            return Value(s);
+            // A number kept as text is read exactly, beyond what a double holds.
+            return Value::fromNumberText(QString::fromUtf8(reinterpret_cast<const char*>(t), n));
         }
         return Value(QString::fromUtf8(reinterpret_cast<const char*>(t), n));
     }

@@ -1,10 +1,196 @@
 // Value conversions and the date/number text forms shared by the server and its clients.
 #include "value.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace vorta::server {
+
+namespace {
+
+constexpr int kMaxScale = 36;
+
+// 10^n for n in 0..38.
+__int128 powerOfTen(int n) {
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+bool timesPowerOfTen(__int128 u, int n, __int128* out) {
+    if (n > 38) return u == 0 ? (*out = 0, true) : false;
+    return !__builtin_mul_overflow(u, powerOfTen(n), out);
+}
+
+// Digits and decimal exponent of a double's scientific text ("d.ddde+XX", any number of digits).
+void splitScientific(const QString& e, QString* digits, int* exponent) {
+    const int ePos = e.indexOf(QLatin1Char('e'));
+    *digits = e.left(ePos);
+    digits->remove(QLatin1Char('.'));
+    digits->remove(QLatin1Char('-'));
+    *exponent = e.mid(ePos + 1).toInt();
+}
+
+// Plain text of digits d1d2d3... with the decimal point after d1 moved by `exponent`.
+QString plainText(bool negative, QString digits, int exponent) {
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int point = exponent + 1;
+    QString s;
+    if (point <= 0)
+        s = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    else if (point >= digits.size())
+        s = digits + QString(point - digits.size(), QLatin1Char('0'));
+    else
+        s = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (negative && s != QLatin1String("0")) s.prepend(QLatin1Char('-'));
+    return s;
+}
+
+} // namespace
+
+std::optional<ExactNumber> ExactNumber::parse(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d{1,4}))?\s*$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    QString integer = m.captured(2), fraction = m.captured(3);
+    if (integer.isEmpty() && fraction.isEmpty()) return std::nullopt;
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString digits = integer + fraction;
+    int i = 0;
+    while (i < digits.size() && digits[i] == QLatin1Char('0'))
+        ++i;
+    digits = digits.mid(i);
+    if (digits.size() > 38) return std::nullopt;
+    ExactNumber n;
+    for (QChar c : digits)
+        n.units = n.units * 10 + (c.unicode() - '0');
+    n.scale = int(fraction.size()) - m.captured(4).toInt();
+    if (n.scale < 0) {
+        if (!timesPowerOfTen(n.units, -n.scale, &n.units)) return std::nullopt;
+        n.scale = 0;
+    }
+    if (n.scale > kMaxScale) return std::nullopt;
+    if (m.captured(1) == QLatin1String("-")) n.units = -n.units;
+    return n;
+}
+
+std::optional<ExactNumber> ExactNumber::fromDouble(double d) {
+    if (!std::isfinite(d)) return std::nullopt;
+    return parse(formatNumber(d));
+}
+
+std::optional<ExactNumber> ExactNumber::plus(const ExactNumber& o) const {
+    ExactNumber a = *this, b = o;
+    if (a.scale < b.scale) std::swap(a, b);
+    if (!timesPowerOfTen(b.units, a.scale - b.scale, &b.units)) return std::nullopt;
+    ExactNumber r;
+    r.scale = a.scale;
+    if (__builtin_add_overflow(a.units, b.units, &r.units)) return std::nullopt;
+    return r;
+}
+
+ExactNumber ExactNumber::rounded(int digits, bool truncate) const {
+    if (digits >= scale) return *this;
+    const int drop = scale - digits;
+    ExactNumber r;
+    r.scale = std::max(digits, 0);
+    if (drop > 38) return r; // every digit is gone, and less than half a unit is left
+    const __int128 p = powerOfTen(drop);
+    __int128 q = units / p;
+    __int128 rest = units % p;
+    if (rest < 0) rest = -rest;
+    if (!truncate && rest >= p - rest) q += units < 0 ? -1 : 1;
+    r.units = q;
+    if (digits < 0 && !timesPowerOfTen(q, -digits, &r.units)) r.units = q; // cannot happen below 10^38
+    return r;
+}
+
+ExactNumber ExactNumber::normalized() const {
+    ExactNumber r = *this;
+    while (r.scale > 0 && r.units % 10 == 0) {
+        r.units /= 10;
+        --r.scale;
+    }
+    if (r.units == 0) r.scale = 0;
+    return r;
+}
+
+QString ExactNumber::toString() const {
+    const ExactNumber n = normalized();
+    unsigned __int128 mag = n.units < 0 ? -static_cast<unsigned __int128>(n.units) : n.units;
+    QString digits;
+    do {
+        digits.prepend(QChar(char16_t('0' + int(mag % 10))));
+        mag /= 10;
+    } while (mag);
+    if (n.scale > 0) {
+        if (digits.size() <= n.scale) digits.prepend(QString(n.scale - digits.size() + 1, QLatin1Char('0')));
+        digits.insert(digits.size() - n.scale, QLatin1Char('.'));
+    }
+    if (n.units < 0) digits.prepend(QLatin1Char('-'));
+    return digits;
+}
+
+double ExactNumber::toDouble() const {
+    return toString().toDouble();
+}
+
+Value Value::number(const ExactNumber& exact) {
+    const ExactNumber n = exact.normalized();
+    if (n.scale == 0 && n.units > -static_cast<__int128>(kExactIntegerLimit) &&
+        n.units < static_cast<__int128>(kExactIntegerLimit))
+        return Value(static_cast<std::int64_t>(n.units));
+    Real r(n.toDouble());
+    if (n.scale <= 18 && n.units >= std::numeric_limits<std::int64_t>::min() &&
+        n.units <= std::numeric_limits<std::int64_t>::max()) {
+        r.units = static_cast<std::int64_t>(n.units);
+        r.scale = n.scale;
+    }
+    Value v;
+    v.v_ = r;
+    return v;
+}
+
+Value Value::fromNumberText(const QString& text) {
+    if (const auto n = ExactNumber::parse(text)) return number(*n);
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok) return Value(text);
+    if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit) return Value(static_cast<std::int64_t>(d));
+    return Value(d);
+}
+
+std::optional<ExactNumber> Value::exactNumber() const {
+    switch (kind()) {
+    case ValueKind::Integer:
+        return ExactNumber{std::get<std::int64_t>(v_), 0};
+    case ValueKind::Double: {
+        const Real& r = std::get<Real>(v_);
+        if (r.scale >= 0) return ExactNumber{r.units, r.scale};
+        return ExactNumber::fromDouble(r.d);
+    }
+    case ValueKind::Text: {
+        const QString s = std::get<QString>(v_).trimmed();
+        if (auto n = ExactNumber::parse(s)) return n;
+        if (s.count(QLatin1Char(',')) == 1 && !s.contains(QLatin1Char('.')))
+            return ExactNumber::parse(QString(s).replace(QLatin1Char(','), QLatin1Char('.')));
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 std::int64_t Value::toInt(bool* ok) const {
     if (ok) *ok = true;
@@ -12,7 +198,7 @@ std::int64_t Value::toInt(bool* ok) const {
     case ValueKind::Integer:
         return std::get<std::int64_t>(v_);
     case ValueKind::Double:
-        return static_cast<std::int64_t>(std::llround(std::get<double>(v_)));
+        return static_cast<std::int64_t>(std::llround(std::get<Real>(v_).d));
     case ValueKind::Text: {
         bool k = false;
         double d = std::get<QString>(v_).trimmed().toDouble(&k);
@@ -31,7 +217,7 @@ double Value::toDouble(bool* ok) const {
     case ValueKind::Integer:
         return static_cast<double>(std::get<std::int64_t>(v_));
     case ValueKind::Double:
-        return std::get<double>(v_);
+        return std::get<Real>(v_).d;
     case ValueKind::Text: {
         bool k = false;
         QString s = std::get<QString>(v_).trimmed();
@@ -52,8 +238,11 @@ QString Value::toString() const {
         return QString();
     case ValueKind::Integer:
         return QString::number(std::get<std::int64_t>(v_));
-    case ValueKind::Double:
-        return formatNumber(std::get<double>(v_));
+    case ValueKind::Double: {
+        const Real& r = std::get<Real>(v_);
+        if (r.scale >= 0) return ExactNumber{r.units, r.scale}.toString();
+        return formatNumber(r.d);
+    }
     case ValueKind::Text:
         return std::get<QString>(v_);
     case ValueKind::Date: {
@@ -89,19 +278,20 @@ QString formatNumber(double d) {
     if (std::isnan(d) || std::isinf(d)) return QString::number(d);
     if (d == std::floor(d) && std::fabs(d) < kExactIntegerLimit)
         return QString::number(static_cast<qint64>(d));
-    // 15 significant digits hide binary noise (0.1 + 0.2 prints 0.3), as a decimal number would.
-    // The decimals follow from the exponent of the 15-digit form; log10 rounds up just below a power
-    // of ten (9999999999999.99 would lose its cents).
-    const QString sci = QString::number(d, 'e', 14);
-    const int exponent = sci.mid(sci.indexOf('e') + 1).toInt();
-    QString s = QString::number(d, 'f', std::max(0, 14 - exponent));
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.')) s.chop(1);
-    }
-    if (s == "-0") s = "0";
-    return s;
+    QString shortest;
+    int exponent = 0;
+    splitScientific(QString::number(d, 'e', QLocale::FloatingPointShortest), &shortest, &exponent);
+    if (shortest.size() <= 15) return plainText(d < 0, shortest, exponent);
+    QString fifteen;
+    int exponent15 = 0;
+    const QString sci15 = QString::number(d, 'e', 14);
+    splitScientific(sci15, &fifteen, &exponent15);
+    const double a = std::fabs(d);
+    const double noise = std::fabs(std::fabs(sci15.toDouble()) - a);
+    const double ulp = std::nextafter(a, HUGE_VAL) - a;
+    const double halfSixteenth = 0.5 * std::pow(10.0, exponent - 15);
+    if (noise <= std::max(ulp, halfSixteenth)) return plainText(d < 0, fifteen, exponent15);
+    return plainText(d < 0, shortest, exponent);
 }
 
 QString dateToStorage(const QDateTime& d) {

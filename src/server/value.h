@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace vorta::server {
@@ -16,6 +17,31 @@ constexpr double kExactIntegerLimit = 9e15;
 
 enum class ValueKind { Null, Integer, Double, Text, Date, Blob };
 
+// An exact decimal number, units x 10^-scale, wide enough for any sum of amounts (38 digits). Sums,
+// differences and rounding of amounts go through it, so that cents survive where a double would
+// round them away.
+struct ExactNumber {
+    __int128 units = 0;
+    int scale = 0;
+
+    // Plain decimal text ("-12.340", "1e3", ".5"); nothing when it is no number or does not fit.
+    static std::optional<ExactNumber> parse(const QString& text);
+    // The decimal a double stands for (formatNumber); nothing for infinities, NaN and what does not fit.
+    static std::optional<ExactNumber> fromDouble(double d);
+    std::optional<ExactNumber> plus(const ExactNumber& o) const;
+    ExactNumber negated() const { return {-units, scale}; }
+    // Rounded (halves away from zero) or truncated to `digits` decimals; negative digits round
+    // to tens, hundreds...
+    ExactNumber rounded(int digits, bool truncate = false) const;
+    // Without trailing fraction zeros.
+    ExactNumber normalized() const;
+    bool isIntegral() const { return normalized().scale == 0; }
+    QString toString() const;
+    double toDouble() const;
+};
+
+class Value;
+
 class Value {
 public:
     Value() = default;
@@ -23,7 +49,7 @@ public:
     Value(int v) : v_(static_cast<std::int64_t>(v)) {}
     Value(long v) : v_(static_cast<std::int64_t>(v)) {}
     Value(long long v) : v_(static_cast<std::int64_t>(v)) {}
-    Value(double v) : v_(v) {}
+    Value(double v) : v_(Real(v)) {}
     Value(const QString& v) : v_(v) {}
     Value(const char* v) : v_(QString::fromUtf8(v)) {}
     Value(const QDateTime& v) : v_(v) {}
@@ -33,6 +59,11 @@ public:
         r.v_ = b;
         return r;
     }
+    // A number known exactly: an integer when it is one (and fits), otherwise a double that also
+    // keeps its exact decimal, which toString and exactNumber give back.
+    static Value number(const ExactNumber& n);
+    // A number text read exactly (as a server sends numeric values); a text Value when it is no number.
+    static Value fromNumberText(const QString& text);
 
     ValueKind kind() const { return static_cast<ValueKind>(v_.index()); }
     bool isNull() const { return kind() == ValueKind::Null; }
@@ -45,14 +76,32 @@ public:
     QString toString() const;
     QDateTime toDateTime(bool* ok = nullptr) const;
     QByteArray toBlob() const;
+    // The exact decimal of a number: integers as they are, a double as the decimal it was made
+    // from (or, for a computed double, the one it stands for), a number text read exactly.
+    std::optional<ExactNumber> exactNumber() const;
 
     bool operator==(const Value& o) const { return v_ == o.v_; }
 
 private:
-    std::variant<std::monostate, std::int64_t, double, QString, QDateTime, QByteArray> v_;
+    // A double with, when known, the exact decimal it was made from (units x 10^-scale).
+    struct Real {
+        double d = 0;
+        std::int64_t units = 0;
+        int scale = -1; // -1: no exact decimal kept
+        Real() = default;
+        Real(double v) : d(v) {}
+        bool operator==(const Real& o) const {
+            return d == o.d && (scale < 0 || o.scale < 0 || (units == o.units && scale == o.scale));
+        }
+    };
+    std::variant<std::monostate, std::int64_t, Real, QString, QDateTime, QByteArray> v_;
 };
 
-// Number text without exponent, shortest form that round-trips ("1.5", "100", "-0.01").
+// Number text without exponent ("1.5", "100", "-0.01"): the decimal the double stands for. That is
+// the shortest text that reads back as the same double, except that binary noise of a computation
+// (0.1 + 0.2 is 0.30000000000000004) is dropped: a value within one unit of the double's last place,
+// or half a unit of its 16th significant digit, of its 15-digit form shows that form. So amounts of
+// 16 digits (19999999999999.98) keep their cents while 0.1 + 0.2 shows 0.3.
 QString formatNumber(double d);
 // Storage text of a date in the database: "yyyy-MM-dd hh:mm:ss".
 QString dateToStorage(const QDateTime& d);

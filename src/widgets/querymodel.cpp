@@ -270,7 +270,7 @@ QString QueryModel::textOf(const GridColumn& c, const Field* f, const Value& v) 
     if (!c.displayFormat.isEmpty() && v.isNumber()) {
         if (v.kind() == server::ValueKind::Integer)
             return dataset::formatDecimal(c.displayFormat, dataset::Decimal::fromInteger(v.toInt()));
-        return dataset::formatFloat(c.displayFormat, v.toDouble());
+        return dataset::formatValue(c.displayFormat, v);
     }
     return f->displayText(v);
 }

@@ -58,6 +58,35 @@ TEST(FormatFloat, RoundsHalfAwayFromZeroOnDecimalDigits) {
     EXPECT_EQ(Decimal::fromDouble(0.000123).toString(), "0.000123");
 }
 
+TEST(FormatFloat, AmountsOfSixteenAndMoreDigitsKeepTheirCents) {
+    // Totals of NUMBER(15,2) amounts reach 16 and more significant digits; binary noise of small
+    // values stays hidden.
+    const double maior = 9999999999999.99;
+    const struct {
+        double value;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {maior + maior, "19999999999999.98", "19.999.999.999.999,98"},
+        {-(maior + maior), "-19999999999999.98", "-19.999.999.999.999,98"},
+        {12345678901234.56, "12345678901234.56", "12.345.678.901.234,56"},
+        {69999999999999.93, "69999999999999.93", "69.999.999.999.999,93"},
+        {0.1 + 0.2, "0.3", "0,30"},
+        {1.15 * 3, "3.45", "3,45"},
+        {4.35 * 100, "435", "435,00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Decimal::fromDouble(c.value).toString(), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(formatFloat(QStringLiteral("###,###,##0.00"), c.value), QString::fromLatin1(c.shown))
+            << c.text;
+    }
+    EXPECT_EQ(money::toCents(maior + maior), 1999999999999998);
+    // A server's exact number beyond a double's digits is shown from its digits.
+    const Value exato = Value::fromNumberText(QStringLiteral("109999999999999.89"));
+    EXPECT_EQ(formatValue(QStringLiteral("###,###,##0.00"), exato), "109.999.999.999.999,89");
+    EXPECT_EQ(money::toCents(*Decimal::fromValue(exato)), 10999999999999989);
+}
+
 TEST(TextToFloat, ReadsWhatUsersType) {
     const struct {
         const char* text;

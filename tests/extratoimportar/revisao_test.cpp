@@ -133,6 +133,30 @@ TEST_F(Revisao, InconsistenteCorrigidoFicaConsistenteEGrava) {
               3);
 }
 
+TEST_F(Revisao, TotaisDeDezTrilhoesMostramOsCentavos) {
+    // The largest amount a statement item holds, twice on each side: totals of 16 digits.
+    const QByteArray grande =
+        arquivoOfx(1, "56789-0",
+                   {{"CREDIT", QDate(2026, 1, 7), "9999999999999.99", "PIX RECEBIDO CLIENTE A", "", "A1"},
+                    {"CREDIT", QDate(2026, 1, 7), "9999999999999.99", "PIX RECEBIDO CLIENTE A", "", "A2"},
+                    {"DEBIT", QDate(2026, 1, 5), "-9999999999999.99", "XPTO TARIFA", "", "B1"},
+                    {"DEBIT", QDate(2026, 1, 5), "-9999999999999.97", "TARIFA BANCARIA", "", "B2"}});
+    bool revisou = false;
+    importa(
+        grande,
+        [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+            revisou = true;
+            EXPECT_EQ(f.DBT_QtdeLancamento->text(), "4");
+            EXPECT_EQ(f.DBT_TotalCredito->text(), "19.999.999.999.999,98");
+            EXPECT_EQ(f.DBT_TotalDebito->text(), "19.999.999.999.999,96");
+            passo("clica=B_Sair");
+            return f.modalResult();
+        },
+        [&](Form&) { passo("clica=SpeedButton1"); });
+    EXPECT_TRUE(revisou);
+    EXPECT_EQ(extratosImportados(), 0);
+}
+
 TEST_F(Revisao, RelatorioDeInconsistencias) {
     QStringList textos;
     int paginas = 0;

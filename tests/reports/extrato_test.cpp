@@ -400,6 +400,38 @@ TEST_F(Escolha, TheConferencePreviewCoversTheRowTheListStandsOnAndTheListingPrin
     EXPECT_FALSE(dialogs.anyUnexpected());
 }
 
+TEST_F(Escolha, TotalsOfTenTrillionPrintWithTheirCents) {
+    // Two items of the largest amount an item holds: the statement's total has 16 digits.
+    admin("INSERT INTO VORTA_FIN.EXTRATO_BANCARIO (ID_EXTRATO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, "
+          "DATA_MOVIMENTO, SITUACAO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO) VALUES (9001, 1, "
+          "TO_DATE('05/12/2025','DD/MM/YYYY'), 'A', 'M', TO_DATE('05/12/2025','DD/MM/YYYY'), 'FINANCEIRO')");
+    for (int item : {9001, 9002})
+        admin(
+            QStringLiteral("INSERT INTO VORTA_FIN.EXTRATO_BANCARIO_ITEM (ID_EXTRATO_BANCARIO_ITEM, "
+                           "ID_EXTRATO_BANCARIO, CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR, "
+                           "CODIGO_ESPECIE_MOVIMENTO, ORIGEM) VALUES (%1, 9001, 3, 'G%1', 9999999999999.99, "
+                           "'CRE', 'M')")
+                .arg(item));
+    MainTable.close();
+    MainTable.open();
+    vorta::extrato::TF_ExtratoBancarioRelatorio f(*relatorios);
+    const QString saida = dir.filePath(QStringLiteral("grande.pdf"));
+    vorta::reports::setEscolheImpressora([&](QPrinter& p, QWidget*, int) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(saida);
+        return true;
+    });
+    f.SequencialContaCorrente = 1;
+    f.RB_Listagem->setChecked(true);
+    QTest::mouseClick(f.B_Imprime, Qt::LeftButton);
+    const QString t = textoPdf(saida).simplified();
+    EXPECT_TRUE(emOrdem(t, {QStringLiteral("M 04/12/2025 0"), QStringLiteral("05/12/2025 2"),
+                            QStringLiteral("19.999.999.999.999,98")}))
+        << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("20.000.000.000.000,00")));
+    EXPECT_FALSE(dialogs.anyUnexpected());
+}
+
 class Inconsistencias : public Telas {
 protected:
     QTemporaryDir dir;

@@ -312,6 +312,45 @@ TEST_F(Dialect, RownumOverAnOrderedSubqueryAndAsLimit) {
     EXPECT_EQ(db->execute("select id from vorta.t_mov where rownum = 1").rows.size(), 1);
 }
 
+TEST_F(Dialect, AmountsOfTenTrillionAndMoreKeepTheirCents) {
+    // NUMBER(15,2) holds up to 9,999,999,999,999.99: sums, differences, rounding and comparisons of
+    // such amounts need 16 and 17 significant digits, beyond what 15-digit doubles tell apart.
+    db->execute("CREATE TABLE VORTA.T_VAL (ID NUMBER, VALOR NUMBER(15,2))");
+    for (const char* row :
+         {"1, 9999999999999.99", "2, 9999999999999.99", "3, -0.01", "4, 9999999999999.99",
+          "5, 9999999999999.99", "6, 9999999999999.99", "7, 9999999999999.99", "8, 9999999999999.99"})
+        db->execute(QStringLiteral("INSERT INTO VORTA.T_VAL VALUES (%1)").arg(QLatin1String(row)));
+    struct Case {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"select sum(valor) from vorta.t_val where id <= 2", "19999999999999.98"},
+        {"select sum(valor) from vorta.t_val where id <= 3", "19999999999999.97"},
+        {"select sum(valor) from vorta.t_val where id <> 3", "69999999999999.93"},
+        {"select max(s) from (select sum(valor) over () s from vorta.t_val where id <= 2)",
+         "19999999999999.98"},
+        {"select sum(valor) || '' from vorta.t_val where id <= 2", "19999999999999.98"},
+        {"select sum(valor) - 9999999999999.99 from vorta.t_val where id <> 3", "59999999999999.94"},
+        {"select a.valor + b.valor from vorta.t_val a, vorta.t_val b where a.id = 1 and b.id = 2",
+         "19999999999999.98"},
+        {"select -a.valor - b.valor from vorta.t_val a, vorta.t_val b where a.id = 1 and b.id = 2",
+         "-19999999999999.98"},
+        {"select count(*) from (select sum(valor) s from vorta.t_val where id <> 3) "
+         "where s = 69999999999999.93",
+         "1"},
+        {"select to_char(sum(valor), 'FM999G999G999G999G990D00') from vorta.t_val where id <= 2",
+         "19,999,999,999,999.98"},
+        {"select round(12345678901234.56, 2) from dual", "12345678901234.56"},
+        {"select round(-12345678901234.56, 2) from dual", "-12345678901234.56"},
+        {"select trunc(12345678901234.56, 2) from dual", "12345678901234.56"},
+        {"select trunc(19999999999999.99, 1) from dual", "19999999999999.9"},
+    };
+    for (const Case& c : cases) {
+        const Value v = one(*db, QString::fromLatin1(c.sql));
+        EXPECT_EQ(v.toString(), QString::fromLatin1(c.expected)) << c.sql;
+    }
+}
+
 TEST_F(Dialect, AnalyticSumsOverTheWholeResult) {
     Result r = db->execute("select id, sum(decode(tipo, 'C', valor, 0)) over () cred, count(1)over() qtde "
                            "from vorta.t_mov order by id");

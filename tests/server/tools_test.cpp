@@ -164,6 +164,23 @@ TEST_F(Tools, RolePasswordFromAFile) {
     EXPECT_NE(run(kSql, {"--db", adm, "-p", "s:s=@" + pw + "x", "-e", "select 1 from dual"}).status, 0);
 }
 
+TEST_F(Tools, JsonCarriesAmountsWithAllTheirDigits) {
+    const struct {
+        QStringList args;
+        const char* json;
+    } cases[] = {
+        {{"-e", "select round(12345678901234.56, 2) X from dual"}, "{\"X\":12345678901234.56}\n"},
+        {{"-e", "select 9999999999999.99 + 9999999999999.99 X from dual"}, "{\"X\":19999999999999.98}\n"},
+        {{"-p", "n:x=19999999999999.98", "-e", "select :x X from dual"}, "{\"X\":19999999999999.98}\n"},
+        {{"-e", "select 0.1 + 0.2 X from dual"}, "{\"X\":0.3}\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(kSql, QStringList{"--db", db, "--format", "json"} + c.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QString::fromLatin1(c.json)) << c.args.join(' ').toStdString();
+    }
+}
+
 TEST_F(Tools, NumbersJsonCannotHoldAreRefused) {
     for (const char* v : {"inf", "-inf", "nan", "1e999"}) {
         const Outcome r = run(
