@@ -32,6 +32,23 @@ std::vector<Seq> splitBlock(const Seq& block) {
     return stmts;
 }
 
+QString writtenTable(const Seq& s) {
+    size_t i = 0;
+    if (s.empty()) return QString();
+    if (s[0].isWord("INSERT"))
+        i = 2;
+    else if (s[0].isWord("UPDATE"))
+        i = 1;
+    else if (s[0].isWord("DELETE"))
+        i = s.size() > 1 && s[1].isWord("FROM") ? 2 : 1;
+    else
+        return QString();
+    if (i >= s.size() || s[i].type != Tok::Ident) return QString();
+    if (isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot)
+        return mapTableName(s[i].upper(), s[i + 2].upper());
+    return s[i].upper();
+}
+
 BlockStep blockStep(const Seq& s) {
     const QString first = s[0].upper();
     if (first == "NULL" && s.size() == 1) return BlockStep::Nothing;
@@ -99,9 +116,16 @@ void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
 }
 
 // Whether a block may write the file: then its transaction takes the write lock at once. A block of
-// session calls (SET_EMPRESA, SET_NLS_PARAMETERS, ...) needs none, and still runs on a file that
-// cannot be written or while another session writes.
-bool Engine::blockWrites(const std::vector<Seq>& stmts) const {
+// session calls (SET_EMPRESA, SET_NLS_PARAMETERS, ...) or one that writes only the session's own
+// tables (the staging of an import) needs none, and still runs on a file that cannot be written or
+// while another session writes.
+bool Engine::isSessionTable(const QString& sqliteName) {
+    return !query("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND upper(name) = ?1",
+                  {Value(sqliteName.toUpper())})
+                .isEmpty();
+}
+
+bool Engine::blockWrites(const std::vector<Seq>& stmts) {
     std::function<bool(const Seq&)> nextval = [&](const Seq& q) {
         return std::any_of(q.begin(), q.end(), [&](const Node& n) {
             return n.isWord("NEXTVAL") || (n.type == Tok::Group && nextval(n.kids));
@@ -110,7 +134,12 @@ bool Engine::blockWrites(const std::vector<Seq>& stmts) const {
     for (const Seq& s : stmts) {
         const QString first = s[0].upper();
         if (first == "NULL" || first == "COMMIT" || first == "ROLLBACK") continue;
-        if (first == "INSERT" || first == "UPDATE" || first == "DELETE" || nextval(s)) return true;
+        if (nextval(s)) return true;
+        if (first == "INSERT" || first == "UPDATE" || first == "DELETE") {
+            const QString table = writtenTable(s);
+            if (table.isEmpty() || !isSessionTable(table)) return true;
+            continue;
+        }
         if (first == "SELECT") continue;
         QStringList parts;
         for (size_t k = 0; k < s.size() && (s[k].type == Tok::Ident || s[k].type == Tok::Dot); ++k)
@@ -126,6 +155,8 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
     const char* begin = b.writes ? kBeginWrite : "BEGIN";
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
+    // Inside a session transaction what follows a COMMIT stays one: it takes no write lock either.
+    if (!ownTx && sessionTx) begin = kBeginSession;
     if (ownTx)
         exec(begin);
     else
