@@ -116,16 +116,9 @@ void Engine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {
 }
 
 // Whether a block may write the file: then its transaction takes the write lock at once. A block of
-// session calls (SET_EMPRESA, SET_NLS_PARAMETERS, ...) or one that writes only the session's own
-// tables (the staging of an import) needs none, and still runs on a file that cannot be written or
-// while another session writes.
-bool Engine::isSessionTable(const QString& sqliteName) {
-    return !query("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND upper(name) = ?1",
-                  {Value(sqliteName.toUpper())})
-                .isEmpty();
-}
-
-bool Engine::blockWrites(const std::vector<Seq>& stmts) {
+// session calls (SET_EMPRESA, SET_NLS_PARAMETERS, ...) needs none, and still runs on a file that
+// cannot be written or while another session writes.
+bool Engine::blockWrites(const std::vector<Seq>& stmts) const {
     std::function<bool(const Seq&)> nextval = [&](const Seq& q) {
         return std::any_of(q.begin(), q.end(), [&](const Node& n) {
             return n.isWord("NEXTVAL") || (n.type == Tok::Group && nextval(n.kids));
@@ -134,12 +127,7 @@ bool Engine::blockWrites(const std::vector<Seq>& stmts) {
     for (const Seq& s : stmts) {
         const QString first = s[0].upper();
         if (first == "NULL" || first == "COMMIT" || first == "ROLLBACK") continue;
-        if (nextval(s)) return true;
-        if (first == "INSERT" || first == "UPDATE" || first == "DELETE") {
-            const QString table = writtenTable(s);
-            if (table.isEmpty() || !isSessionTable(table)) return true;
-            continue;
-        }
+        if (first == "INSERT" || first == "UPDATE" || first == "DELETE" || nextval(s)) return true;
         if (first == "SELECT") continue;
         QStringList parts;
         for (size_t k = 0; k < s.size() && (s[k].type == Tok::Ident || s[k].type == Tok::Dot); ++k)

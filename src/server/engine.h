@@ -117,9 +117,7 @@ public:
     Result runBlock(CachedBlock& b, const Params& params);
     Cached* blockStatement(CachedBlock& b, size_t index, const Seq& stmt);
     void callFromBlock(CachedBlock& b, size_t index, const Params& params);
-    // Whether a block writes the shared file (its own tables only do not need the write lock).
-    bool blockWrites(const std::vector<Seq>& stmts);
-    bool isSessionTable(const QString& sqliteName);
+    bool blockWrites(const std::vector<Seq>& stmts) const;
     void executeDdl(const Seq& stmt) override;
     void ddlDrop(const QString& kind, const QString& name);
     void ddlCreateView(const QString& name, const Seq& select, bool orReplace);
