@@ -6,6 +6,8 @@
 #include "connection.h"
 #include "lexer.h"
 
+#include <functional>
+
 struct sqlite3;
 
 namespace vorta::server {
@@ -18,8 +20,13 @@ public:
 
     virtual bool inTransaction() const = 0;
     virtual void startTransaction() = 0;
+    // A client transaction that writes only the session's own tables (Connection::startSessionTransaction).
+    virtual void startSessionTransaction() { startTransaction(); }
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // Holds key for writing until the client transaction ends (Connection::lockForWrite).
+    virtual void lockForWrite(const QString& key) = 0;
+    void setLockWait(LockWait wait) { lockWait_ = std::move(wait); }
 
     virtual Session& context() = 0;
     // The file's path, or the server's URL without its password.
@@ -44,6 +51,7 @@ public:
     virtual void executeSetRole(const Seq& stmt, const Params& params) = 0;
 
 protected:
+    LockWait lockWait_;
     // COMMIT, ROLLBACK, DDL and SET ROLE (a statement without its ';'); false for one to run.
     bool runControl(const Seq& s, const Params& params);
 };

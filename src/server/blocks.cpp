@@ -32,6 +32,23 @@ std::vector<Seq> splitBlock(const Seq& block) {
     return stmts;
 }
 
+QString writtenTable(const Seq& s) {
+    size_t i = 0;
+    if (s.empty()) return QString();
+    if (s[0].isWord("INSERT"))
+        i = 2;
+    else if (s[0].isWord("UPDATE"))
+        i = 1;
+    else if (s[0].isWord("DELETE"))
+        i = s.size() > 1 && s[1].isWord("FROM") ? 2 : 1;
+    else
+        return QString();
+    if (i >= s.size() || s[i].type != Tok::Ident) return QString();
+    if (isSchemaName(s[i].upper()) && i + 2 < s.size() && s[i + 1].type == Tok::Dot)
+        return mapTableName(s[i].upper(), s[i + 2].upper());
+    return s[i].upper();
+}
+
 BlockStep blockStep(const Seq& s) {
     const QString first = s[0].upper();
     if (first == "NULL" && s.size() == 1) return BlockStep::Nothing;
@@ -126,6 +143,8 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
     const char* begin = b.writes ? kBeginWrite : "BEGIN";
     // The block is atomic up to its own COMMITs: a failure undoes what it did since then.
     const bool ownTx = !clientTx;
+    // Inside a session transaction what follows a COMMIT stays one: it takes no write lock either.
+    if (!ownTx && sessionTx) begin = kBeginSession;
     if (ownTx)
         exec(begin);
     else

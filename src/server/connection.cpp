@@ -79,7 +79,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString& path, const Open
         throw Error(1034, QStringLiteral("cannot open the database file %1: %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(e.db, 1);
-    sqlite3_busy_timeout(e.db, 5000);
+    sqlite3_busy_handler(e.db, &Engine::busyHandler, &e);
     try {
         // Reading the header tells a damaged or foreign file apart before anything is written.
         e.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
@@ -146,6 +146,15 @@ bool Connection::inTransaction() const {
 void Connection::startTransaction() {
     b_->startTransaction();
 }
+void Connection::startSessionTransaction() {
+    b_->startSessionTransaction();
+}
+void Connection::lockForWrite(const QString& key) {
+    b_->lockForWrite(key);
+}
+void Connection::setLockWait(LockWait wait) {
+    b_->setLockWait(std::move(wait));
+}
 void Connection::commit() {
     b_->commit();
 }
@@ -205,6 +214,22 @@ void Engine::startTransaction() {
     if (clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
     exec(kBeginWrite);
     clientTx = true;
+    sessionTx = false;
+}
+
+// Deferred: the session tables live in the connection's temporary database, which a write to them
+// locks alone; the shared file is only read.
+void Engine::startSessionTransaction() {
+    if (clientTx) throw Error(600, QStringLiteral("a transaction is already active"));
+    exec(kBeginSession);
+    clientTx = true;
+    sessionTx = true;
+}
+
+// The write transaction holds the whole file: nothing to add but the check that it is one.
+void Engine::lockForWrite(const QString&) {
+    if (!clientTx || sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE)
+        throw Error(600, QStringLiteral("lockForWrite needs a transaction holding the write lock"));
 }
 
 void Engine::commit() {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -66,6 +67,10 @@ struct OpenOptions {
 
 class Backend;
 
+// Told, every few milliseconds, how long this session has waited for another session's write lock;
+// true to go on waiting, false to stop (the wait then fails with ORA-00054). It must not throw.
+using LockWait = std::function<bool(qint64 waitedMs)>;
+
 class Connection {
 public:
     // path ":memory:" opens a private in-memory database (schema created at once); a URL
@@ -81,8 +86,24 @@ public:
     // The client transaction. Outside it every statement commits by itself.
     bool inTransaction() const;
     void startTransaction();
+    // A client transaction for work that writes only the session's own tables (GLOBAL TEMPORARY) and
+    // reads the rest, such as the staging and review of an import: on the file it takes no write
+    // lock, so other sessions write while it stays open, and a COMMIT inside a block starts it again
+    // the same way. A statement of it that writes a shared table takes the lock then, and fails at
+    // once with ORA-00054 when another session holds it or wrote since it started reading.
+    void startSessionTransaction();
     void commit();
     void rollback();
+    // Inside a client transaction started with startTransaction: holds key (a name of the caller's
+    // choosing) for writing until the transaction ends, so that sessions taking the same key do
+    // their checks and writes one after another. On the file the transaction already holds the write
+    // lock of the whole file; on a server the key is a lock of its own, waited for as setLockWait
+    // says (without a handler, for as long as its holder keeps it).
+    void lockForWrite(const QString& key);
+    // How this session waits for another's write lock. Without a handler (the default) a writer on
+    // the file waits as long as other sessions keep committing, and fails with ORA-00054 after 5 s
+    // in which none did; with one, the handler decides.
+    void setLockWait(LockWait wait);
 
     Session& session();
     const Session& session() const;

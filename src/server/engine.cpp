@@ -3,8 +3,11 @@
 // runs (translated and prepared once per text).
 #include "engine.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace vorta::server {
 
@@ -68,6 +71,56 @@ QList<QList<Value>> Engine::query(const QString& sql, const QList<Value>& args) 
     }
     if (rc != SQLITE_DONE) fail(rc, sql);
     return rows;
+}
+
+// What another session's commit changes: the WAL it appends to (or restarts) and the file a
+// checkpoint writes. Its own pages spilt in the middle of a long transaction count too: that writer is
+// at work. A private in-memory database has neither, and waits as long as nothing changes.
+QByteArray Engine::fileState() const {
+    QByteArray state;
+    for (const QString& f : {path + QStringLiteral("-wal"), path}) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(f).constData(), &st) != 0) continue;
+        state += QByteArray::number(qint64(st.st_ino)) + ':' + QByteArray::number(qint64(st.st_size)) + ':' +
+                 QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+                 QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ';';
+    }
+    return state;
+}
+
+int Engine::busyHandler(void* engine, int count) {
+    return static_cast<Engine*>(engine)->waitForLock(count) ? 1 : 0;
+}
+
+// Writers queue: one waits while the sessions ahead of it keep committing, however many there are,
+// and gives up (ORA-00054) only when the file has stood still for the busy timeout, as behind a
+// session that holds its transaction open. A session's LockWait replaces that rule (an import that
+// shows its wait and can be cancelled).
+bool Engine::waitForLock(int count) {
+    LockWaitState& w = lockWaitState;
+    const QByteArray files = fileState();
+    if (count == 0) {
+        w.waited.start();
+        w.quiet.start();
+        w.files = files;
+    } else if (files != w.files) {
+        w.files = files;
+        w.quiet.restart();
+    }
+    if (lockWait_) {
+        bool goOn = false;
+        try {
+            goOn = lockWait_(w.waited.elapsed());
+        } catch (...) {
+            goOn = false; // an exception must not cross SQLite
+        }
+        if (!goOn) return false;
+    } else if (w.quiet.elapsed() >= kBusyTimeoutMs) {
+        return false;
+    }
+    static const int kPauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50};
+    sqlite3_sleep(kPauses[std::min<size_t>(size_t(count), std::size(kPauses) - 1)]);
+    return true;
 }
 
 QDateTime Engine::now() const {

@@ -11,6 +11,7 @@
 #include "connection.h"
 #include "translator.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <functional>
@@ -33,6 +34,10 @@ constexpr size_t kBlockCacheLimit = 500;
 // How a transaction of ours starts: with the write lock at once, so that two writers queue on the
 // busy timeout instead of the second failing when it upgrades from reading (SQLite cannot wait there).
 constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
+// A transaction that writes only the session's tables: the shared file is locked by nothing but reads.
+constexpr const char* kBeginSession = "BEGIN";
+// How long a writer waits for the write lock while no other session commits anything.
+constexpr qint64 kBusyTimeoutMs = 5000;
 
 using RoutineFn = std::function<Value(class Engine&, const QList<Value>&)>;
 
@@ -54,8 +59,10 @@ public:
     Result execute(const QString& sql, const Params& params) override { return executeOracle(sql, params); }
     bool inTransaction() const override { return clientTx; }
     void startTransaction() override;
+    void startSessionTransaction() override;
     void commit() override;
     void rollback() override;
+    void lockForWrite(const QString& key) override;
     Session& context() override { return session; }
     QString name() const override { return path; }
     void createSchema(const QString& schemaDir) override;
@@ -70,6 +77,7 @@ public:
     QString path;
     Session session;
     bool clientTx = false;
+    bool sessionTx = false; // the client's transaction writes only the session's tables (no write lock)
     QHash<QString, qint64> currval;
     QHash<QString, Routine> routines; // by qualified upper name
 
@@ -124,6 +132,18 @@ public:
     qint64 nextval(const QString& seq);
     QDateTime now() const;
     Value callRoutine(const QString& name, const QList<Value>& args);
+
+    // SQLite's busy handler: a writer waits for the write lock while other sessions keep committing
+    // (the file or its WAL changes), or as the session's LockWait says.
+    static int busyHandler(void* engine, int count);
+    struct LockWaitState {
+        QElapsedTimer waited; // since this wait began
+        QElapsedTimer quiet;  // since another session was last seen committing
+        QByteArray files;     // what the file and its WAL looked like then
+    };
+    LockWaitState lockWaitState;
+    bool waitForLock(int count);
+    QByteArray fileState() const;
 
     // Oracle error for the last SQLite failure.
     [[noreturn]] void fail(int rc, const QString& context = QString());
@@ -210,5 +230,7 @@ struct BlockCall {
 BlockCall parseBlockCall(const Seq& s);
 // BEGIN stmt; stmt; ... END;  ->  the statements.
 std::vector<Seq> splitBlock(const Seq& block);
+// The table a DML statement writes, as its SQLite name (VORTA_FIN__EXTRATO_BANCARIO), or empty.
+QString writtenTable(const Seq& s);
 
 } // namespace vorta::server

@@ -35,6 +35,7 @@ public:
     void startTransaction() override;
     void commit() override;
     void rollback() override;
+    void lockForWrite(const QString& key) override;
     Session& context() override { return session_; }
     QString name() const override { return shownUrl_; }
     void createSchema(const QString& schemaDir) override;

@@ -5,8 +5,10 @@
 #include "pg_engine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <libpq-fe.h>
@@ -147,6 +149,34 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
     else if (savepoint)
         exec(QStringLiteral("RELEASE SAVEPOINT vorta_block"));
     return Result();
+}
+
+// A lock of the transaction on the key's hash (a collision only makes two keys wait for each other),
+// tried rather than waited for: the session's lock timeout would otherwise end the wait after 5 s,
+// however busy the holder still is, and the session's LockWait could not stop it.
+void PgEngine::lockForWrite(const QString& key) {
+    checkOpen();
+    if (!clientTx_) throw Error(600, QStringLiteral("lockForWrite needs a transaction"));
+    QElapsedTimer waited;
+    waited.start();
+    static const int kPauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50};
+    for (size_t attempt = 0;; ++attempt) {
+        const auto r = rows(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtextextended($1, 0))::int"),
+                            {Value(key)});
+        if (!r.isEmpty() && r[0][0].toInt() == 1) return;
+        bool goOn = true;
+        if (lockWait_) {
+            try {
+                goOn = lockWait_(waited.elapsed());
+            } catch (...) {
+                goOn = false;
+            }
+        }
+        if (!goOn)
+            throw Error(54,
+                        QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+        QThread::msleep(kPauses[std::min(attempt, std::size(kPauses) - 1)]);
+    }
 }
 
 void PgEngine::callFromBlock(CachedBlock& b, size_t index, const Params& params) {

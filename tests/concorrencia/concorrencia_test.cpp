@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QThread>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <map>
 
 namespace vorta::test {
@@ -132,6 +135,145 @@ TEST_P(Concorrencia, MesmaContaEDiaAoMesmoTempoGravaUmaVez) {
 
         EXPECT_EQ(extratosNovos(a.sequencial), a.dias) << a.arquivo;
         EXPECT_EQ(itensNovos(a.sequencial), a.itens) << a.arquivo;
+    }
+}
+
+// Whether another session is in the middle of writing statement items: on the file it holds the write
+// lock; on the server it holds the lock that inserting into the items' table takes.
+class Escritor {
+public:
+    Escritor(Backend b, const QString& banco) {
+        if (b == Backend::SQLite) {
+            sqlite3_open_v2(banco.toUtf8().constData(), &arquivo_, SQLITE_OPEN_READWRITE, nullptr);
+        } else {
+            pg_ = PQconnectdb(banco.toUtf8().constData());
+        }
+    }
+    ~Escritor() {
+        if (arquivo_) sqlite3_close_v2(arquivo_);
+        if (pg_) PQfinish(pg_);
+    }
+    Escritor(const Escritor&) = delete;
+    Escritor& operator=(const Escritor&) = delete;
+
+    bool escrevendo() {
+        if (arquivo_) {
+            if (sqlite3_exec(arquivo_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                return true;
+            sqlite3_exec(arquivo_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        PGresult* r = PQexec(pg_, "select count(*) from pg_locks l join pg_class c on c.oid = l.relation "
+                                  "where c.relname = 'extrato_bancario_item' and l.mode = 'RowExclusiveLock' "
+                                  "and l.pid <> pg_backend_pid()");
+        const bool sim = PQresultStatus(r) == PGRES_TUPLES_OK && QByteArray(PQgetvalue(r, 0, 0)).toInt() > 0;
+        PQclear(r);
+        return sim;
+    }
+
+private:
+    sqlite3* arquivo_ = nullptr;
+    PGconn* pg_ = nullptr;
+};
+
+// Two statements of one account that share two days, the second imported while the first is writing
+// its items: one is written, the other refused as a statement that exists, and no day gets the
+// shared movements twice. Each trial on days of its own.
+TEST_P(Concorrencia, ImportacoesSobrepostasGravamUmaSoEmCadaTentativa) {
+    constexpr int kTentativas = 20;
+    constexpr int kPesado = 300; // the first file's days before the shared ones: a long write
+    constexpr int kLeve = 12;
+    Escritor escritor(GetParam(), banco);
+    for (int t = 0; t < kTentativas; ++t) {
+        SCOPED_TRACE("tentativa " + std::to_string(t + 1));
+        const QDate inicio = QDate(2025, 1, 6).addDays(10 * t);
+        QList<DiaGerado> a, b;
+        for (int d = 0; d < 5; ++d)
+            a.append({inicio.addDays(d), d < 3 ? kPesado : kLeve});
+        for (int d = 3; d < 8; ++d)
+            b.append({inicio.addDays(d), kLeve});
+        const QString arquivoA = arquivo(QStringLiteral("a%1.ofx").arg(t), ofxPorDia("56789-0", a));
+        const QString arquivoB = arquivo(QStringLiteral("b%1.ofx").arg(t), ofxPorDia("56789-0", b));
+
+        auto primeiro = importa("56789", "ofx", arquivoA, QStringLiteral("a%1.json").arg(t));
+        while (!primeiro->terminou() && !escritor.escrevendo())
+            QThread::yieldCurrentThread();
+        auto segundo = importa("56789", "ofx", arquivoB, QStringLiteral("b%1.json").arg(t));
+        const ExecucaoExtrato ra = primeiro->espera();
+        const ExecucaoExtrato rb = segundo->espera();
+
+        ASSERT_TRUE((ra.status == 0 && rb.status == 3) || (ra.status == 3 && rb.status == 0))
+            << "primeiro: " << ra.descreve() << "\nsegundo: " << rb.descreve();
+        const bool primeiroGravou = ra.status == 0;
+        const ExecucaoExtrato& recusada = primeiroGravou ? rb : ra;
+        EXPECT_TRUE(recusada.mensagens().value(0).startsWith(QString::fromUtf8(kJaExiste)))
+            << recusada.descreve();
+        EXPECT_TRUE(recusada.json[QStringLiteral("written")].toArray().isEmpty()) << recusada.descreve();
+
+        // Each day holds the written file's movements of that day, once.
+        const QList<DiaGerado>& gravado = primeiroGravou ? a : b;
+        for (int d = 0; d < 8; ++d) {
+            const QDate dia = inicio.addDays(d);
+            DiaGerado esperado{dia, 0};
+            for (const DiaGerado& g : gravado)
+                if (g.dia == dia) esperado = g;
+            const server::Params p{{QStringLiteral("dia"), QDateTime(dia, QTime())}};
+            EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where "
+                                            "sequencial_conta_corrente = 1 and data_movimento = :dia"),
+                             p),
+                      esperado.movimentos ? 1 : 0)
+                << dia.toString(Qt::ISODate).toStdString();
+            const server::Result itens = admin->execute(
+                QStringLiteral(
+                    "select count(*), sum(decode(i.codigo_especie_movimento, 'CRE', i.valor, 0)), "
+                    "sum(decode(i.codigo_especie_movimento, 'CRE', 0, i.valor)) from "
+                    "vorta_fin.extrato_bancario_item i, vorta_fin.extrato_bancario e where "
+                    "i.id_extrato_bancario = e.id_extrato_bancario and e.sequencial_conta_corrente "
+                    "= 1 and e.data_movimento = :dia"),
+                p);
+            ASSERT_EQ(itens.rows.size(), 1);
+            EXPECT_EQ(itens.rows[0][0].toInt(), esperado.movimentos)
+                << dia.toString(Qt::ISODate).toStdString();
+            if (esperado.movimentos == 0) continue;
+            EXPECT_EQ(qRound64(itens.rows[0][1].toDouble() * 100), esperado.creditos())
+                << dia.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(qRound64(itens.rows[0][2].toDouble() * 100), esperado.debitos())
+                << dia.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// Sixteen imports of sixteen accounts started together are all written: writers wait for one
+// another however many are ahead. Twenty trials, each on days of its own.
+TEST_P(Concorrencia, DezesseisContasAoMesmoTempoGravamTudoEmCadaTentativa) {
+    constexpr int kContas = 16;
+    constexpr int kTentativas = 20;
+    for (int k = 0; k < kContas; ++k)
+        admin->execute(
+            QStringLiteral("insert into vorta_fin.conta_corrente (sequencial_conta_corrente, "
+                           "sequencial_agencia, codigo_empresa, numero_conta, digito, nome, ativa) "
+                           "values (:s, 1, 1, :n, '1', 'Conta de teste', 'S')"),
+            {{QStringLiteral("s"), 100 + k}, {QStringLiteral("n"), 60001 + k}});
+    for (int t = 0; t < kTentativas; ++t) {
+        SCOPED_TRACE("tentativa " + std::to_string(t + 1));
+        const QDate inicio = QDate(2025, 1, 6).addDays(5 * t);
+        std::vector<std::unique_ptr<Extrato>> processos;
+        for (int k = 0; k < kContas; ++k) {
+            const QString numeroConta = QString::number(60001 + k);
+            const QString f =
+                arquivo(QStringLiteral("c%1_%2.ofx").arg(t).arg(k),
+                        ofxPorDia(numeroConta + "-1", {{inicio, 4 + k % 3}, {inicio.addDays(1), 3}}));
+            processos.push_back(importa(numeroConta, "ofx", f, QStringLiteral("c%1_%2.json").arg(t).arg(k)));
+        }
+        for (int k = 0; k < kContas; ++k) {
+            const ExecucaoExtrato r = processos[size_t(k)]->espera();
+            EXPECT_EQ(r.status, 0) << "conta " << 60001 + k << ": " << r.descreve();
+            EXPECT_EQ(r.itensGravados(), 4 + k % 3 + 3) << "conta " << 60001 + k;
+        }
+        EXPECT_EQ(numero(QStringLiteral("select count(*) from vorta_fin.extrato_bancario where "
+                                        "sequencial_conta_corrente >= 100 and data_movimento >= :de"),
+                         {{QStringLiteral("de"), QDateTime(inicio, QTime())}}),
+                  2 * kContas);
     }
 }
 

@@ -182,4 +182,53 @@ inline QByteArray ofxGerado(const QString& acctId, const QDate& inicio, int dias
     return out;
 }
 
+// An OFX statement of bank 001 for acctId with, for each day given, that many movements. A movement
+// depends only on its day and its place in the day, so two files that share a day hold the same
+// movements on it (the same bank download seen twice); each is an item of its own (one document each).
+struct DiaGerado {
+    QDate dia;
+    int movimentos = 0;
+    // The amounts of the day in cents, by direction, as the items written must add up.
+    qint64 creditos() const { return soma(true); }
+    qint64 debitos() const { return soma(false); }
+
+    static qint64 centavos(const QDate& dia, int i) {
+        return 100 + (dia.dayOfYear() * 131 + qint64(i) * 7919) % 90000;
+    }
+    static bool credito(int i) { return i % 3 == 1; }
+
+private:
+    qint64 soma(bool c) const {
+        qint64 t = 0;
+        for (int i = 0; i < movimentos; ++i)
+            if (credito(i) == c) t += centavos(dia, i);
+        return t;
+    }
+};
+
+inline QByteArray ofxPorDia(const QString& acctId, const QList<DiaGerado>& dias) {
+    QByteArray out =
+        "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nENCODING:USASCII\r\nCHARSET:1252\r\n\r\n"
+        "<OFX>\r\n<BANKMSGSRSV1>\r\n<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>BRL\r\n<BANKACCTFROM>\r\n"
+        "<BANKID>001\r\n<ACCTID>" +
+        acctId.toLatin1() + "\r\n<ACCTTYPE>CHECKING\r\n</BANKACCTFROM>\r\n<BANKTRANLIST>\r\n";
+    for (const DiaGerado& d : dias) {
+        const QByteArray dia = d.dia.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        for (int i = 0; i < d.movimentos; ++i) {
+            const qint64 centavos = DiaGerado::centavos(d.dia, i);
+            QByteArray valor = QByteArray::number(centavos / 100) + '.' +
+                               QByteArray::number(centavos % 100).rightJustified(2, '0');
+            const bool credito = DiaGerado::credito(i);
+            if (!credito) valor.prepend('-');
+            const QByteArray id = dia + QByteArray::number(i).rightJustified(5, '0');
+            out += "<STMTTRN>\r\n<TRNTYPE>" + QByteArray(credito ? "CREDIT" : "DEBIT") + "\r\n<DTPOSTED>" +
+                   dia + "\r\n<TRNAMT>" + valor + "\r\n<FITID>" + id + "\r\n<CHECKNUM>" + id + "\r\n<MEMO>" +
+                   (credito ? "PIX RECEBIDO CLIENTE " + id : QByteArray("TARIFA BANCARIA")) +
+                   "\r\n</STMTTRN>\r\n";
+        }
+    }
+    out += "</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n";
+    return out;
+}
+
 } // namespace vorta::test

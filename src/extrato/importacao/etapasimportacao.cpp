@@ -186,6 +186,8 @@ bool ParaSeConciliado(SessaoImportacao& dialogo) {
     return true;
 }
 
+const QString kExtratoJaExiste = QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!");
+
 void VerificaExtratoUltimoDia(SessaoImportacao& dialogo, double conta, const QDate& ultimoDia) {
     Query& e = dialogo.Q_ExtratoBancario;
     e.close();
@@ -196,7 +198,7 @@ void VerificaExtratoUltimoDia(SessaoImportacao& dialogo, double conta, const QDa
     Query& t = dialogo.Q_TempExtratoBancario;
     t.last();
     const QDate dia = t.fieldByName(QStringLiteral("data_lancamento")).asDateTime().date();
-    GravaInconsistencia(QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
+    GravaInconsistencia(kExtratoJaExiste,
                         QStringLiteral("Excluir o Extrato existente para a data ") + textoData(dia) +
                             QStringLiteral(" e Conta ") + t.fieldByName(QStringLiteral("conta")).asString() +
                             QStringLiteral("."),

@@ -65,6 +65,9 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
 // back, shows the warning and returns true.
 bool ParaSeConciliado(SessaoImportacao& dialogo);
 
+// The error text of that inconsistency.
+extern const QString kExtratoJaExiste;
+
 // Records the existing-statement inconsistency when the account already has a statement on the
 // last staged day (from UltimaDataImportada); the current, last classified row names the day,
 // document and account in the texts.

@@ -175,7 +175,8 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     bool gravou = false;
     dataset::Database& db = dialogo.database();
     DesfazTransacao(db);
-    db.startTransaction();
+    // Only the session's own tables are written until the review's write: no write lock meanwhile.
+    db.connection().startSessionTransaction();
 
     Query& formato = dialogo.Q_FormatoConta;
     formato.close();
@@ -188,7 +189,8 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     dialogo.informaProgresso(EtapaImportacao::Leitura, 0, 0);
     TKZOFXReader leitor;
     leitor.setOFXFile(FileName);
-    const bool ofx = leitor.Process(mascara, fimMemo);
+    // Read once: the bytes checked here are the ones the write stores.
+    const bool ofx = leitor.ProcessContent(dialogo.leArquivo(FileName), mascara, fimMemo);
     notaDoCharset(dialogo, leitor);
     // A file cut short (a download stopped half-way) must not pass for a shorter statement.
     if (ofx && !leitor.Complete)

@@ -22,18 +22,22 @@ namespace {
 
 const QString kEstruturaInvalida = QStringLiteral("Estrutura do arquivo inválida!");
 
-ExtratoArquivo leArquivo(LayoutTexto layout, const QString& arquivo) {
+// The file is read once into the session: the bytes checked here are the ones the write stores.
+ExtratoArquivo leArquivo(SessaoImportacao& dialogo, LayoutTexto layout, const QString& arquivo) {
+    const QByteArray& conteudo = dialogo.leArquivo(arquivo);
+    // The readers' own refusal of a name that is no file.
+    if (!dialogo.arquivoLido()) return leArquivoTxt(arquivo);
     switch (layout) {
     case LayoutTexto::Febraban:
-        return leArquivoFebraban(arquivo, VarianteFebraban::Generico);
+        return leExtratoFebraban(conteudo, VarianteFebraban::Generico);
     case LayoutTexto::Bradesco:
-        return leArquivoFebraban(arquivo, VarianteFebraban::Bradesco237);
+        return leExtratoFebraban(conteudo, VarianteFebraban::Bradesco237);
     case LayoutTexto::Sofisa:
-        return leArquivoFebraban(arquivo, VarianteFebraban::Sofisa637);
+        return leExtratoFebraban(conteudo, VarianteFebraban::Sofisa637);
     case LayoutTexto::Txt:
         break;
     }
-    return leArquivoTxt(arquivo);
+    return leExtratoTxt(conteudo);
 }
 
 OpcoesVerificacao opcoesDe(LayoutTexto layout, const QString& banco) {
@@ -91,12 +95,13 @@ void notaDosTotais(SessaoImportacao& dialogo, const ExtratoArquivo& extrato) {
 void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco, LayoutTexto layout) {
     dataset::Database& db = dialogo.database();
     DesfazTransacao(db);
-    db.startTransaction();
+    // Only the session's own tables are written until the review's write: no write lock meanwhile.
+    db.connection().startSessionTransaction();
 
     dialogo.informaProgresso(EtapaImportacao::Leitura, 0, 0);
     ExtratoArquivo extrato;
     try {
-        extrato = leArquivo(layout, FileName);
+        extrato = leArquivo(dialogo, layout, FileName);
     } catch (const ReaderError& e) {
         if (e.fault() != ReaderFault::InvalidStructure) throw;
         dialogo.mensagens().erro(kEstruturaInvalida);

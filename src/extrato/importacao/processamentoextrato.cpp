@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <exception>
+#include <set>
 #include <stdexcept>
 
 namespace vorta::extrato {
@@ -38,7 +39,53 @@ QString textoDirecao(const QString& tipo) {
     return QStringLiteral("tipo \"%1\"").arg(tipo);
 }
 
+// How long the write waits for another session's write before it says so.
+constexpr qint64 kAvisoDeEsperaMs = 3000;
+
+// While it lives, waiting for another session's write shows on the import's progress (the write,
+// then the wait once it lasts) and stops at a cancel; the cancel is kept to be thrown once the
+// server has given up the wait. Without a progress handler nobody can cancel, and the server's own
+// rule for waiting writers applies.
+class EsperaPorEscrita {
+public:
+    EsperaPorEscrita(SessaoImportacao& dialogo, qint64 total) : dialogo_(dialogo) {
+        if (!dialogo.progresso) return;
+        conexao_ = &dialogo.database().connection();
+        conexao_->setLockWait([this, total](qint64 ms) {
+            try {
+                if (ms >= kAvisoDeEsperaMs)
+                    dialogo_.informaProgresso(EtapaImportacao::Espera, ms, 0);
+                else
+                    dialogo_.informaProgresso(EtapaImportacao::Gravacao, 0, total);
+                return true;
+            } catch (...) {
+                parada_ = std::current_exception();
+                return false;
+            }
+        });
+    }
+    ~EsperaPorEscrita() {
+        if (conexao_) conexao_->setLockWait({});
+    }
+    EsperaPorEscrita(const EsperaPorEscrita&) = delete;
+    EsperaPorEscrita& operator=(const EsperaPorEscrita&) = delete;
+
+    // In place of the server's refusal: the cancel that ended the wait, if one did.
+    void lancaCancelamento() const {
+        if (parada_) std::rethrow_exception(parada_);
+    }
+
+private:
+    SessaoImportacao& dialogo_;
+    server::Connection* conexao_ = nullptr;
+    std::exception_ptr parada_;
+};
+
 } // namespace
+
+QString chaveEscritaDaConta(double conta) {
+    return QStringLiteral("VORTA_FIN.EXTRATO_BANCARIO:%1").arg(qint64(conta));
+}
 
 ProcessamentoExtrato::ProcessamentoExtrato(SessaoImportacao& dialogo)
     : Q_Data_Inconsistencias(QStringLiteral("Q_Data_Inconsistencias"), &dialogo.database()),
@@ -123,7 +170,8 @@ std::optional<RegraMovimento> ProcessamentoExtrato::RegraDoMovimento() {
 void ProcessamentoExtrato::btnAlterarClick() {
     dataset::Database& db = dialogo_.database();
     try {
-        if (!db.inTransaction()) db.startTransaction();
+        // A correction writes the staged rows only: no write lock on the shared tables.
+        if (!db.inTransaction()) db.connection().startSessionTransaction();
         if (Q_MovimentoExtrato.state() != DataSetState::Edit &&
             Q_MovimentoExtrato.state() != DataSetState::Insert)
             Q_MovimentoExtrato.edit();
@@ -174,6 +222,13 @@ void ProcessamentoExtrato::B_InconsistenciaClick() {
 }
 
 bool ProcessamentoExtrato::VerificaExtratoExistente() {
+    const QDate dia = diaComExtrato();
+    if (!dia.isValid()) return true;
+    avisaExtratoExistente(dia);
+    return false;
+}
+
+QDate ProcessamentoExtrato::diaComExtrato() {
     Query dias(QStringLiteral("VerificaExtratoExistente"), &dialogo_.database());
     dias.sql().setLines(sql::ultimaDataImportada());
     dias.open();
@@ -185,15 +240,30 @@ bool ProcessamentoExtrato::VerificaExtratoExistente() {
             .setAsFloat(Sequencial_Conta_Corrente);
         extrato.paramByName(QStringLiteral("data_movimento")).setAsDate(dia);
         extrato.open();
-        if (!extrato.isEmpty()) {
-            dialogo_.mensagens().aviso(
-                QStringLiteral("Já existe um Extrato Importado para a data ") + textoData(dia) +
-                QStringLiteral(" nesta mesma Conta Corrente! É necessário excluí-lo") +
-                QStringLiteral("\rpara conseguir importa-lo novamete! Por favor, verifique!"));
-            return false;
-        }
+        if (!extrato.isEmpty()) return dia;
     }
-    return true;
+    return QDate();
+}
+
+void ProcessamentoExtrato::avisaExtratoExistente(const QDate& dia) {
+    dialogo_.mensagens().aviso(QStringLiteral("Já existe um Extrato Importado para a data ") +
+                               textoData(dia) +
+                               QStringLiteral(" nesta mesma Conta Corrente! É necessário excluí-lo") +
+                               QStringLiteral("\rpara conseguir importa-lo novamete! Por favor, verifique!"));
+}
+
+// A statement written since the check (by another session) is recorded as the check records one on
+// the last day, and the review shows it: "&Grava" stays off while it is there.
+ResultadoGravacao ProcessamentoExtrato::recusaExtratoExistente() {
+    Query& inconsistencias = dialogo_.Q_Inconsistencias;
+    inconsistencias.close();
+    inconsistencias.open();
+    for (inconsistencias.first(); !inconsistencias.eof(); inconsistencias.next())
+        if (inconsistencias.fieldByName(QStringLiteral("erro")).asString() == kExtratoJaExiste)
+            return ResultadoGravacao::ExtratoExistente;
+    VerificaExtratoUltimoDia(dialogo_, Sequencial_Conta_Corrente, Data_Movimento_Extrato);
+    HabilitaBotao();
+    return ResultadoGravacao::ExtratoExistente;
 }
 
 ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
@@ -207,23 +277,51 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
     }
     UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
     Data_Movimento = Data_Movimento_Extrato.addDays(-1);
-    if (!VerificaExtratoExistente()) return ResultadoGravacao::ExtratoExistente;
+    if (!VerificaExtratoExistente()) return recusaExtratoExistente();
     if (!dialogo_.Q_Inconsistencias.isEmpty()) return ResultadoGravacao::Inconsistente;
 
+    const double contaDoExtrato = Sequencial_Conta_Corrente;
+    dataset::Field& fConta = temp.fieldByName(QStringLiteral("sequencial_conta_corrente"));
+    dataset::Field& fData = temp.fieldByName(QStringLiteral("data_lancamento"));
+    std::set<double> contas;
+    for (temp.first(); !temp.eof(); temp.next())
+        contas.insert(fConta.asFloat());
     temp.first();
     Sequencial_Conta_Corrente = 0;
     Data_Movimento = QDate(1, 1, 1);
     DataConciliada.clear();
     gravados_.clear();
-    itensAnteriores_.clear();
     arquivoLido_ = false;
 
     dataset::Database& db = dialogo_.database();
+    // What is open holds only the staged rows, which are the session's own: it ends here, and the
+    // write runs in a transaction of its own that takes the write lock from its start.
+    if (db.inTransaction()) db.commit();
+    const qint64 total = temp.recordCount();
     try {
-        if (!db.inTransaction()) db.startTransaction();
-        dataset::Field& fConta = temp.fieldByName(QStringLiteral("sequencial_conta_corrente"));
-        dataset::Field& fData = temp.fieldByName(QStringLiteral("data_lancamento"));
-        const qint64 total = temp.recordCount();
+        {
+            EsperaPorEscrita espera(dialogo_, total);
+            try {
+                db.startTransaction();
+                for (const double conta : contas)
+                    db.connection().lockForWrite(chaveEscritaDaConta(conta));
+            } catch (...) {
+                espera.lancaCancelamento();
+                throw;
+            }
+        }
+        depoisDe(QStringLiteral("BloqueiaEscrita"));
+        // Checked again now that no other import of the account can write: a statement written
+        // since the first check refuses this write instead of receiving its items.
+        Sequencial_Conta_Corrente = contaDoExtrato;
+        const QDate existente = diaComExtrato();
+        depoisDe(QStringLiteral("VerificaExtratoExistente"));
+        if (existente.isValid()) {
+            DesfazTransacao(db);
+            avisaExtratoExistente(existente);
+            return recusaExtratoExistente();
+        }
+        Sequencial_Conta_Corrente = 0;
         qint64 feito = 0;
         for (; !temp.eof(); temp.next()) {
             dialogo_.informaProgresso(EtapaImportacao::Gravacao, feito++, total);
@@ -241,20 +339,17 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         depoisDe(QStringLiteral("commit"));
     } catch (const std::exception& e) {
         gravados_.clear();
-        // Another session wrote this account and day between the check and this write, and the key
-        // of the headers refused ours: the same refusal as when the check sees it.
+        // Rolled back before anything is shown: no lock is held while the message waits.
+        DesfazTransacao(db);
+        // A session that does not take the account's key (a statement entered by hand) wrote this
+        // account and day meanwhile, and the key of the headers refused ours: the same refusal as
+        // when the check sees it.
         const auto* servidor = dynamic_cast<const server::Error*>(&e);
         if (servidor && servidor->code() == 1) {
-            DesfazTransacao(db);
-            temp.first();
-            Sequencial_Conta_Corrente =
-                temp.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
-            if (!VerificaExtratoExistente()) return ResultadoGravacao::ExtratoExistente;
-            dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
-            return ResultadoGravacao::Erro;
+            Sequencial_Conta_Corrente = contaDoExtrato;
+            if (!VerificaExtratoExistente()) return recusaExtratoExistente();
         }
         dialogo_.mensagens().simples(QStringLiteral("Processo Cancelado!\r") + vorta::describe(e));
-        DesfazTransacao(db);
         return ResultadoGravacao::Erro;
     }
 
@@ -300,8 +395,6 @@ void ProcessamentoExtrato::PreparaExtratoData(const QDate& dia) {
         if (!DataConciliada.isEmpty()) DataConciliada += QStringLiteral(", ");
         DataConciliada += textoData(dia);
     }
-    // The items already there are left out of the check of what this write adds.
-    itensAnteriores_.insert(Id_Extrato_Bancario, itensGravados(Id_Extrato_Bancario));
     gravados_.append({Id_Extrato_Bancario, dia, 0, false});
 }
 
@@ -318,7 +411,11 @@ void ProcessamentoExtrato::GravaExtrato() {
         q.execSql();
         depoisDe(QStringLiteral("GravaExtrato"));
     }
-    if (!arquivoLido_) {
+    if (!arquivoLido_ && dialogo_.arquivoLido()) {
+        // The bytes the readers checked, not whatever the file holds now.
+        arquivo_ = dialogo_.conteudoLido();
+        arquivoLido_ = true;
+    } else if (!arquivoLido_) {
         QFile f(dialogo_.arquivo());
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo importado %1: %2")
@@ -395,12 +492,8 @@ void ProcessamentoExtrato::ConfereGravacao() {
             s.itens += lidos.fieldByName(QStringLiteral("itens")).asInteger();
             s.centavos += lidos.fieldByName(QStringLiteral("valor")).asCents();
         }
-        PorDirecao gravado = itensGravados(g.id);
-        const PorDirecao antes = itensAnteriores_.value(g.id);
-        for (auto it = antes.begin(); it != antes.end(); ++it) {
-            gravado[it.key()].itens -= it->itens;
-            gravado[it.key()].centavos -= it->centavos;
-        }
+        // The whole day: items that were there before this write make it fail as well.
+        const PorDirecao gravado = itensGravados(g.id);
         QStringList direcoes = esperado.keys() + gravado.keys();
         direcoes.removeDuplicates();
         direcoes.sort();

@@ -2,7 +2,7 @@
 // inconsistency mark, the totals, the correction of a history followed by a new check pass, and
 // the write of one statement per account and day in one transaction. The processing form shows
 // what this holds; the command-line tool drives it directly.
-// Exports ResultadoGravacao, ExtratoGravado and ProcessamentoExtrato.
+// Exports ResultadoGravacao, ExtratoGravado, chaveEscritaDaConta and ProcessamentoExtrato.
 #pragma once
 
 #include "dataset/query.h"
@@ -35,6 +35,11 @@ struct ExtratoGravado {
     int itens = 0;
     bool novo = true; // false when the items went to a statement that already existed
 };
+
+// The key (server::Connection::lockForWrite) that a write of the account's statements holds from its
+// check to its commit: two imports of one account check and write one after the other, so that
+// neither writes to a day the other wrote after its check.
+QString chaveEscritaDaConta(double conta);
 
 class ProcessamentoExtrato {
 public:
@@ -88,10 +93,12 @@ public:
 
     // False (after its warning) when a staged day already has a statement of the account.
     bool VerificaExtratoExistente();
+    // The first staged day that has a statement of the account, or an invalid date.
+    QDate diaComExtrato();
     void PreparaExtratoData(const QDate& dia);
     void GravaExtrato();
     void GravaItemExtrato();
-    // After the last item, before the commit: throws when the items written for a day do not add
+    // After the last item, before the commit: throws when the items of a day's statement do not add
     // up to the staged movements of that day (count of groups and amount, by direction).
     void ConfereGravacao();
 
@@ -109,6 +116,9 @@ private:
     };
     using PorDirecao = QMap<QString, Soma>; // by "C"/"D"
     PorDirecao itensGravados(double id);
+
+    void avisaExtratoExistente(const QDate& dia);
+    ResultadoGravacao recusaExtratoExistente();
 
     void depoisDe(const QString& comando) {
         if (aposComandoGravacao) aposComandoGravacao(comando);
@@ -129,8 +139,7 @@ private:
     QList<QDate> abas_;
     int abaAtual_ = -1;
     QList<ExtratoGravado> gravados_;
-    QMap<double, PorDirecao> itensAnteriores_; // items of statements that existed before the write
-    QByteArray arquivo_;                       // the imported file's bytes, read once per write
+    QByteArray arquivo_; // the imported file's bytes, read once per write
     bool arquivoLido_ = false;
     bool fechado_ = false;
 };

@@ -6,6 +6,7 @@
 #include "extrato/importacao/importaofx.h"
 #include "extrato/importacao/importatexto.h"
 #include "extrato/importacao/sqlimportacao.h"
+#include "extrato/ofx/textutil.h"
 
 #include <QFileInfo>
 
@@ -46,6 +47,17 @@ QDate SessaoImportacao::primeiroDia() const {
 
 QDate SessaoImportacao::ultimoDia() const {
     return somentePeriodo_ ? dataFinal_ : kSemLimiteFinal;
+}
+
+const QByteArray& SessaoImportacao::leArquivo(const QString& arquivo) {
+    conteudo_.clear();
+    arquivoLido_ = false;
+    // A missing name or a folder reads as nothing; the routine's reader then says what it is.
+    const QFileInfo info(arquivo);
+    if (arquivo.isEmpty() || !info.exists() || info.isDir()) return conteudo_;
+    conteudo_ = readWholeFile(arquivo);
+    arquivoLido_ = true;
+    return conteudo_;
 }
 
 void SessaoImportacao::Fecha() {

@@ -9,6 +9,7 @@
 #include "extrato/importacao/mensagens.h"
 #include "extrato/importacao/regras.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -34,8 +35,9 @@ struct ContaImportacao {
     QString codigoAgencia;
 };
 
-// The stages of long work that report their progress.
-enum class EtapaImportacao { Leitura, Preparacao, Verificacao, Gravacao };
+// The stages of long work that report their progress. Espera: the write waits for another
+// session's write to end (reported once the wait lasts).
+enum class EtapaImportacao { Leitura, Preparacao, Verificacao, Gravacao, Espera };
 
 // Thrown by a progress handler to stop the work; whoever runs the work rolls back.
 class ImportacaoCancelada : public std::runtime_error {
@@ -64,6 +66,12 @@ public:
     // The file box and the layout option.
     void setArquivo(const QString& arquivo) { arquivo_ = arquivo; }
     const QString& arquivo() const { return arquivo_; }
+    // The file's bytes as the last import read them: the readers see these and the write stores
+    // these, even when the file on disk is replaced in between. A missing name or a folder reads as
+    // nothing (arquivoLido false); a file that cannot be read is a ReaderError.
+    const QByteArray& leArquivo(const QString& arquivo);
+    const QByteArray& conteudoLido() const { return conteudo_; }
+    bool arquivoLido() const { return arquivoLido_; }
     void setLayout(LayoutImportacao layout) { layout_ = layout; }
     LayoutImportacao layout() const { return layout_; }
 
@@ -122,6 +130,8 @@ private:
     double Sequencial_Conta_Corrente = 0;
     ContaImportacao conta_;
     QString arquivo_;
+    QByteArray conteudo_;
+    bool arquivoLido_ = false;
     LayoutImportacao layout_ = LayoutImportacao::Febraban;
     bool somentePeriodo_ = false;
     QDate dataInicial_;

@@ -80,12 +80,20 @@ QString TF_ProgressoImportacao::textoEtapa(EtapaImportacao etapa) {
         return QStringLiteral("Verificando os lançamentos");
     case EtapaImportacao::Gravacao:
         return QStringLiteral("Gravando o extrato");
+    case EtapaImportacao::Espera:
+        return QStringLiteral("Aguardando outro usuário");
     }
     return QString();
 }
 
 void TF_ProgressoImportacao::mostra(EtapaImportacao etapa, qint64 feito, qint64 total) {
     if (cancelado_) return;
+    if (etapa == EtapaImportacao::Espera) {
+        // Another session is writing; this one goes on as soon as it ends, or stops at Cancel.
+        PB_Progresso->setRange(0, 0);
+        Lbl_Etapa->setText(textoEtapa(etapa) + QStringLiteral(" ..."));
+        return;
+    }
     QString texto = textoEtapa(etapa) + QStringLiteral("...");
     if (total > 0) {
         const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
