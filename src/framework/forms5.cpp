@@ -3,7 +3,6 @@
 
 #include "clausulas.h"
 
-#include "dataset/field.h"
 #include "dataset/query.h"
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
@@ -116,7 +115,6 @@ TFilter5::TFilter5(QWidget* parent) : Form(parent) {
     col->addWidget(client_, 1);
     widgets::connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     widgets::connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    escPressiona(this, SpeedButton1);
     setKeyPreview(true);
 }
 
@@ -144,8 +142,7 @@ void reordenaGrade(widgets::DBGrid* grid, int coluna) {
     const QString campo = campoDaColuna(grid, coluna);
     if (!q || campo.isEmpty()) return;
     CursorOcupado cursor;
-    const dataset::Field* f = q->findField(campo);
-    reabreCom(*q, ordenaPorTitulo(q->sql().lines(), campo, f && f->dataType() == dataset::FieldType::String));
+    reabreCom(*q, ordenaPorTitulo(q->sql().lines(), campo));
     grid->setSortField(campo);
 }
 

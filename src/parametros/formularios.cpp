@@ -143,11 +143,7 @@ void TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click() {
             r->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger()),
         1, 1, 1, framework::pgWordSearch, QString());
     if (v.isNull()) return;
-    dataset::Query& q = detalhe_->Q_Parametros_Empenho;
-    if (q.state() == DataSetState::Browse) q.edit();
-    q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(v);
-    // The edit shows the picked code before its exit check reads it.
-    detalhe_->DS_Parametros_Empenho->notifyRecordChanged();
+    detalhe_->Q_Parametros_Empenho.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(v);
     DBEdit3Exit();
 }
 

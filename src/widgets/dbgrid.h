@@ -89,7 +89,6 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    int columnWidthFor(const GridColumn& c) const;
     void syncCurrentRow();
     void applyColumnLayout();
     void showSortMark();
