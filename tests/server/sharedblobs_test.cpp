@@ -53,6 +53,21 @@ qint64 keptFiles(Connection& c) {
     return one(c, "select count(*) from VORTA_SYS_BLOBS").toInt();
 }
 
+// Writes a header's file straight into the SQLite file, under the server: the step's result code.
+int writeUnderneath(Connection& c, int id, const QByteArray& value) {
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(c.handle(),
+                                 "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
+                                 "WHERE ID_EXTRATO_BANCARIO = ?2",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(st, 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, id);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    return rc;
+}
+
 class SharedFile : public ::testing::Test {
 protected:
     std::unique_ptr<Connection> openAs(const QString& account) {
@@ -259,15 +274,7 @@ TEST_F(SharedFile, AnOlderFileIsUpgradedOnOpening) {
                                nullptr, nullptr, &err),
                   SQLITE_OK)
             << err;
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(c->handle(),
-                                     "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
-                                     "WHERE ID_EXTRATO_BANCARIO = 1000",
-                                     -1, &st, nullptr),
-                  SQLITE_OK);
-        sqlite3_bind_blob(st, 1, inline_.constData(), inline_.size(), SQLITE_STATIC);
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-        sqlite3_finalize(st);
+        EXPECT_EQ(writeUnderneath(*c, 1000, inline_), SQLITE_DONE);
     }
     auto c = openAs(kFinanceAccount);
     EXPECT_EQ(fileOfHeader(*c, 1000), inline_);
@@ -340,16 +347,8 @@ TEST_F(SharedFile, AReferenceWithoutBytesCannotBeWrittenUnderneath) {
     auto c = openAs(kAdminAccount);
     import(*c, 1000, 1, QByteArray("x"));
     const QByteArray forged = lookalikeOf(fileOf(2000, 23));
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(c->handle(),
-                                 "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
-                                 "WHERE ID_EXTRATO_BANCARIO = 1000",
-                                 -1, &st, nullptr),
-              SQLITE_OK);
-    sqlite3_bind_blob(st, 1, forged.constData(), forged.size(), SQLITE_STATIC);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_CONSTRAINT_TRIGGER);
+    EXPECT_EQ(writeUnderneath(*c, 1000, forged), SQLITE_CONSTRAINT_TRIGGER);
     EXPECT_STREQ(sqlite3_errmsg(c->handle()), "ORA-22275: invalid LOB locator specified");
-    sqlite3_finalize(st);
     EXPECT_EQ(fileOfHeader(*c, 1000), QByteArray("x"));
 }
 
@@ -388,16 +387,7 @@ TEST_F(SharedFile, AFileWithTheOlderCountsIsRepairedOnOpening) {
         import(*c, 900, 1, QByteArray("x"));
         import(*c, 2900, 1, QByteArray("y"), 2);
         for (const auto& [id, value] : {std::pair{900, lookalikeOf(file)}, std::pair{2900, loose}}) {
-            sqlite3_stmt* st = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(c->handle(),
-                                         "UPDATE VORTA_FIN__EXTRATO_BANCARIO SET ARQUIVO_IMPORTADO = ?1 "
-                                         "WHERE ID_EXTRATO_BANCARIO = ?2",
-                                         -1, &st, nullptr),
-                      SQLITE_OK);
-            sqlite3_bind_blob(st, 1, value.constData(), value.size(), SQLITE_TRANSIENT);
-            sqlite3_bind_int(st, 2, id);
-            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-            sqlite3_finalize(st);
+            EXPECT_EQ(writeUnderneath(*c, id, value), SQLITE_DONE);
         }
         import(*c, 1000, 3, file);
         // Four rows name the file, three are counted.
