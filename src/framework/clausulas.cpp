@@ -1,6 +1,7 @@
 // Statement rewriting of the title clicks and the search dialogs.
 #include "clausulas.h"
 
+#include "dataset/format.h"
 #include "widgets/toolkit.h"
 
 #include <QRegularExpression>
@@ -25,21 +26,57 @@ int ultimaLinha(const QStringList& linhas, const QString& marca, bool depoisDaPr
     return -1;
 }
 
-QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo) {
+namespace {
+
+// Both cases of the accented letters of Portuguese (and a few of its neighbours) and their plain
+// letters, place by place.
+const QString kAcentosMaiusculos = QStringLiteral("ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑ");
+const QString kSemAcentoMaiusculos = QStringLiteral("AAAAAEEEEIIIIOOOOOUUUUCN");
+const QString kAcentosMinusculos = QStringLiteral("áàâãäéèêëíìîïóòôõöúùûüçñ");
+const QString kSemAcentoMinusculos = QStringLiteral("aaaaaeeeeiiiiooooouuuucn");
+
+} // namespace
+
+QString semAcentoSql(const QString& expressao, bool maiusculas) {
+    return QStringLiteral("TRANSLATE(%1(%2), '%3', '%4')")
+        .arg(maiusculas ? QStringLiteral("Upper") : QStringLiteral("Lower"), expressao,
+             maiusculas ? kAcentosMaiusculos : kAcentosMinusculos,
+             maiusculas ? kSemAcentoMaiusculos : kSemAcentoMinusculos);
+}
+
+QString semAcento(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r) {
+        qsizetype i = kAcentosMaiusculos.indexOf(c);
+        if (i >= 0) {
+            c = kSemAcentoMaiusculos[i];
+            continue;
+        }
+        i = kAcentosMinusculos.indexOf(c);
+        if (i >= 0) c = kSemAcentoMinusculos[i];
+    }
+    return r;
+}
+
+QString ordemDe(const QString& campo, bool texto) {
+    return texto ? semAcentoSql(aspas(campo), true) + QStringLiteral(", ") + aspas(campo) : aspas(campo);
+}
+
+QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo, bool texto) {
     QStringList l = sql;
     const bool temWhere = sql.join(QLatin1Char('\n')).contains(kMarcaWhere);
     const int o = ultimaLinha(l, kMarcaOrderBy, true);
     if (o >= 0) l = l.mid(0, o);
     if (!temWhere) l << kMarcaWhere;
-    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + ordemDe(campo, texto);
     return l;
 }
 
-QStringList ordenaPesquisa(const QStringList& sql, const QString& campo) {
+QStringList ordenaPesquisa(const QStringList& sql, const QString& campo, bool texto) {
     QStringList l = sql;
     const int o = ultimaLinha(l, kMarcaOrderBy, false);
     if (o >= 0) l = l.mid(0, o);
-    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + ordemDe(campo, texto);
     return l;
 }
 
@@ -81,13 +118,15 @@ QString apara(const QString& s) {
 }
 
 QString caixaDoTexto(const QString& s, Caixa caixa) {
-    QString r = s;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if (caixa == Caixa::Maiusculas && u >= u'a' && u <= u'z') c = QChar(u - 32);
-        if (caixa == Caixa::Minusculas && u >= u'A' && u <= u'Z') c = QChar(u + 32);
+    switch (caixa) {
+    case Caixa::Maiusculas:
+        return semAcento(s.toUpper());
+    case Caixa::Minusculas:
+        return semAcento(s.toLower());
+    case Caixa::Identico:
+        break;
     }
-    return r;
+    return s;
 }
 
 } // namespace
@@ -106,7 +145,7 @@ Predicado predicado(const QString& operador, const QString& texto, const QString
 
 PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa caixa,
                            const QString& operador, const QString& texto, const QString& param,
-                           const QString& extra) {
+                           const QString& extra, bool colunaNumero) {
     QStringList l = sql;
     const int w = ultimaLinha(l, kMarcaWhere, false);
     const int o = ultimaLinha(l, kMarcaOrderBy, false);
@@ -116,21 +155,22 @@ PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa 
     else
         l.removeAt(w);
     QString expressao;
-    switch (caixa) {
-    case Caixa::Maiusculas:
-        expressao = QStringLiteral("Upper(%1)").arg(aspas(coluna));
-        break;
-    case Caixa::Minusculas:
-        expressao = QStringLiteral("Lower(%1)").arg(aspas(coluna));
-        break;
-    case Caixa::Identico:
+    std::optional<double> numero;
+    if (colunaNumero && operadoresComparacao().contains(operador)) {
+        numero = dataset::textToFloat(texto);
+        if (!numero)
+            throw widgets::Error(QStringLiteral("'%1' não é um número válido para o campo '%2'.")
+                                     .arg(texto.trimmed(), coluna.trimmed()));
         expressao = aspas(coluna);
-        break;
+    } else if (caixa == Caixa::Identico) {
+        expressao = aspas(coluna);
+    } else {
+        expressao = semAcentoSql(aspas(coluna), caixa == Caixa::Maiusculas);
     }
-    const Predicado p = predicado(operador, caixaDoTexto(texto, caixa), param);
+    const Predicado p = predicado(operador, numero ? texto : caixaDoTexto(texto, caixa), param);
     l.insert(w, kMarcaWhere);
     l.insert(w + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + p.condicao + extra);
-    return {l, p.valor};
+    return {l, p.valor, numero};
 }
 
 LikeLiteral likeLiteral(const QStringList& sql, const QString& param) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vorta::framework {
 
@@ -27,11 +28,20 @@ int ultimaLinha(const QStringList& linhas, const QString& marca, bool depoisDaPr
 // Title click of the browse, detail and consult templates: drops the last ORDER BY marker after the
 // first line and everything after it, adds the WHERE marker when the text has none, then the ORDER
 // BY marker and "ORDER BY "<campo>.
-QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo);
+// A text column is ordered as a Brazilian reader expects: case and accents do not split the order.
+QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo, bool texto = false);
 
 // Title click of the search dialogs: drops the last ORDER BY marker line and everything after it,
 // then appends the marker and "ORDER BY "<campo>; a search condition already in place stays.
-QStringList ordenaPesquisa(const QStringList& sql, const QString& campo);
+QStringList ordenaPesquisa(const QStringList& sql, const QString& campo, bool texto = false);
+
+// The order of a column: a text one by its letters without case or accents, then as it is.
+QString ordemDe(const QString& campo, bool texto);
+
+// An expression of the given case (UPPER or LOWER) with its accented letters folded to plain ones,
+// and a text folded the same way in the client, so that "depósito" finds "Depósito" and "DEPOSITO".
+QString semAcentoSql(const QString& expressao, bool maiusculas);
+QString semAcento(const QString& texto);
 
 // The statement of the search dialog around the caller's select, optionally ordered by a column
 // alias (trimmed, in double quotes).
@@ -57,16 +67,19 @@ struct Predicado {
 Predicado predicado(const QString& operador, const QString& texto, const QString& param);
 
 // The word search: replaces the previous condition between the WHERE and ORDER BY markers with
-// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. The search text is given its
-// case here (only a to z change; accented letters stay as typed). extra is appended to the
-// condition as it stands (the multi-selection dialog's active-flag part).
+// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. With a case the column and
+// the text lose their accents and take that case on both sides. A comparison on a number column
+// compares numbers: the text is read as a Brazilian number ("1.234,56", also "1234.56"), and one
+// that is not a number is an Error naming the column. extra is appended to the condition as it
+// stands (the multi-selection dialog's active-flag part).
 struct PalavraChave {
     QStringList sql;
     QString valor;
+    std::optional<double> numero; // bound instead of valor when set
 };
 PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa caixa,
                            const QString& operador, const QString& texto, const QString& param,
-                           const QString& extra = QString());
+                           const QString& extra = QString(), bool colunaNumero = false);
 
 // The first-generation search dialog's own statement: ESCAPE '\' is added after every
 // "LIKE :<param>" that has no ESCAPE, and literal says whether the parameter's pattern may then be

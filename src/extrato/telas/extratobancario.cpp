@@ -190,7 +190,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
         {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
     // The state of the statement colours the text of its row.
@@ -284,6 +284,8 @@ void TF_ExtratoBancario::FormShow() {
     AdrockDateTimeEdit2->setValue(hoje);
     AjustaBotaoImportar(false);
     PesquisarConta = false;
+    // The account comes first: the typing starts there.
+    Edit_Conta->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ExtratoBancario::FormKeyPress(QKeyEvent* event, bool& handled) {
@@ -436,7 +438,7 @@ void TF_ExtratoBancario::B_LocalizaClick() {
     MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(AdrockDateTimeEdit2->value());
     MainTable.open();
     if (const auto b = importarAposListar(MainTable.isEmpty(), contaMostrada(L_Banco->text()))) {
-        if (b->caption) B_Importar->setText(*b->caption);
+        if (b->caption) framework::mudaCaption(B_Importar, *b->caption);
         AjustaBotaoImportar(b->habilita);
     }
 }
@@ -459,9 +461,9 @@ void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
                                       contaMostrada(L_Banco->text()), NO_Delete());
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
-    B_Altera->setText(b.captionAltera);
+    framework::mudaCaption(B_Altera, b.captionAltera);
     B_DesfazerConciliacao->setEnabled(b.desfazerConciliacao);
-    if (b.captionImportar) B_Importar->setText(*b.captionImportar);
+    if (b.captionImportar) framework::mudaCaption(B_Importar, *b.captionImportar);
     AjustaBotaoImportar(b.importar);
 }
 
@@ -540,10 +542,9 @@ void TF_ExtratoBancario::B_ImportarClick() {
     }
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
     const QString dia = MainTable.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
-    if (widgets::MessageDlg(
+    if (widgets::PerguntaDestrutiva(
             QStringLiteral("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
-                QStringLiteral(" ?"),
-            widgets::MsgType::Confirmation, widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+            QStringLiteral(" ?")) != widgets::mrYes)
         return;
     dataset::Query q;
     q.sql().setText(sql::excluiExtratoImportado());
@@ -557,8 +558,7 @@ void TF_ExtratoBancario::B_ImportarClick() {
 
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
-    if (widgets::MessageDlg(QStringLiteral("Deseja desfazer a conciliação?"), widgets::MsgType::Confirmation,
-                            widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+    if (widgets::PerguntaDestrutiva(QStringLiteral("Deseja desfazer a conciliação?")) != widgets::mrYes)
         return;
     dataset::Database* banco = MainTable.database();
     if (!banco) return;
