@@ -26,57 +26,21 @@ int ultimaLinha(const QStringList& linhas, const QString& marca, bool depoisDaPr
     return -1;
 }
 
-namespace {
-
-// Both cases of the accented letters of Portuguese (and a few of its neighbours) and their plain
-// letters, place by place.
-const QString kAcentosMaiusculos = QStringLiteral("ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑ");
-const QString kSemAcentoMaiusculos = QStringLiteral("AAAAAEEEEIIIIOOOOOUUUUCN");
-const QString kAcentosMinusculos = QStringLiteral("áàâãäéèêëíìîïóòôõöúùûüçñ");
-const QString kSemAcentoMinusculos = QStringLiteral("aaaaaeeeeiiiiooooouuuucn");
-
-} // namespace
-
-QString semAcentoSql(const QString& expressao, bool maiusculas) {
-    return QStringLiteral("TRANSLATE(%1(%2), '%3', '%4')")
-        .arg(maiusculas ? QStringLiteral("Upper") : QStringLiteral("Lower"), expressao,
-             maiusculas ? kAcentosMaiusculos : kAcentosMinusculos,
-             maiusculas ? kSemAcentoMaiusculos : kSemAcentoMinusculos);
-}
-
-QString semAcento(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r) {
-        qsizetype i = kAcentosMaiusculos.indexOf(c);
-        if (i >= 0) {
-            c = kSemAcentoMaiusculos[i];
-            continue;
-        }
-        i = kAcentosMinusculos.indexOf(c);
-        if (i >= 0) c = kSemAcentoMinusculos[i];
-    }
-    return r;
-}
-
-QString ordemDe(const QString& campo, bool texto) {
-    return texto ? semAcentoSql(aspas(campo), true) + QStringLiteral(", ") + aspas(campo) : aspas(campo);
-}
-
-QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo, bool texto) {
+QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo) {
     QStringList l = sql;
     const bool temWhere = sql.join(QLatin1Char('\n')).contains(kMarcaWhere);
     const int o = ultimaLinha(l, kMarcaOrderBy, true);
     if (o >= 0) l = l.mid(0, o);
     if (!temWhere) l << kMarcaWhere;
-    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + ordemDe(campo, texto);
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
     return l;
 }
 
-QStringList ordenaPesquisa(const QStringList& sql, const QString& campo, bool texto) {
+QStringList ordenaPesquisa(const QStringList& sql, const QString& campo) {
     QStringList l = sql;
     const int o = ultimaLinha(l, kMarcaOrderBy, false);
     if (o >= 0) l = l.mid(0, o);
-    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + ordemDe(campo, texto);
+    l << kMarcaOrderBy << QStringLiteral("ORDER BY ") + aspas(campo);
     return l;
 }
 
@@ -120,9 +84,9 @@ QString apara(const QString& s) {
 QString caixaDoTexto(const QString& s, Caixa caixa) {
     switch (caixa) {
     case Caixa::Maiusculas:
-        return semAcento(s.toUpper());
+        return s.toUpper();
     case Caixa::Minusculas:
-        return semAcento(s.toLower());
+        return s.toLower();
     case Caixa::Identico:
         break;
     }
@@ -162,10 +126,12 @@ PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa 
             throw widgets::Error(QStringLiteral("'%1' não é um número válido para o campo '%2'.")
                                      .arg(texto.trimmed(), coluna.trimmed()));
         expressao = aspas(coluna);
-    } else if (caixa == Caixa::Identico) {
-        expressao = aspas(coluna);
+    } else if (caixa == Caixa::Maiusculas) {
+        expressao = QStringLiteral("Upper(%1)").arg(aspas(coluna));
+    } else if (caixa == Caixa::Minusculas) {
+        expressao = QStringLiteral("Lower(%1)").arg(aspas(coluna));
     } else {
-        expressao = semAcentoSql(aspas(coluna), caixa == Caixa::Maiusculas);
+        expressao = aspas(coluna);
     }
     const Predicado p = predicado(operador, numero ? texto : caixaDoTexto(texto, caixa), param);
     l.insert(w, kMarcaWhere);

@@ -28,20 +28,11 @@ int ultimaLinha(const QStringList& linhas, const QString& marca, bool depoisDaPr
 // Title click of the browse, detail and consult templates: drops the last ORDER BY marker after the
 // first line and everything after it, adds the WHERE marker when the text has none, then the ORDER
 // BY marker and "ORDER BY "<campo>.
-// A text column is ordered as a Brazilian reader expects: case and accents do not split the order.
-QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo, bool texto = false);
+QStringList ordenaPorTitulo(const QStringList& sql, const QString& campo);
 
 // Title click of the search dialogs: drops the last ORDER BY marker line and everything after it,
 // then appends the marker and "ORDER BY "<campo>; a search condition already in place stays.
-QStringList ordenaPesquisa(const QStringList& sql, const QString& campo, bool texto = false);
-
-// The order of a column: a text one by its letters without case or accents, then as it is.
-QString ordemDe(const QString& campo, bool texto);
-
-// An expression of the given case (UPPER or LOWER) with its accented letters folded to plain ones,
-// and a text folded the same way in the client, so that "depósito" finds "Depósito" and "DEPOSITO".
-QString semAcentoSql(const QString& expressao, bool maiusculas);
-QString semAcento(const QString& texto);
+QStringList ordenaPesquisa(const QStringList& sql, const QString& campo);
 
 // The statement of the search dialog around the caller's select, optionally ordered by a column
 // alias (trimmed, in double quotes).
@@ -67,11 +58,11 @@ struct Predicado {
 Predicado predicado(const QString& operador, const QString& texto, const QString& param);
 
 // The word search: replaces the previous condition between the WHERE and ORDER BY markers with
-// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. With a case the column and
-// the text lose their accents and take that case on both sides. A comparison on a number column
-// compares numbers: the text is read as a Brazilian number ("1.234,56", also "1234.56"), and one
-// that is not a number is an Error naming the column. extra is appended to the condition as it
-// stands (the multi-selection dialog's active-flag part).
+// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. With a case the text takes it
+// letter by letter, accented letters too, as the server's Upper and Lower do to the column. A comparison on a
+// number column compares numbers: the text is read as a Brazilian number ("1.234,56", also "1234.56"), and
+// one that is not a number is an Error naming the column. extra is appended to the condition as it stands
+// (the multi-selection dialog's active-flag part).
 struct PalavraChave {
     QStringList sql;
     QString valor;

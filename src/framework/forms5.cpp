@@ -144,8 +144,7 @@ void reordenaGrade(widgets::DBGrid* grid, int coluna) {
     const QString campo = campoDaColuna(grid, coluna);
     if (!q || campo.isEmpty()) return;
     CursorOcupado cursor;
-    const dataset::Field* f = q->findField(campo);
-    reabreCom(*q, ordenaPorTitulo(q->sql().lines(), campo, f && f->dataType() == dataset::FieldType::String));
+    reabreCom(*q, ordenaPorTitulo(q->sql().lines(), campo));
     grid->setSortField(campo);
 }
 

@@ -250,9 +250,7 @@ void TPesquisaBase::DBGrid1TitleClick(int coluna) {
     const QString campo = campoDaColuna(DBGrid1, coluna);
     if (campo.isEmpty()) return;
     CursorOcupado cursor;
-    const dataset::Field* f = widgets::campoDaGrade(Query, campo);
-    reabreCom(Query,
-              ordenaPesquisa(Query.sql().lines(), campo, f && f->dataType() == dataset::FieldType::String));
+    reabreCom(Query, ordenaPesquisa(Query.sql().lines(), campo));
     DBGrid1->setSortField(campo);
 }
 

@@ -112,9 +112,9 @@ TEST_F(Balcao, FiltroGuardaOsCriteriosEAceitaVirgula) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
-// The history search of an item finds with or without accents and case, and compares codes as
+// The history search of an item finds accented words typed in either case, and compares codes as
 // numbers typed with a decimal comma; each found history is written with its item.
-TEST_F(Balcao, PesquisaIgnoraAcentoECaixaEAceitaVirgula) {
+TEST_F(Balcao, PesquisaIgnoraCaixaDosAcentosEAceitaVirgula) {
     struct Busca {
         const char* coluna; // empty: the dialog's default (contains, on the description)
         const char* operador;
@@ -122,9 +122,9 @@ TEST_F(Balcao, PesquisaIgnoraAcentoECaixaEAceitaVirgula) {
         int historico;
     };
     const Busca buscas[] = {{"", "", "depósito", 10},
-                            {"", "", "DEPOSITO", 10},
+                            {"", "", "DEPÓSITO", 10},
                             {"", "", "crédito não", 23},
-                            {"", "", "CREDITO NAO IDENT", 23},
+                            {"", "", "CRÉDITO NÃO IDENT", 23},
                             {"Código", "=", "12,0", 12}};
     QStringList passos = browse("01/11/2025", "30/11/2025");
     passos << "clica=B_Novo"
