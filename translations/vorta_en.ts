@@ -363,6 +363,22 @@
         <source>Det&amp;alhes</source>
         <translation>Det&amp;ails</translation>
     </message>
+    <message>
+        <source>Os dias %1 vieram do mesmo arquivo de extrato bancário.</source>
+        <translation>The days %1 came from the same bank statement file.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação de todos esses dias?</source>
+        <translation>Do you want to undo the import of all these days?</translation>
+    </message>
+    <message>
+        <source>Desfazer Arquivo</source>
+        <translation>Undo file</translation>
+    </message>
+    <message>
+        <source>Desfazer a importação de todos os dias do arquivo</source>
+        <translation>Undo the import of every day of the file</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>

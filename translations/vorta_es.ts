@@ -363,6 +363,22 @@
         <source>Det&amp;alhes</source>
         <translation>Det&amp;alles</translation>
     </message>
+    <message>
+        <source>Os dias %1 vieram do mesmo arquivo de extrato bancário.</source>
+        <translation>Los días %1 vinieron del mismo archivo de extracto bancario.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação de todos esses dias?</source>
+        <translation>¿Desea deshacer la importación de todos esos días?</translation>
+    </message>
+    <message>
+        <source>Desfazer Arquivo</source>
+        <translation>Deshacer archivo</translation>
+    </message>
+    <message>
+        <source>Desfazer a importação de todos os dias do arquivo</source>
+        <translation>Deshacer la importación de todos los días del archivo</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>

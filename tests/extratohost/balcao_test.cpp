@@ -153,4 +153,22 @@ TEST_F(Balcao, PesquisaIgnoraCaixaDosAcentosEAceitaVirgula) {
               esperado);
 }
 
+// After an import the list shows the written days even when the period shown was another; the
+// whole file is undone in one step after one question naming its days ("Não" removes nothing).
+TEST_F(Balcao, ImportacaoMostraOsDiasEDesfazOArquivoInteiro) {
+    const Execucao r = host(
+        browse("01/11/2025", "30/11/2025") +
+        QStringList{"clica=B_Importar", "escolhe=RadioGroup1=OFX", "arquivo=" VORTA_SAMPLES_DIR "/bb_001.ofx",
+                    "clica=b_arquivo", "clica=SpeedButton2", "clica=B_Grava",
+                    "confere=AdrockDateTimeEdit1=05/01/2026", "confere=AdrockDateTimeEdit2=07/01/2026",
+                    "confere=DBGrid1=linhas=3", "linha=DBGrid1=2", "confere=B_DesfazerArquivo=enabled",
+                    "responde=7", "clica=B_DesfazerArquivo", "confere=DBGrid1=linhas=3", "responde=6",
+                    "clica=B_DesfazerArquivo", "confere=DBGrid1=linhas=0"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(linhas(db,
+                     "select count(*) from vorta_fin.extrato_bancario where sequencial_conta_corrente = 1 "
+                     "and data_movimento >= to_date('01/01/2026', 'DD/MM/YYYY')"),
+              QStringList{"0"});
+}
+
 } // namespace
