@@ -726,6 +726,22 @@ before it can be imported again. Please check.</translation>
         <source>O arquivo parece ser do layout &quot;%1&quot;: escolha esse layout e importe de novo.</source>
         <translation>The file looks like the &quot;%1&quot; layout: choose that layout and import again.</translation>
     </message>
+    <message>
+        <source>Regra: &quot;%1&quot; (%2)</source>
+        <translation>Rule: &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefix</translation>
+    </message>
+    <message>
+        <source>exata</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>Nenhuma regra classifica este histórico.</source>
+        <translation>No rule classifies this description.</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioImportar</name>

@@ -726,6 +726,22 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
         <source>O arquivo parece ser do layout &quot;%1&quot;: escolha esse layout e importe de novo.</source>
         <translation>El archivo parece ser del formato &quot;%1&quot;: elija ese formato e importe de nuevo.</translation>
     </message>
+    <message>
+        <source>Regra: &quot;%1&quot; (%2)</source>
+        <translation>Regla: &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>exata</source>
+        <translation>exacta</translation>
+    </message>
+    <message>
+        <source>Nenhuma regra classifica este histórico.</source>
+        <translation>Ninguna regla clasifica este concepto.</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioImportar</name>

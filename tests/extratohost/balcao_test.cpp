@@ -6,6 +6,7 @@
 #include "common/bancos.h"
 #include "server/connection.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,31 @@ TEST_F(Balcao, ImportacaoMostraOsDiasEDesfazOArquivoInteiro) {
                      "select count(*) from vorta_fin.extrato_bancario where sequencial_conta_corrente = 1 "
                      "and data_movimento >= to_date('01/01/2026', 'DD/MM/YYYY')"),
               QStringList{"0"});
+}
+
+// The review says which rule classified the current movement, and that none did for a history no
+// rule knows.
+TEST_F(Balcao, RevisaoMostraARegraDoMovimento) {
+    QFile original(QStringLiteral(VORTA_SAMPLES_DIR "/bb_001.ofx"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const qsizetype onde = bytes.indexOf("TARIFA BANCARIA");
+    ASSERT_GE(onde, 0);
+    bytes[onde] = 'X';
+    const QString arquivo = tmp.filePath(QStringLiteral("bb_001.ofx"));
+    QFile copia(arquivo);
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(bytes);
+    copia.close();
+    const Execucao r =
+        host(browse("01/11/2025", "30/11/2025") +
+             QStringList{"clica=B_Importar", "escolhe=RadioGroup1=OFX", "arquivo=" + arquivo,
+                         "clica=b_arquivo", "clica=SpeedButton2", "escolhe=TabControl_Data=05/01/2026",
+                         "confere=View_Inconsistencia.historico=PIX RECEBIDO JOAO DA SILVA",
+                         "confere=Lbl_Regra=Regra: \"PIX RECEBIDO\" (prefixo)", "linha=View_Inconsistencia=2",
+                         "confere=View_Inconsistencia.historico=XARIFA BANCARIA",
+                         "confere=Lbl_Regra=Nenhuma regra classifica este histórico."});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
 } // namespace

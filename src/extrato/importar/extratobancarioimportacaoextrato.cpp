@@ -15,6 +15,7 @@
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
 #include "widgets/guard.h"
+#include "widgets/translation.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -187,6 +188,15 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     pilha->addWidget(View_Inconsistencia);
     pilha->setCurrentWidget(View_Inconsistencia);
     dias->addWidget(area, 1);
+    // The rule that classified the current movement, so a clerk sees why a history was taken.
+    Lbl_Regra = new QLabel(Client());
+    Lbl_Regra->setObjectName(QStringLiteral("Lbl_Regra"));
+    Lbl_Regra->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dias->addWidget(Lbl_Regra);
+    p_.Q_MovimentoExtrato.afterScroll = [this, antes = p_.Q_MovimentoExtrato.afterScroll](dataset::Query& q) {
+        if (antes) antes(q);
+        mostraRegra();
+    };
     meio->addLayout(dias, 1);
 
     Pn_Alterar = new widgets::Panel(Client());
@@ -295,6 +305,19 @@ void TF_ExtratoBancarioImportacaoExtrato::montaAbas() {
     Pn_Alterar->setVisible(true);
 }
 
+void TF_ExtratoBancarioImportacaoExtrato::mostraRegra() {
+    if (!p_.Q_MovimentoExtrato.active() || p_.Q_MovimentoExtrato.isEmpty()) {
+        Lbl_Regra->clear();
+        return;
+    }
+    const std::optional<RegraMovimento> r = p_.RegraDoMovimento();
+    Lbl_Regra->setText(
+        r ? widgets::translateText(QStringLiteral("Regra: \"%1\" (%2)"))
+                .arg(r->texto,
+                     widgets::translateText(r->prefixo ? QStringLiteral("prefixo") : QStringLiteral("exata")))
+          : widgets::translateText(QStringLiteral("Nenhuma regra classifica este histórico.")));
+}
+
 void TF_ExtratoBancarioImportacaoExtrato::mostraEstado() {
     const bool grava = p_.podeGravar();
     B_Grava->setEnabled(grava);
@@ -308,10 +331,12 @@ void TF_ExtratoBancarioImportacaoExtrato::mostraEstado() {
     cor.setColor(QPalette::WindowText, grava ? kVerdeSucesso : QColor(Qt::red));
     Lbl_Inconsistencia->setPalette(cor);
     montaAbas();
+    mostraRegra();
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::TabControl_DataChange() {
     p_.TabControl_DataChange(TabControl_Data->currentIndex());
+    mostraRegra();
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {

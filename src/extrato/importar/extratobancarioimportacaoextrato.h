@@ -51,6 +51,7 @@ public:
     widgets::Panel* Pn_Alterar;
     widgets::SpeedButton* btnAlterar;
     QLabel* Lbl_Inconsistencia;
+    QLabel* Lbl_Regra;
     QGroupBox* GroupBox_Totais;
     widgets::DBText* DBT_QtdeLancamento;
     widgets::DBText* DBT_TotalDebito;
@@ -70,6 +71,7 @@ protected:
 
 private:
     // Buttons, caption, tabs and the history column from the pipeline's state.
+    void mostraRegra();
     void mostraEstado();
     void montaAbas();
 

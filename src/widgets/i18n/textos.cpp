@@ -354,6 +354,10 @@ const char* const siLang_F_ExtratoBancarioDetalhe[] = {
 };
 
 const char* const siLang_F_ExtratoBancarioImportacaoExtrato[] = {
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Regra: \"%1\" (%2)"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "prefixo"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "exata"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Nenhuma regra classifica este histórico."),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Importação de Extrato"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "&Inconsistências"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Gravar"),
