@@ -137,6 +137,10 @@
         <source>Imprime</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>Filtro ativo: %1</source>
+        <translation>Filter on: %1</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_Erro</name>

@@ -137,6 +137,10 @@
         <source>Imprime</source>
         <translation>Imprimir</translation>
     </message>
+    <message>
+        <source>Filtro ativo: %1</source>
+        <translation>Filtro activo: %1</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_Erro</name>

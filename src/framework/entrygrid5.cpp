@@ -1,6 +1,7 @@
 // The browse template.
 #include "entrygrid5.h"
 
+#include "criterios.h"
 #include "direitos.h"
 #include "filtroglobal2.h"
 #include "forms5.h"
@@ -14,6 +15,7 @@
 #include "widgets/translation.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <memory>
@@ -116,6 +118,13 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : Form(parent) {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Client"));
     col->addWidget(client_, 1);
+    // A list narrowed by the filter says so under it, with the criteria.
+    L_FiltroAtivo = new QLabel(this);
+    L_FiltroAtivo->setObjectName(QStringLiteral("L_FiltroAtivo"));
+    L_FiltroAtivo->setContentsMargins(6, 3, 6, 3);
+    L_FiltroAtivo->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; }"));
+    L_FiltroAtivo->setVisible(false);
+    col->addWidget(L_FiltroAtivo);
 
     siLang_F_EntryGrid5 = new widgets::LangTable(this, QStringLiteral("siLang_F_EntryGrid5"));
     siLang_F_EntryGrid5->addString(QStringLiteral("IDS_0"), QStringLiteral("Listagem "),
@@ -205,6 +214,39 @@ void TF_EntryGrid5::B_FiltroClick() {
     copiaCriterios(Q_Criterio_Filtro2, dialogo->Q_Criterio);
     dialogo->Filtro(MainTable);
     if (dialogo && dialogo->OK) copiaCriterios(dialogo->Q_Criterio, Q_Criterio_Filtro2);
+    mostraFiltro();
+}
+
+void TF_EntryGrid5::mostraFiltro() {
+    QStringList criterios;
+    if (Q_Criterio_Filtro2.active())
+        for (Q_Criterio_Filtro2.first(); !Q_Criterio_Filtro2.eof(); Q_Criterio_Filtro2.next()) {
+            QStringList partes;
+            // The first criterion's connector joins nothing.
+            for (const char* c : {"conector", "campo", "operador", "valor1", "valor2"}) {
+                const QString v = Q_Criterio_Filtro2.fieldByName(QString::fromLatin1(c)).asString().trimmed();
+                if (!v.isEmpty() && !(criterios.isEmpty() && qstrcmp(c, "conector") == 0)) partes << v;
+            }
+            criterios << partes.join(QLatin1Char(' '));
+        }
+    L_FiltroAtivo->setText(criterios.isEmpty() ? QString()
+                                               : widgets::translateText(QStringLiteral("Filtro ativo: %1"))
+                                                     .arg(criterios.join(QLatin1Char(' '))));
+    L_FiltroAtivo->setVisible(!criterios.isEmpty());
+}
+
+void TF_EntryGrid5::limpaFiltro() {
+    if (!Q_Criterio_Filtro2.active() || Q_Criterio_Filtro2.isEmpty()) return;
+    const Filtro semCriterios = montaFiltro(
+        MainTable.sql().lines(), {}, [](const QString&) { return TipoColuna::Texto; },
+        [](const QStringList&) { return QStringList(); });
+    const bool aberta = MainTable.active();
+    MainTable.close();
+    MainTable.sql().setLines(semCriterios.sql());
+    Q_Criterio_Filtro2.close();
+    Q_Criterio_Filtro2.open();
+    mostraFiltro();
+    if (aberta) MainTable.open();
 }
 
 void TF_EntryGrid5::B_PrintClick() {

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class QMenu;
+class QLabel;
 class QAction;
 
 namespace vorta::widgets {
@@ -46,6 +47,7 @@ public:
     dataset::UpdateSql Upd_Criterio{QStringLiteral("Upd_Criterio")};
 
     widgets::Panel* Template_Panel1;
+    QLabel* L_FiltroAtivo;
     widgets::Panel* Panel_ToolBar;
     widgets::Panel* Panel_TopToolBar;
     QWidget* ToolBar1;
@@ -88,6 +90,10 @@ public:
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
+    // The criteria of the filter in force under the list, hidden without them.
+    void mostraFiltro();
+    // Drops the filter in force: the list's statement without criteria, no criteria kept.
+    void limpaFiltro();
     virtual void B_FiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick();

@@ -109,7 +109,11 @@ TEST_F(Balcao, FiltroGuardaOsCriteriosEAceitaVirgula) {
                          // Back with the criterion as typed, corrected in place.
                          "confere=DBComboBox1=VALOR_CREDITO", "confere=DBEdit1=8.9l2,48",
                          "digita=DBEdit1=8.912,48", "clica=B_OK", "confere=DBGrid1=linhas=1",
-                         "confere=DBGrid1.DATA_MOVIMENTO=02/12/2025"});
+                         "confere=DBGrid1.DATA_MOVIMENTO=02/12/2025",
+                         // The filter in force is shown, and goes with a search for another account.
+                         "confere=L_FiltroAtivo=Filtro ativo: VALOR_CREDITO IGUAL 8.912,48",
+                         "digita=Edit_Conta=45678", "confere=L_FiltroAtivo=", "digita=Edit_Conta=56789",
+                         "confere=DBGrid1=linhas=4"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 

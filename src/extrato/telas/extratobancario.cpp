@@ -339,6 +339,9 @@ void TF_ExtratoBancario::limpaSelecao() {
 }
 
 void TF_ExtratoBancario::mostraConta() {
+    // A filter made for one account does not follow the clerk to another.
+    if (!(Sequencial_Conta_Corrente == contaDoFiltro_)) limpaFiltro();
+    contaDoFiltro_ = Sequencial_Conta_Corrente;
     Q_Conta.close();
     Q_Conta.paramByName(QStringLiteral("sequencial_conta_corrente")).setValue(Sequencial_Conta_Corrente);
     Q_Conta.open();

@@ -27,6 +27,7 @@ const char* const siLang_Valores[] = {
 };
 
 const char* const siLang_F_EntryGrid5[] = {
+    QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "Filtro ativo: %1"),
     QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "&Novo"),
     QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "Cria um novo registro"),
     QT_TRANSLATE_NOOP("siLang_F_EntryGrid5", "&Altera"),
