@@ -138,3 +138,37 @@ TEST_F(HostExtrato, TheListShowsBalancesAndTotalsAndExportsWhatTheToolWrites) {
                           texto);
         }
 }
+
+// Any grid exports what it shows through its own action (by name or Ctrl+Shift+E): the parameters
+// list and the items of a statement's detail.
+TEST_F(HostExtrato, OtherGridsExportTheirRows) {
+    const QString parametros = dir.filePath(QStringLiteral("parametros.csv"));
+    const QString parametrosXlsx = dir.filePath(QStringLiteral("parametros.xlsx"));
+    const QString itens = dir.filePath(QStringLiteral("itens.csv"));
+    const Execucao r =
+        host({"parametros", "confere=DBGrid1=linhas=2", "linha=DBGrid1=1",
+              "confere=DBGrid1.RAZAO_SOCIAL=VORTA DISTRIBUIDORA DE ALIMENTOS LTDA",
+              QStringLiteral("arquivo=%1").arg(parametros), "tecla=Ctrl+Shift+E",
+              QStringLiteral("arquivo=%1").arg(parametrosXlsx), "clica=DBGrid1_Exporta", "clica=B_Sair",
+              "extrato", "digita=Edit_Conta=56789", "digita=AdrockDateTimeEdit1=01/12/2025",
+              "digita=AdrockDateTimeEdit2=31/12/2025", "linha=DBGrid1=2", "clica=B_Altera",
+              "confere=grd_Item=linhas=4", "confere=grd_Item.DOCUMENTO=000481",
+              QStringLiteral("arquivo=%1").arg(itens), "clica=grd_Item_Exporta"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+    const vorta::test::Csv p = vorta::test::leCsv(parametros);
+    EXPECT_TRUE(p.bom);
+    EXPECT_EQ(p.linhas, (QList<QStringList>{{"Código", "Empresa"},
+                                            {"1", "VORTA DISTRIBUIDORA DE ALIMENTOS LTDA"},
+                                            {"2", "Vorta Comércio Agrícola S.A."}}));
+    const vorta::test::Xlsx x = vorta::test::leXlsx(parametrosXlsx);
+    ASSERT_EQ(x.linhas.size(), 3) << x.erro.toStdString();
+    EXPECT_TRUE(x.linhas[2].value(0).numero);
+    EXPECT_EQ(x.linhas[2].value(0).valor, 2);
+    EXPECT_EQ(x.linhas[2].value(1).texto, QStringLiteral("Vorta Comércio Agrícola S.A."));
+    const vorta::test::Csv i = vorta::test::leCsv(itens);
+    ASSERT_EQ(i.linhas.size(), 5);
+    EXPECT_EQ(i.linhas[0][5], QStringLiteral("Valor"));
+    EXPECT_EQ(i.linhas[1],
+              (QStringList{"Automático", "5", "TED Recebida", "000481", "CRE", "8900,00", "", "", ""}));
+    EXPECT_EQ(i.linhas[2][5], QStringLiteral("3,27"));
+}
