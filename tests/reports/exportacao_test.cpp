@@ -169,6 +169,26 @@ TEST_F(Lista, BalanceAndPeriodTotalsMatchTheItems) {
     }
 }
 
+TEST_F(Lista, AFilterMayNameTheBalanceAndTheTotalsAndLeavesThePeriodsTotals) {
+    // The filter dialog puts its conditions at the WHERE marker of the statement.
+    QStringList texto = vorta::extrato::textoListaExtratosComSaldo();
+    const qsizetype onde = texto.indexOf(QStringLiteral("/* Clausula WHERE */"));
+    ASSERT_GE(onde, 0);
+    texto[onde] = QStringLiteral("WHERE SALDO > 4000 AND TOTAL_DEBITO_PERIODO > 0");
+    MainTable.sql().setLines(texto);
+    MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(1);
+    MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(QDate(2025, 12, 1));
+    MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(QDate(2025, 12, 31));
+    MainTable.open();
+    ASSERT_EQ(MainTable.recordCount(), 2) << "the third and fourth days";
+    for (int r = 1; r <= 2; ++r) {
+        MainTable.setRecNo(r);
+        EXPECT_EQ(centavos(MainTable.fieldByName(QStringLiteral("SALDO")).value()), 603256);
+        EXPECT_EQ(centavos(MainTable.fieldByName(QStringLiteral("TOTAL_DEBITO_PERIODO")).value()), 737992);
+        EXPECT_EQ(centavos(MainTable.fieldByName(QStringLiteral("TOTAL_CREDITO_PERIODO")).value()), 1341248);
+    }
+}
+
 TEST_F(Lista, ExportarWritesTheRowsTheGridShows) {
     abre(QDate(2025, 12, 1), QDate(2025, 12, 31));
     ASSERT_EQ(grade.recordCount(), 4);

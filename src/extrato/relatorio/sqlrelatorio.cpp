@@ -79,29 +79,32 @@ QStringList textoListaExtratosComSaldo() {
     const QString ordem = lista.takeLast();
     const QString onde = lista.takeLast();
     for (QString& l : lista)
-        l.prepend(QStringLiteral("                "));
+        l.prepend(QStringLiteral("                        "));
     QStringList t = {
-        QStringLiteral("SELECT T.*,"),
-        QStringLiteral("       SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,"),
-        QStringLiteral("       SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,"),
-        QStringLiteral("       SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO"),
-        QStringLiteral("  FROM (SELECT L.*,"),
+        QStringLiteral("SELECT P.*"),
+        QStringLiteral("  FROM (SELECT T.*,"),
+        QStringLiteral("               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,"),
+        QStringLiteral("               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,"),
+        QStringLiteral("               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO"),
+        QStringLiteral("          FROM (SELECT L.*,"),
+        QStringLiteral("                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', "
+                       "-IT2.VALOR, 0)), 0)"),
+        QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,"),
+        QStringLiteral("                               VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,"),
+        QStringLiteral("                               VORTA_FIN.ESPECIE_MOVIMENTO ES2"),
+        QStringLiteral("                         WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO"),
         QStringLiteral(
-            "               (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', -IT2.VALOR, 0)), 0)"),
-        QStringLiteral("                  FROM VORTA_FIN.EXTRATO_BANCARIO EX2,"),
-        QStringLiteral("                       VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,"),
-        QStringLiteral("                       VORTA_FIN.ESPECIE_MOVIMENTO ES2"),
-        QStringLiteral("                 WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO"),
-        QStringLiteral("                   AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO"),
-        QStringLiteral("                   AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("                   AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO"),
-        QStringLiteral("                        OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO"),
+            "                           AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO"),
         QStringLiteral(
-            "                            AND EX2.ID_EXTRATO_BANCARIO <= L.ID_EXTRATO_BANCARIO))) SALDO"),
-        QStringLiteral("          FROM ("),
+            "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO"),
+        QStringLiteral("                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO"),
+        QStringLiteral("                                    AND EX2.ID_EXTRATO_BANCARIO <= "
+                       "L.ID_EXTRATO_BANCARIO))) SALDO"),
+        QStringLiteral("                  FROM ("),
     };
     t << lista;
-    t << QStringLiteral("               ) L) T") << onde << ordem;
+    t << QStringLiteral("                       ) L) T) P") << onde << ordem;
     return t;
 }
 

@@ -17,8 +17,8 @@ QStringList textoListaExtratos();
 // The same list with, per statement, SALDO (the account's balance at the end of that statement: its
 // credits less its debits of every statement up to it, the period's earlier ones included) and, on
 // every row, the totals of the rows listed (TOTAL_DEBITO_PERIODO, TOTAL_CREDITO_PERIODO and
-// TOTAL_LIQUIDO_PERIODO, credit less debit); the browse's markers stay outermost, so that a filter
-// narrows the totals to the rows it leaves.
+// TOTAL_LIQUIDO_PERIODO, credit less debit); the browse's markers stay outermost, over every column,
+// so that a filter may name any of them and leaves the period's totals as they are.
 QStringList textoListaExtratosComSaldo();
 // Parameter sequencial_conta_corrente (number); an inactive account gives no row.
 QStringList textoContaCorrente();
