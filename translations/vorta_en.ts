@@ -383,6 +383,22 @@
         <source>Desfazer a importação de todos os dias do arquivo</source>
         <translation>Undo the import of every day of the file</translation>
     </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Débitos do período</source>
+        <translation>Period debits</translation>
+    </message>
+    <message>
+        <source>Créditos do período</source>
+        <translation>Period credits</translation>
+    </message>
+    <message>
+        <source>Líquido do período</source>
+        <translation>Period net</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>
@@ -2522,6 +2538,34 @@ Confirm the operation?</translation>
     <message>
         <source>(Falha ao exibir o erro: %1)</source>
         <translation>(Failure showing the error: %1)</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Planilha XLSX (*.xlsx)</source>
+        <translation>XLSX spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Informe um arquivo .csv ou .xlsx: %1</source>
+        <translation>Choose a .csv or .xlsx file: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar a planilha: %1</source>
+        <translation>The spreadsheet could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
     </message>
 </context>
 <context>

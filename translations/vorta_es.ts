@@ -383,6 +383,22 @@
         <source>Desfazer a importação de todos os dias do arquivo</source>
         <translation>Deshacer la importación de todos los días del archivo</translation>
     </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Débitos do período</source>
+        <translation>Débitos del período</translation>
+    </message>
+    <message>
+        <source>Créditos do período</source>
+        <translation>Créditos del período</translation>
+    </message>
+    <message>
+        <source>Líquido do período</source>
+        <translation>Neto del período</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>
@@ -2522,6 +2538,34 @@ Confirmar a operação?</source>
     <message>
         <source>(Falha ao exibir o erro: %1)</source>
         <translation>(Falla al mostrar el error: %1)</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Planilha XLSX (*.xlsx)</source>
+        <translation>Hoja de cálculo XLSX (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Informe um arquivo .csv ou .xlsx: %1</source>
+        <translation>Indique un archivo .csv o .xlsx: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar a planilha: %1</source>
+        <translation>No se pudo generar la hoja de cálculo: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>No se pudo grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

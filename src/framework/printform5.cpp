@@ -3,7 +3,9 @@
 
 #include "reports/preview.h"
 #include "widgets/controls.h"
+#include "widgets/dbgrid.h"
 #include "widgets/enternavigation.h"
+#include "widgets/exportagrade.h"
 #include "widgets/guard.h"
 #include "widgets/translation.h"
 
@@ -28,7 +30,6 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
                         QStringLiteral("Enviar E-mail"));
     B_Sair = criaBotao(barra(), QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
                        QStringLiteral("Fechar a janela"));
-    B_Exportar->setVisible(false);
     B_Envia->setVisible(false);
     PrintDialog1 = new QPrintDialog(this);
     PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
@@ -55,6 +56,8 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
                             [this] { protegido(B_Visualiza, EventoVisualizaFilho); });
     widgets::connectGuarded(B_Imprime, &QToolButton::clicked, this,
                             [this] { protegido(B_Imprime, EventoImprimeFilho); });
+    widgets::connectGuarded(B_Exportar, &QToolButton::clicked, this,
+                            [this] { protegido(B_Exportar, [this](QObject* s) { B_ExportarClick(s); }); });
     widgets::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
     escPressiona(this, B_Sair);
     widgets::guarded(this, [this] { FormCreate(); });
@@ -81,6 +84,11 @@ void TF_Print_Form5::protegido(QObject* sender, const std::function<void(QObject
 void TF_Print_Form5::B_VisualizaClick(QObject*) {}
 
 void TF_Print_Form5::B_ImprimeClick(QObject*) {}
+
+void TF_Print_Form5::B_ExportarClick(QObject*) {
+    // The sheet is named after the screen that shows the grid.
+    if (GradeExportada) widgets::exportaGrade(*GradeExportada, GradeExportada->window()->windowTitle());
+}
 
 void TF_Print_Form5::B_SairClick() {
     close();

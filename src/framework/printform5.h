@@ -1,7 +1,7 @@
-// TF_Print_Form5: the template of report parameter dialogs: "Visualiza", "Imprime" and "Sair" on
-// the toolbar (export and e-mail buttons present but hidden), the screen's controls below. The
-// screen's handlers of Visualiza and Imprime run through a wrapper that completes pending edits and
-// ignores a second click while a first one is still running (its preview open, say).
+// TF_Print_Form5: the template of report parameter dialogs: "Visualiza", "Imprime", "Exportar" and
+// "Sair" on the toolbar (the e-mail button present but hidden), the screen's controls below. The
+// screen's handlers of Visualiza, Imprime and Exportar run through a wrapper that completes pending
+// edits and ignores a second click while a first one is still running (its preview open, say).
 // Exports TF_Print_Form5.
 #pragma once
 
@@ -20,8 +20,9 @@ class Query;
 }
 
 namespace vorta::widgets {
+class DBGrid;
 class LangTable;
-}
+} // namespace vorta::widgets
 
 namespace vorta::framework {
 
@@ -50,9 +51,14 @@ public:
     std::function<void(QObject* Sender)> EventoVisualizaFilho;
     std::function<void(QObject* Sender)> EventoImprimeFilho;
 
+    // The grid the template's export writes, when the screen sets one.
+    QPointer<widgets::DBGrid> GradeExportada;
+
     // The template's versions do nothing.
     virtual void B_VisualizaClick(QObject* Sender);
     virtual void B_ImprimeClick(QObject* Sender);
+    // Asks for a CSV or XLSX file and writes GradeExportada to it; nothing without a grid.
+    virtual void B_ExportarClick(QObject* Sender);
     void B_SairClick();
     // Opens the printer dialog (for screens that add a configure button).
     void B_ConfiguraClick();

@@ -1,9 +1,11 @@
 // Plain controls, popup menus and exit handlers.
 #include "controls.h"
 
+#include "dbgrid.h"
 #include "guard.h"
 #include "toolkit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QMenu>
@@ -98,7 +100,22 @@ void attachPopupMenu(QWidget* control, QMenu* menu, QWidget* form) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QPointer<QMenu> m(menu);
     QObject::connect(control, &QWidget::customContextMenuRequested, menu, [control, m](const QPoint& p) {
-        if (m) m->popup(control->mapToGlobal(p));
+        if (!m) return;
+        const QPoint global = control->mapToGlobal(p);
+        // Over a grid the menu also offers the grid's export.
+        DBGrid* grade = nullptr;
+        for (QWidget* w = QApplication::widgetAt(global); w && w != control; w = w->parentWidget())
+            if ((grade = qobject_cast<DBGrid*>(w))) break;
+        if (!grade) {
+            m->popup(global);
+            return;
+        }
+        auto* menu = new QMenu(control);
+        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        menu->addActions(m->actions());
+        menu->addSeparator();
+        menu->addAction(grade->acaoExportar());
+        menu->popup(global);
     });
     if (form)
         for (QAction* a : menu->actions()) {

@@ -2,14 +2,18 @@
 #include "dbgrid.h"
 
 #include "datasource.h"
+#include "exportagrade.h"
 #include "guard.h"
 #include "toolkit.h"
 
 #include "dataset/field.h"
 #include "dataset/query.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -42,6 +46,31 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this
         showSortMark();
     });
     connect(model_, &QueryModel::currentRecordChanged, this, &DBGrid::syncCurrentRow);
+
+    exportar_ = new QAction(QStringLiteral("E&xportar..."), this);
+    exportar_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    exportar_->setShortcutContext(Qt::WidgetShortcut);
+    addAction(exportar_);
+    connect(this, &QObject::objectNameChanged, exportar_,
+            [this](const QString& nome) { exportar_->setObjectName(nome + QStringLiteral("_Exporta")); });
+    connectGuarded(exportar_, &QAction::triggered, this, [this] {
+        QWidget* janela = window();
+        exportaGrade(*this, janela ? janela->windowTitle() : objectName());
+    });
+}
+
+void DBGrid::contextMenuEvent(QContextMenuEvent* event) {
+    // A form that has a popup menu of its own shows it, with this entry added (attachPopupMenu).
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->contextMenuPolicy() == Qt::CustomContextMenu) {
+            event->ignore();
+            return;
+        }
+        if (w->isWindow()) break;
+    }
+    QMenu menu(this);
+    menu.addAction(exportar_);
+    menu.exec(event->globalPos());
 }
 
 void DBGrid::setDataSource(DataSource* s) {

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <functional>
 
+class QAction;
+
 namespace vorta::widgets {
 
 class DataSource;
@@ -61,6 +63,10 @@ public:
     QString sortField() const { return sortField_; }
     void setSortField(const QString& fieldName);
 
+    // "Exportar..." (Ctrl+Shift+E, and the context menu): writes the rows shown to CSV or XLSX. Its
+    // name is the grid's followed by "_Exporta", for scripts.
+    QAction* acaoExportar() const { return exportar_; }
+
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
 
@@ -87,6 +93,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int columnWidthFor(const GridColumn& c) const;
@@ -100,6 +107,7 @@ private:
     bool allowAppend_ = false;
     QString sortField_;
     const QKeyEvent* enterMoved_ = nullptr;
+    QAction* exportar_;
 };
 
 // A table view of the grid toolkit, as screens built on it name it: the data grid that shows it, whose

@@ -82,6 +82,9 @@ public:
     virtual int runModal(Form& form) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFile(const FileRequest& request) = 0;
+    // Asks for a file to write (a name that exists is confirmed first); empty when cancelled. A
+    // name typed without a suffix takes the one of the filter entry chosen.
+    virtual QString saveFile(const FileRequest& request) = 0;
 
     // Answers a script gives ahead of time, used in order: the next message box is answered with
     // the button of this result, the next file dialog returns this path.
@@ -151,6 +154,7 @@ public:
     int message(const MessageRequest& request) override;
     int runModal(Form& form) override;
     QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
 };
 
 } // namespace vorta::widgets

@@ -56,6 +56,10 @@ QString ScriptedDialogs::openFile(const FileRequest& request) {
     return r.text;
 }
 
+QString ScriptedDialogs::saveFile(const FileRequest& request) {
+    return openFile(request);
+}
+
 int ScriptedDialogs::message(const MessageRequest& request) {
     DialogRecord r;
     r.kind = DialogRecord::Message;

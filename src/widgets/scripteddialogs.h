@@ -49,6 +49,7 @@ public:
     int runModal(Form& form) override;
     // Without an answer the dialog counts as cancelled (empty path) and unexpected.
     QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
 
     QList<DialogRecord> records;
     int pendingSteps() const { return int(steps_.size()) + pendingAnswers(); }

@@ -68,6 +68,35 @@ inline QString extratoMainTable() {
     });
 }
 
+// The browse's list with each statement's balance and the period's totals around it, the markers
+// still outermost.
+inline QString extratoMainTableComSaldo() {
+    QString lista = extratoMainTable();
+    lista.chop(QStringLiteral("/* Clausula WHERE */\n/* Clausula ORDER BY */").size());
+    return lines(
+               {"SELECT P.*", "  FROM (SELECT T.*,",
+                "               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,",
+                "               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,",
+                "               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO",
+                "          FROM (SELECT L.*,",
+                "                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', -IT2.VALOR, "
+                "0)), 0)",
+                "                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,",
+                "                               VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,",
+                "                               VORTA_FIN.ESPECIE_MOVIMENTO ES2",
+                "                         WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO",
+                "                           AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO",
+                "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE",
+                "                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO",
+                "                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO",
+                "                                    AND EX2.ID_EXTRATO_BANCARIO <= L.ID_EXTRATO_BANCARIO))) "
+                "SALDO",
+                "                  FROM ("}) +
+           QStringLiteral("\n") + lista +
+           QStringLiteral(
+               "\n                       ) L) T) P\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
+}
+
 inline Params extratoPeriodo(int conta, QDate inicio, QDate fim) {
     return Params{{"DATA_INICIAL", inicio}, {"DATA_FINAL", fim}, {"SEQUENCIAL_CONTA_CORRENTE", conta}};
 }

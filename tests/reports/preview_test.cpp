@@ -263,7 +263,7 @@ private:
 TEST_F(Preview, ASecondClickWhileTheFirstRunsDoesNothing) {
     Parametros f(listagem.relatorio);
     EXPECT_EQ(f.caption(), QStringLiteral("Relatorio"));
-    EXPECT_TRUE(f.B_Exportar->isHidden());
+    EXPECT_FALSE(f.B_Exportar->isHidden()) << "the export is offered";
     EXPECT_TRUE(f.B_Envia->isHidden());
     EXPECT_FALSE(f.B_Visualiza->isHidden());
     f.show();

@@ -5,6 +5,7 @@
 #include "common/bancos.h"
 #include "qtenv.h"
 
+#include "widgets/controls.h"
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"
 #include "widgets/scripteddialogs.h"
@@ -19,11 +20,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace vorta::widgets;
 namespace dataset = vorta::dataset;
@@ -337,3 +341,79 @@ TEST_F(GridTest, CheckBoxColumnsAreMarkedByClickAndSpaceThroughTheQuery) {
 }
 
 } // namespace
+
+namespace {
+
+QList<QStringList> linhasCsv(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QStringList> r;
+    for (const QString& l :
+         QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        r << l.split(QLatin1Char(';'));
+    return r;
+}
+
+} // namespace
+
+TEST_F(GridTest, ExportWritesTheShownColumnsOfEveryRecordFetchedOrNot) {
+    QTemporaryDir dir;
+    openAccounts();
+    GridColumn id(QStringLiteral("ID"), QStringLiteral("Id"));
+    id.visible = false;
+    GridColumn saldo(QStringLiteral("SALDO"), QStringLiteral("Saldo"));
+    saldo.displayFormat = QStringLiteral("###,###,##0.00");
+    grid.setColumns({id, {QStringLiteral("NOME"), QStringLiteral("Conta")}, saldo});
+    grid.setObjectName(QStringLiteral("Grade"));
+    ASSERT_EQ(grid.acaoExportar()->objectName(), QStringLiteral("Grade_Exporta"));
+    script.file(dir.filePath(QStringLiteral("contas.csv")));
+    grid.acaoExportar()->trigger();
+    EXPECT_EQ(linhasCsv(dir.filePath(QStringLiteral("contas.csv"))),
+              (QList<QStringList>{{"Conta", "Saldo"},
+                                  {"Caixa", "100,00"},
+                                  {"Banco do Brasil", "-25,50"},
+                                  {"Itaú", "0,00"},
+                                  {"Bradesco", "1234,50"}}));
+
+    q->close();
+    q->sql().setLines({});
+    grid.setColumns({});
+    openMany();
+    ASSERT_LT(grid.rowCountShown(), 10000);
+    script.file(dir.filePath(QStringLiteral("muitas.csv")));
+    grid.acaoExportar()->trigger();
+    const QList<QStringList> l = linhasCsv(dir.filePath(QStringLiteral("muitas.csv")));
+    ASSERT_EQ(l.size(), 10001);
+    EXPECT_EQ(l[1], QStringList{QStringLiteral("0")});
+    EXPECT_EQ(l[10000], QStringList{QStringLiteral("9999")});
+    EXPECT_EQ(q->recNo(), 1) << "the query stays on its record";
+    EXPECT_FALSE(script.anyUnexpected());
+}
+
+TEST_F(GridTest, TheFormsPopupMenuOverAGridOffersItsExport) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* grade = new DBGrid(&form);
+    layout->addWidget(grade);
+    auto* menu = new QMenu(&form);
+    QAction* novo = menu->addAction(QStringLiteral("&Novo"));
+    attachPopupMenu(&form, menu, &form);
+    form.resize(300, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint sobre =
+        form.mapFromGlobal(grade->viewport()->mapToGlobal(grade->viewport()->rect().center()));
+    emit form.customContextMenuRequested(sobre);
+    auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(aberto->actions().contains(novo));
+    EXPECT_TRUE(aberto->actions().contains(grade->acaoExportar()));
+    aberto->close();
+    // Away from the grid: the form's menu as it is.
+    emit form.customContextMenuRequested(QPoint(-1, -1));
+    aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(aberto, menu);
+    EXPECT_FALSE(aberto->actions().contains(grade->acaoExportar()));
+    aberto->close();
+}

@@ -1,10 +1,14 @@
 // The statement print choice.
 #include "extratobancariorelatorio.h"
 
+#include "sqlrelatorio.h"
+
 #include "reports/documento.h"
 #include "reports/saida.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/exportagrade.h"
+#include "widgets/translation.h"
 
 #include <QPrinter>
 #include <QRadioButton>
@@ -45,6 +49,24 @@ void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* Sender) {
         Preview(Sender, *r);
     else
         reports::imprimeComDialogo(this, *r);
+}
+
+} // namespace vorta::extrato
+
+namespace vorta::extrato {
+
+void TF_ExtratoBancarioRelatorio::B_ExportarClick(QObject* Sender) {
+    if (!RB_Conferencia->isChecked()) {
+        TF_Print_Form5::B_ExportarClick(Sender);
+        return;
+    }
+    relatorios_.abreItens();
+    QList<exportacao::Campo> campos = camposConferencia();
+    for (exportacao::Campo& c : campos)
+        c.titulo = widgets::translateText(c.titulo);
+    widgets::exportaTabela(
+        [&] { return exportacao::tabelaDaConsulta(relatorios_.Q_ExtratoBancario, campos, caption()); },
+        caption());
 }
 
 } // namespace vorta::extrato

@@ -25,6 +25,9 @@ public:
 
     // Bound to both buttons: the sender tells the preview (B_Visualiza) from the printer.
     void B_VisualizaClick(QObject* Sender) override;
+    // "Listagem": the statement list as the browse's grid shows it; "Conferência": the items of the
+    // statement the list stands on, in the conference report's columns.
+    void B_ExportarClick(QObject* Sender) override;
 
 private:
     RelatoriosExtrato& relatorios_;

@@ -74,6 +74,77 @@ QStringList textoListaExtratos() {
     };
 }
 
+QStringList textoListaExtratosComSaldo() {
+    QStringList lista = textoListaExtratos();
+    const QString ordem = lista.takeLast();
+    const QString onde = lista.takeLast();
+    for (QString& l : lista)
+        l.prepend(QStringLiteral("                        "));
+    QStringList t = {
+        QStringLiteral("SELECT P.*"),
+        QStringLiteral("  FROM (SELECT T.*,"),
+        QStringLiteral("               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,"),
+        QStringLiteral("               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,"),
+        QStringLiteral("               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO"),
+        QStringLiteral("          FROM (SELECT L.*,"),
+        QStringLiteral("                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', "
+                       "-IT2.VALOR, 0)), 0)"),
+        QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,"),
+        QStringLiteral("                               VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,"),
+        QStringLiteral("                               VORTA_FIN.ESPECIE_MOVIMENTO ES2"),
+        QStringLiteral("                         WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO"),
+        QStringLiteral(
+            "                           AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO"),
+        QStringLiteral(
+            "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO"),
+        QStringLiteral("                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO"),
+        QStringLiteral("                                    AND EX2.ID_EXTRATO_BANCARIO <= "
+                       "L.ID_EXTRATO_BANCARIO))) SALDO"),
+        QStringLiteral("                  FROM ("),
+    };
+    t << lista;
+    t << QStringLiteral("                       ) L) T) P") << onde << ordem;
+    return t;
+}
+
+QList<ColunaLista> colunasListaExtratos() {
+    return {
+        {QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem"), 85},
+        {QStringLiteral("DATA_MOVIMENTO"), QStringLiteral("Data"), 80},
+        {QStringLiteral("LANCAMENTO"), QStringLiteral("Lançamentos"), 90, true},
+        {QStringLiteral("VALOR_DEBITO"), QStringLiteral("Total Débito"), 86, true, 2},
+        {QStringLiteral("VALOR_CREDITO"), QStringLiteral("Total Crédito"), 90, true, 2},
+        {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 100, true, 2},
+        {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
+        {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
+        {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
+    };
+}
+
+QList<exportacao::Campo> camposListaExtratos() {
+    QList<exportacao::Campo> r;
+    for (const ColunaLista& c : colunasListaExtratos())
+        r.append({c.campo, c.titulo, c.casas});
+    return r;
+}
+
+QList<exportacao::Campo> camposConferencia() {
+    return {
+        {QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QStringLiteral("Histórico")},
+        {QStringLiteral("DESCRICAO_HIST_BANCARIO"), QStringLiteral("Descrição")},
+        {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
+        {QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), QStringLiteral("Espécie")},
+        {QStringLiteral("VALOR"), QStringLiteral("Valor"), 2},
+        {QStringLiteral("CODIGO_EMPENHO"), QStringLiteral("Conta Contábil")},
+        {QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Descrição")},
+        {QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Objeto")},
+        {QStringLiteral("DESCRICAO_OBJETOCUSTO"), QStringLiteral("Descrição")},
+    };
+}
+
 QStringList textoContaCorrente() {
     return {
         QStringLiteral("select C.sequencial_conta_corrente,"),

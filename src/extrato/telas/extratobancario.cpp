@@ -18,6 +18,8 @@
 #include "dataset/abort.h"
 #include "dataset/database.h"
 #include "dataset/field.h"
+#include "dataset/format.h"
+#include "dataset/query.h"
 #include "globals/globals.h"
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
@@ -77,7 +79,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     Q_Conta.paramByName(QStringLiteral("sequencial_conta_corrente")).setDataType(dataset::FieldType::Float);
     Q_ExtratoBancario.sql().setLines(textoItensExtrato());
     Q_ExtratoBancario.beforeOpen = [this](dataset::Query& q) { Q_ExtratoBancarioBeforeOpen(q); };
-    MainTable.sql().setLines(textoListaExtratos());
+    MainTable.sql().setLines(textoListaExtratosComSaldo());
     UPD_MainTable.setInsertSql(sql::insereExtrato());
     UPD_MainTable.setModifySql(sql::alteraExtrato());
     UPD_MainTable.setDeleteSql(sql::excluiExtrato());
@@ -181,6 +183,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     DBGrid1 = new widgets::DBGrid(Client());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_MainTable);
+<<<<<<< HEAD
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     widgets::GridColumn debito(QStringLiteral("VALOR_DEBITO"), QStringLiteral("Total Débito"), 86, direita);
     debito.displayFormat = kFormatoValor;
@@ -199,11 +202,46 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
+=======
+    QList<widgets::GridColumn> colunas;
+    for (const ColunaLista& c : colunasListaExtratos()) {
+        widgets::GridColumn g(c.campo, c.titulo, c.largura,
+                              c.direita ? Qt::AlignRight | Qt::AlignVCenter
+                                        : Qt::AlignLeft | Qt::AlignVCenter);
+        if (c.casas == 2) g.displayFormat = kFormatoValor;
+        colunas << g;
+    }
+    DBGrid1->setColumns(colunas);
+>>>>>>> export
     // The state of the statement colours the text of its row.
     DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
         return DBGrid1DrawColumnCell(campo, linha);
     });
     col->addWidget(DBGrid1, 1);
+    // The period's totals under the list, as the server summed the rows listed.
+    Panel_Totais = new widgets::Panel(Client());
+    Panel_Totais->setObjectName(QStringLiteral("Panel_Totais"));
+    auto* totais = new QHBoxLayout(Panel_Totais);
+    totais->setContentsMargins(10, 4, 10, 4);
+    totais->setSpacing(6);
+    totais->addStretch();
+    const auto total = [&](const QString& nome, const QString& titulo) {
+        totais->addWidget(rotulo(Panel_Totais, QString(), titulo));
+        QLabel* valor = rotulo(Panel_Totais, nome, QStringLiteral("0,00"));
+        valor->setProperty("vortaDados", true);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valor->setMinimumWidth(110);
+        QFont f = valor->font();
+        f.setBold(true);
+        valor->setFont(f);
+        totais->addWidget(valor);
+        totais->addSpacing(12);
+        return valor;
+    };
+    L_TotalDebito = total(QStringLiteral("L_TotalDebito"), QStringLiteral("Débitos do período"));
+    L_TotalCredito = total(QStringLiteral("L_TotalCredito"), QStringLiteral("Créditos do período"));
+    L_TotalLiquido = total(QStringLiteral("L_TotalLiquido"), QStringLiteral("Líquido do período"));
+    col->addWidget(Panel_Totais);
     Grid = DBGrid1;
     ligaTitulo(DBGrid1);
     setKeyPreview(true);
@@ -460,9 +498,24 @@ void TF_ExtratoBancario::MainTableAfterOpen(dataset::Query& q) {
         B_Novo->setEnabled(false);
         Novo1->setEnabled(false);
     }
-    for (const char* f : {"VALOR_DEBITO", "VALOR_CREDITO"})
+    for (const char* f : {"VALOR_DEBITO", "VALOR_CREDITO", "SALDO"})
         if (dataset::Field* c = q.findField(QString::fromLatin1(f))) c->setDisplayFormat(kFormatoValor);
     if (q.isEmpty()) B_DesfazerConciliacao->setEnabled(false);
+    MostraTotais(q);
+}
+
+void TF_ExtratoBancario::MostraTotais(const dataset::Query& q) {
+    // Every row carries the same totals; an empty period has none to carry.
+    const auto mostra = [&](QLabel* l, const char* campo) {
+        dataset::Value v;
+        if (q.active() && !q.isEmpty())
+            if (const dataset::Field* f = q.findField(QString::fromLatin1(campo)))
+                v = q.recordValue(1, f->index());
+        l->setText(dataset::formatValue(kFormatoValor, v.isNull() ? dataset::Value(0) : v));
+    };
+    mostra(L_TotalDebito, "TOTAL_DEBITO_PERIODO");
+    mostra(L_TotalCredito, "TOTAL_CREDITO_PERIODO");
+    mostra(L_TotalLiquido, "TOTAL_LIQUIDO_PERIODO");
 }
 
 void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
@@ -640,6 +693,7 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
 void TF_ExtratoBancario::B_PrintClick() {
     Grid = DBGrid1;
     QPointer<TF_ExtratoBancarioRelatorio> f = new TF_ExtratoBancarioRelatorio(*relatorios_);
+    f->GradeExportada = DBGrid1;
     f->SequencialContaCorrente =
         Sequencial_Conta_Corrente.isNull() ? QVariant() : QVariant(Sequencial_Conta_Corrente.toDouble());
     widgets::Form::showModalOnce(f);

@@ -58,6 +58,11 @@ public:
     QLabel* L_BancoDescricao;
     QLabel* L_Agencia;
     QLabel* L_AgenciaDescricao;
+    // The period's totals under the list (debit, credit, credit less debit).
+    widgets::Panel* Panel_Totais;
+    QLabel* L_TotalDebito;
+    QLabel* L_TotalCredito;
+    QLabel* L_TotalLiquido;
     widgets::DateEdit* AdrockDateTimeEdit1;
     widgets::DateEdit* AdrockDateTimeEdit2;
     widgets::DBGrid* DBGrid1;
@@ -107,6 +112,8 @@ protected:
     void FormDestroy() override;
     void FormKeyPress(QKeyEvent* event, bool& handled) override;
     void MainTableAfterOpen(dataset::Query& q) override;
+    // The period's totals of the list just opened into the labels under the grid.
+    void MostraTotais(const dataset::Query& q);
     void MainTableAfterInsert(dataset::Query& q);
     void MainTableAfterScroll(dataset::Query& q);
 

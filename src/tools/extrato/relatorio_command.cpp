@@ -1,12 +1,14 @@
 // The relatorio subcommand of vorta-extrato (see relatorio_command.h): opens the statement list of
 // the account and period as the statement browse does, and lays out its listing, or the conference
-// report of the statement the list would stand on, into a PDF file.
+// report of the statement the list would stand on, into a PDF file, and writes the same rows as a
+// CSV or XLSX table, as the screens export them.
 #include "tools/extrato/relatorio_command.h"
 
 #include "base/error.h"
 #include "dataset/database.h"
 #include "dataset/field.h"
 #include "dataset/query.h"
+#include "exportacao/exportacao.h"
 #include "extrato/importacao/escolhaconta.h"
 #include "extrato/relatorio/relatorioextrato.h"
 #include "extrato/relatorio/sqlrelatorio.h"
@@ -38,7 +40,8 @@ using vorta::ExitStatus;
 
 const char* const usageRelatorio =
     "vorta-extrato relatorio --db BANCO --account NUMERO [--company N] --from dd/mm/aaaa --to dd/mm/aaaa\n"
-    "                        --tipo listagem|conferencia [--id ID] --pdf ARQUIVO.pdf\n";
+    "                        --tipo listagem|conferencia [--id ID] [--pdf ARQUIVO.pdf] [--csv ARQUIVO.csv]\n"
+    "                        [--xlsx ARQUIVO.xlsx]\n";
 
 namespace {
 
@@ -51,14 +54,16 @@ struct Opcoes {
     bool conferencia = false;
     std::optional<qint64> id;
     QString pdf;
+    QString csv;
+    QString xlsx;
 };
 
 std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
     QString de;
     QString ate;
     QString tipo;
-    static const QStringList comValor = {"--db", "--account", "--company", "--from",
-                                         "--to", "--tipo",    "--id",      "--pdf"};
+    static const QStringList comValor = {"--db",   "--account", "--company", "--from", "--to",
+                                         "--tipo", "--id",      "--pdf",     "--csv",  "--xlsx"};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (!comValor.contains(a)) return QStringLiteral("argumento desconhecido %1").arg(a);
@@ -82,6 +87,10 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
             ate = v;
         } else if (a == QLatin1String("--tipo")) {
             tipo = v;
+        } else if (a == QLatin1String("--csv")) {
+            o.csv = v;
+        } else if (a == QLatin1String("--xlsx")) {
+            o.xlsx = v;
         } else {
             o.pdf = v;
         }
@@ -103,7 +112,14 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
         return QStringLiteral("--tipo espera listagem ou conferencia, não \"%1\"").arg(tipo);
     o.conferencia = tipo == QLatin1String("conferencia");
     if (o.id && !o.conferencia) return QStringLiteral("--id vale só com --tipo conferencia");
-    if (o.pdf.isEmpty()) return QStringLiteral("informe --pdf");
+    if (o.pdf.isEmpty() && o.csv.isEmpty() && o.xlsx.isEmpty())
+        return QStringLiteral("informe --pdf, --csv ou --xlsx");
+    const QStringList saidas = {o.pdf, o.csv, o.xlsx};
+    for (qsizetype i = 0; i < saidas.size(); ++i)
+        for (qsizetype j = i + 1; j < saidas.size(); ++j)
+            if (!saidas[i].isEmpty() &&
+                QFileInfo(saidas[i]).absoluteFilePath() == QFileInfo(saidas[j]).absoluteFilePath())
+                return QStringLiteral("o mesmo arquivo em duas saídas: %1").arg(saidas[i]);
     return std::nullopt;
 }
 
@@ -164,13 +180,13 @@ bool mesmoArquivo(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Where the PDF may be written: a new file, or a regular file that is not one of the database's
-// (by name, through symbolic links, or by inode, through hard links). Returns the path to write,
-// symbolic links resolved, or throws the refusal.
-QString destinoDoPdf(const QString& pdf, const QString& banco) {
+// Where an output (kind: "PDF", "CSV", "XLSX") may be written: a new file, or a regular file that is
+// not one of the database's (by name, through symbolic links, or by inode, through hard links).
+// Returns the path to write, symbolic links resolved, or throws the refusal.
+QString destinoSeguro(const QString& pdf, const QString& banco, const QString& tipo) {
     const auto recusa = [&](const QString& porque) {
         return Error(ErrorKind::Refusal,
-                     QStringLiteral("O PDF não pode ser gravado em \"%1\": %2").arg(pdf, porque));
+                     QStringLiteral("O %1 não pode ser gravado em \"%2\": %3").arg(tipo, pdf, porque));
     };
     const QByteArray nativo = QFile::encodeName(pdf);
     struct stat alvo {};
@@ -235,8 +251,13 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
     int status = exitCode(ExitStatus::Failure);
     try {
         BancoComando banco = abreBanco(o.banco);
-        // Before any work: the PDF never goes over the database, its journals or a device.
-        const QString destino = destinoDoPdf(o.pdf, o.banco);
+        // Before any work: no output goes over the database, its journals or a device.
+        const QString destino =
+            o.pdf.isEmpty() ? QString() : destinoSeguro(o.pdf, o.banco, QStringLiteral("PDF"));
+        const QString destinoCsv =
+            o.csv.isEmpty() ? QString() : destinoSeguro(o.csv, o.banco, QStringLiteral("CSV"));
+        const QString destinoXlsx =
+            o.xlsx.isEmpty() ? QString() : destinoSeguro(o.xlsx, o.banco, QStringLiteral("XLSX"));
         dataset::Database& db = *banco.db;
         const qint64 empresa = o.empresa ? *o.empresa : module::EmpresaAtual();
         confereEmpresa(db, empresa);
@@ -244,7 +265,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
 
         // The browse's queries, as it opens them for the account and period.
         dataset::Query MainTable(QStringLiteral("MainTable"), &db);
-        MainTable.sql().setLines(textoListaExtratos());
+        MainTable.sql().setLines(textoListaExtratosComSaldo());
         MainTable.paramByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setAsFloat(sequencial);
         MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(o.de);
         MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(o.ate);
@@ -253,6 +274,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             .setDisplayFormat(QStringLiteral("###,###,##0.00"));
         MainTable.fieldByName(QStringLiteral("VALOR_CREDITO"))
             .setDisplayFormat(QStringLiteral("###,###,##0.00"));
+        MainTable.fieldByName(QStringLiteral("SALDO")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
         dataset::Query Q_Conta(QStringLiteral("Q_Conta"), &db);
         Q_Conta.sql().setLines(textoContaCorrente());
         dataset::Query Q_ExtratoBancario(QStringLiteral("Q_ExtratoBancario"), &db);
@@ -286,18 +308,38 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             relatorios.abreConta(sequencial);
             r = &relatorios.ppReport1.relatorio;
         }
-        const reports::Documento d = reports::gera(*r);
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!reports::gravaPdf(d, &buffer, &erro)) throw Error(ErrorKind::Refusal, erro);
-        }
-        gravaArquivo(destino, o.pdf, bytes);
         const int linhas = r->dados && r->dados->active() ? r->dados->recordCount() : 0;
-        out += "{\"pdf\":" + tools::json::string(o.pdf) +
-               ",\"pages\":" + QByteArray::number(d.quantidadePaginas()) +
-               ",\"rows\":" + QByteArray::number(linhas) + "}\n";
+        QByteArray json = "{";
+        if (!o.pdf.isEmpty()) {
+            const reports::Documento d = reports::gera(*r);
+            QByteArray bytes;
+            {
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                if (!reports::gravaPdf(d, &buffer, &erro)) throw Error(ErrorKind::Refusal, erro);
+            }
+            gravaArquivo(destino, o.pdf, bytes);
+            json += "\"pdf\":" + tools::json::string(o.pdf) +
+                    ",\"pages\":" + QByteArray::number(d.quantidadePaginas()) + ',';
+        }
+        if (!o.csv.isEmpty() || !o.xlsx.isEmpty()) {
+            // The rows as the screens export them: the browse's grid, or the conference's columns.
+            const exportacao::Tabela tabela =
+                o.conferencia
+                    ? exportacao::tabelaDaConsulta(Q_ExtratoBancario, camposConferencia(),
+                                                   QStringLiteral("Conferência Extrato Bancário"))
+                    : exportacao::tabelaDaConsulta(MainTable, camposListaExtratos(),
+                                                   QStringLiteral("Lançamento de Extrato Bancário"));
+            if (!o.csv.isEmpty()) {
+                exportacao::grava(tabela, exportacao::Formato::Csv, destinoCsv);
+                json += "\"csv\":" + tools::json::string(o.csv) + ',';
+            }
+            if (!o.xlsx.isEmpty()) {
+                exportacao::grava(tabela, exportacao::Formato::Xlsx, destinoXlsx);
+                json += "\"xlsx\":" + tools::json::string(o.xlsx) + ',';
+            }
+        }
+        out += json + "\"rows\":" + QByteArray::number(linhas) + "}\n";
         status = exitCode(ExitStatus::Ok);
         erro.clear();
     } catch (...) {

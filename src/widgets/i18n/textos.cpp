@@ -171,6 +171,13 @@ const char* const siLang_Toolkit[] = {
     QT_TRANSLATE_NOOP("siLang_Toolkit", "(nenhum)"),
     QT_TRANSLATE_NOOP("siLang_Toolkit", "Erro desconhecido."),
     QT_TRANSLATE_NOOP("siLang_Toolkit", "(Falha ao exibir o erro: %1)"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "E&xportar..."),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Exportar"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Arquivo CSV (*.csv)"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Planilha XLSX (*.xlsx)"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Informe um arquivo .csv ou .xlsx: %1"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Não foi possível gerar a planilha: %1"),
+    QT_TRANSLATE_NOOP("siLang_Toolkit", "Não foi possível gravar o arquivo \"%1\": %2"),
 };
 
 const char* const siLang_F_Erro[] = {
@@ -311,6 +318,10 @@ const char* const siLang_F_ExtratoBancario[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Desfazer I&mportar"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "a"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Det&alhes"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Saldo"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Débitos do período"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Créditos do período"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Líquido do período"),
 };
 
 const char* const siLang_F_ExtratoBancarioDetalhe[] = {
