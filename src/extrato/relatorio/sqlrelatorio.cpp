@@ -119,7 +119,8 @@ QList<ColunaLista> colunasListaExtratos() {
         {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
         {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        // Wide enough for the time of day.
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     };
 }

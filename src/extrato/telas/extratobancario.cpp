@@ -183,26 +183,6 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     DBGrid1 = new widgets::DBGrid(Client());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_MainTable);
-<<<<<<< HEAD
-    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    widgets::GridColumn debito(QStringLiteral("VALOR_DEBITO"), QStringLiteral("Total Débito"), 86, direita);
-    debito.displayFormat = kFormatoValor;
-    widgets::GridColumn credito(QStringLiteral("VALOR_CREDITO"), QStringLiteral("Total Crédito"), 90,
-                                direita);
-    credito.displayFormat = kFormatoValor;
-    DBGrid1->setColumns({
-        {QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem"), 85},
-        {QStringLiteral("DATA_MOVIMENTO"), QStringLiteral("Data"), 80},
-        {QStringLiteral("LANCAMENTO"), QStringLiteral("Lançamentos"), 90, direita},
-        debito,
-        credito,
-        {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
-        {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
-        {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
-        {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
-    });
-=======
     QList<widgets::GridColumn> colunas;
     for (const ColunaLista& c : colunasListaExtratos()) {
         widgets::GridColumn g(c.campo, c.titulo, c.largura,
@@ -212,7 +192,6 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         colunas << g;
     }
     DBGrid1->setColumns(colunas);
->>>>>>> export
     // The state of the statement colours the text of its row.
     DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
         return DBGrid1DrawColumnCell(campo, linha);
