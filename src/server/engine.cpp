@@ -125,7 +125,7 @@ bool Engine::waitForLock(int count) {
 
 QDateTime Engine::now() const {
     QDateTime n = QDateTime::currentDateTime().addSecs(session.clockOffsetSeconds);
-    return QDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second()));
+    return naiveDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second()));
 }
 
 qint64 Engine::nextval(const QString& seqIn) {

@@ -118,13 +118,13 @@ void f_currval(sqlite3_context* c, int, sqlite3_value** a) {
 
 QDateTime truncDate(const QDateTime& d, const QString& fmtIn) {
     QString f = fmtIn.toUpper();
-    if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J") return QDateTime(d.date(), QTime(0, 0));
+    if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J") return naiveDateTime(d.date(), QTime(0, 0));
     if (f == "MM" || f == "MON" || f == "MONTH")
-        return QDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
+        return naiveDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
     if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y")
-        return QDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
-    if (f == "HH" || f == "HH24") return QDateTime(d.date(), QTime(d.time().hour(), 0));
-    if (f == "MI") return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+        return naiveDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
+    if (f == "HH" || f == "HH24") return naiveDateTime(d.date(), QTime(d.time().hour(), 0));
+    if (f == "MI") return naiveDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
     return QDateTime();
 }
 
@@ -155,7 +155,7 @@ void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
     if (v[0].isNull() || (n > 1 && v[1].isNull())) return sqlite3_result_null(c);
     if (v[0].kind() == ValueKind::Date) {
         QDateTime d = v[0].toDateTime();
-        QDateTime r = QDateTime(d.date(), QTime(0, 0));
+        QDateTime r = naiveDateTime(d.date(), QTime(0, 0));
         if (d.time() >= QTime(12, 0)) r = r.addDays(1);
         return resultValue(c, Value(r));
     }
@@ -385,7 +385,7 @@ QDateTime parseDate(const QString& s, const QString& fmtIn, int* err) {
         *err = 1850;
         return QDateTime();
     }
-    return QDateTime(dt, tm);
+    return naiveDateTime(dt, tm);
 }
 
 void f_to_date(sqlite3_context* c, int n, sqlite3_value** a) {
@@ -639,15 +639,15 @@ void f_add_months(sqlite3_context* c, int, sqlite3_value** a) {
     bool last = dt.date().day() == dt.date().daysInMonth();
     QDate nd = dt.date().addMonths(static_cast<int>(m.toInt()));
     if (last) nd = QDate(nd.year(), nd.month(), nd.daysInMonth());
-    resultValue(c, Value(QDateTime(nd, dt.time())));
+    resultValue(c, Value(naiveDateTime(nd, dt.time())));
 }
 
 void f_last_day(sqlite3_context* c, int, sqlite3_value** a) {
     Value d = sqliteToValue(a[0]);
     if (d.isNull()) return sqlite3_result_null(c);
     QDateTime dt = d.toDateTime();
-    resultValue(
-        c, Value(QDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()), dt.time())));
+    resultValue(c, Value(naiveDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()),
+                                       dt.time())));
 }
 
 void f_chr(sqlite3_context* c, int, sqlite3_value** a) {
