@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace vorta::server {
 
@@ -501,7 +502,31 @@ void f_trim(sqlite3_context* c, int n, sqlite3_value** a) {
     trimSet(c, n, a, true, true);
 }
 
+// A text argument of ASCII characters only, which reads the same as bytes or as characters: the
+// classification of an import calls upper, substr and length for every movement and rule, and
+// these take it without building a Value. A stored date ("yyyy-mm-dd hh:mm:ss") is no plain text.
+bool plainAscii(sqlite3_value* v, const unsigned char** text, int* size) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+    const unsigned char* t = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (!t || n == 0) return false;
+    if (n == 19 && t[4] == '-' && t[7] == '-' && t[10] == ' ') return false;
+    for (int i = 0; i < n; ++i)
+        if (t[i] >= 0x80) return false;
+    *text = t;
+    *size = n;
+    return true;
+}
+
 void f_upper(sqlite3_context* c, int, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (plainAscii(a[0], &t, &size)) {
+        std::string u(reinterpret_cast<const char*>(t), size_t(size));
+        for (char& ch : u)
+            if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+        return sqlite3_result_text(c, u.data(), size, SQLITE_TRANSIENT);
+    }
     Value v = sqliteToValue(a[0]);
     if (v.isNull()) return sqlite3_result_null(c);
     resultValue(c, Value(textOf(v).toUpper()));
@@ -527,6 +552,20 @@ void f_initcap(sqlite3_context* c, int, sqlite3_value** a) {
 }
 
 void f_substr(sqlite3_context* c, int n, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (sqlite3_value_type(a[1]) == SQLITE_INTEGER && (n < 3 || sqlite3_value_type(a[2]) == SQLITE_INTEGER) &&
+        plainAscii(a[0], &t, &size)) {
+        qint64 st = sqlite3_value_int64(a[1]);
+        if (st == 0) st = 1;
+        if (st < 0) st = size + st + 1;
+        if (st < 1 || st > size) return sqlite3_result_null(c);
+        const qint64 len = n > 2 ? sqlite3_value_int64(a[2]) : size;
+        if (len < 1) return sqlite3_result_null(c);
+        const qint64 count = std::min<qint64>(len, size - (st - 1));
+        return sqlite3_result_text(c, reinterpret_cast<const char*>(t) + (st - 1), int(count),
+                                   SQLITE_TRANSIENT);
+    }
     QList<Value> v = args(n, a);
     if (v[0].isNull() || v[1].isNull() || (n > 2 && v[2].isNull())) return sqlite3_result_null(c);
     QString s = v[0].kind() == ValueKind::Double ? formatNumber(v[0].toDouble()) : textOf(v[0]);
@@ -570,6 +609,9 @@ void f_instr(sqlite3_context* c, int n, sqlite3_value** a) {
 }
 
 void f_length(sqlite3_context* c, int, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (plainAscii(a[0], &t, &size)) return sqlite3_result_int(c, size);
     Value v = sqliteToValue(a[0]);
     if (v.isNull()) return sqlite3_result_null(c);
     QString s = v.kind() == ValueKind::Double ? formatNumber(v.toDouble()) : textOf(v);

@@ -69,6 +69,7 @@ private:
     struct CachedBlock {
         std::vector<Seq> stmts;
         std::vector<std::unique_ptr<Cached>> prepared;
+        bool oneStatementFirst = false; // then no savepoint of its own: one round trip less
     };
 
     // Native statements: without parameters (several at once), and with values bound by position.

@@ -38,6 +38,7 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
         b->prepared.resize(b->stmts.size());
+        b->oneStatementFirst = oneStatementFirst(b->stmts);
         if (blockCache_.size() > kBlockCacheLimit) forgetStatements();
         CachedBlock& block = *b;
         blockCache_.emplace(sql, std::move(b));
@@ -106,8 +107,14 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
         return Result();
     }
     const bool ownTx = PQtransactionStatus(pg_) == PQTRANS_IDLE;
-    exec(ownTx ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorta_block"));
-    bool savepoint = !ownTx;
+    // Until the block's first COMMIT, whether a failure has anything of the block's to undo.
+    const bool undoesItself = !ownTx && b.oneStatementFirst;
+    bool committed = false;
+    if (ownTx)
+        exec(QStringLiteral("BEGIN"));
+    else if (!undoesItself)
+        exec(QStringLiteral("SAVEPOINT vorta_block"));
+    bool savepoint = !ownTx && !undoesItself;
     try {
         for (size_t index = 0; index < b.stmts.size(); ++index) {
             const Seq& s = b.stmts[index];
@@ -115,6 +122,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
             case BlockStep::Nothing:
                 break;
             case BlockStep::Commit:
+                committed = true; // a COMMIT that fails leaves the transaction to be started again
                 exec(QStringLiteral("COMMIT; BEGIN"));
                 savepoint = false;
                 break;
@@ -122,6 +130,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
                 exec(QStringLiteral("ROLLBACK; BEGIN"));
                 syncedOnce_ = false; // the settings made since went with it
                 savepoint = false;
+                committed = true;
                 break;
             case BlockStep::Statement:
                 if (!b.prepared[index]) b.prepared[index] = prepare(s);
@@ -133,6 +142,8 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
             }
         }
     } catch (...) {
+        // The block's one statement failed before any COMMIT: it has undone itself already.
+        if (undoesItself && !committed) throw;
         if (!lost_) {
             if (ownTx)
                 PgResultPtr(PQexec(pg_, "ROLLBACK"));

@@ -123,6 +123,8 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
 
     const qint64 total = q.recordCount();
     qint64 feito = 0;
+    // The rows come by account and day: each day is looked up once, with its first movement.
+    QDate diaConferido;
     for (; !q.eof(); q.next()) {
         dialogo.informaProgresso(EtapaImportacao::Verificacao, feito++, total);
         const QString documento = fDocumento.asString();
@@ -172,7 +174,10 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
                       opcoes.finalEspecie,
                   "E", fHistorico.asString());
 
-        VerificaConciliado(dia, conta);
+        if (dia != diaConferido || !diaConferido.isValid()) {
+            VerificaConciliado(dia, conta);
+            diaConferido = dia;
+        }
     }
     return conta;
 }
