@@ -28,9 +28,13 @@ bool isTypeContext(const Seq& s, size_t i) {
 
 Result PgEngine::execute(const QString& sql, const Params& params) {
     checkOpen();
+    auto block = blockCache_.find(sql);
+    if (batching_ && block != blockCache_.end() && queue(*block->second, params)) return Result();
+    // Whatever else runs after what was queued.
+    flush();
     syncSession();
     if (auto it = cache_.find(sql); it != cache_.end()) return run(*it->second, params);
-    if (auto it = blockCache_.find(sql); it != blockCache_.end()) return runBlock(*it->second, params);
+    if (block != blockCache_.end()) return runBlock(*block->second, params);
     Seq s = parseSql(sql);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     const QString first = s[0].upper();
@@ -39,6 +43,8 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         b->stmts = splitBlock(s);
         b->prepared.resize(b->stmts.size());
         b->oneStatementFirst = oneStatementFirst(b->stmts);
+        b->statementThenCommit = b->stmts.size() == 2 && blockStep(b->stmts[0]) == BlockStep::Statement &&
+                                 blockStep(b->stmts[1]) == BlockStep::Commit;
         if (blockCache_.size() > kBlockCacheLimit) forgetStatements();
         CachedBlock& block = *b;
         blockCache_.emplace(sql, std::move(b));
@@ -167,6 +173,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
 // however busy the holder still is, and the session's LockWait could not stop it.
 void PgEngine::lockForWrite(const QString& key) {
     checkOpen();
+    flush();
     if (!clientTx_) throw Error(600, QStringLiteral("lockForWrite needs a transaction"));
     QElapsedTimer waited;
     waited.start();
@@ -421,6 +428,7 @@ void PgEngine::numberRowsByKey(const Seq& s) {
 // The translations and the statements prepared on the server go together: after DDL (a plan may no
 // longer fit) and when the caches are full.
 void PgEngine::forgetStatements() {
+    flush(); // what is queued points into the cache
     cache_.clear();
     blockCache_.clear();
     exec(QStringLiteral("DEALLOCATE ALL"));

@@ -6,6 +6,7 @@
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "globals/globals.h"
+#include "server/connection.h"
 
 #include <QVariant>
 
@@ -84,6 +85,22 @@ void UltimaDataImportada(int& quantidade, QDate& ultimoDia, const QString& comen
 
 void DesfazTransacao(dataset::Database& db) {
     if (db.inTransaction()) db.rollback();
+}
+
+void EmLote(dataset::Database& db, const std::function<void()>& insercoes) {
+    server::Connection& conexao = db.connection();
+    conexao.beginBatch();
+    try {
+        insercoes();
+    } catch (...) {
+        // What was already handed over is sent as it would have been; the first failure wins.
+        try {
+            conexao.endBatch();
+        } catch (...) {
+        }
+        throw;
+    }
+    conexao.endBatch();
 }
 
 QString textoProcessoCancelado(const QString& dias) {

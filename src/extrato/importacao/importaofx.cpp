@@ -251,32 +251,34 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     // reads it.
     double banco = 0;
     bool contaPreparada = false;
-    for (qsizetype i = 0; i < leitor.Count(); ++i) {
-        dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
-        const TOFXItem& item = *leitor.Get(i);
-        if (!noPeriodo(item)) continue;
-        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
-        // A code first met here (a positive check staged as CH) is refused like any other.
-        const auto tipo = tipoEspecie(e.codigo);
-        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
-        if (!contaPreparada) {
-            banco = preparaConta(dialogo, leitor, Banco, insere);
-            contaPreparada = true;
-        }
+    EmLote(db, [&] {
+        for (qsizetype i = 0; i < leitor.Count(); ++i) {
+            dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
+            const TOFXItem& item = *leitor.Get(i);
+            if (!noPeriodo(item)) continue;
+            const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
+            // A code first met here (a positive check staged as CH) is refused like any other.
+            const auto tipo = tipoEspecie(e.codigo);
+            if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
+            if (!contaPreparada) {
+                banco = preparaConta(dialogo, leitor, Banco, insere);
+                contaPreparada = true;
+            }
 
-        insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
-        insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
-        insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
-        insere.paramByName(QStringLiteral("tipo")).setAsString(*tipo);
-        insere.paramByName(QStringLiteral("historico")).setAsString(item.Desc.toUpper());
-        insere.paramByName(QStringLiteral("numero_documento")).setAsString(item.Document);
-        insere.paramByName(QStringLiteral("id")).setAsString(item.ID);
-        insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(0);
-        insere.paramByName(QStringLiteral("total_debito")).setAsFloat(totalDebito.value);
-        insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
-        insere.execSql();
-        gravou = true;
-    }
+            insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
+            insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
+            insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
+            insere.paramByName(QStringLiteral("tipo")).setAsString(*tipo);
+            insere.paramByName(QStringLiteral("historico")).setAsString(item.Desc.toUpper());
+            insere.paramByName(QStringLiteral("numero_documento")).setAsString(item.Document);
+            insere.paramByName(QStringLiteral("id")).setAsString(item.ID);
+            insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(0);
+            insere.paramByName(QStringLiteral("total_debito")).setAsFloat(totalDebito.value);
+            insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
+            insere.execSql();
+            gravou = true;
+        }
+    });
 
     concluiImportacao(dialogo, Banco, gravou);
 }
