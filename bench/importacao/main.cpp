@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 
 using namespace vorta;
 using namespace vorta::extrato;
@@ -44,12 +45,19 @@ struct Tempos {
     double correcao = 0;
     double gravacao = 0;
     int itens = 0;
-    qint64 arquivo = 0;     // bytes of the statement file
-    qint64 crescimento = 0; // bytes the database (file and its log) grew by in the write
-    qint64 cabecalhos = 0;  // of which the pages of the headers and of the file they keep (-1: unknown)
-    double piso = 0;        // the same rows by plain statements in one transaction
+    qint64 arquivo = 0;          // bytes of the statement file
+    qint64 crescimento = 0;      // bytes the database (file and its log) grew by in the write
+    qint64 cabecalhos = 0;       // of which the pages of the headers and of the file they keep (-1: unknown)
+    double piso = 0;             // the same rows by plain statements in one transaction
+    double cpu = 0, cpuPiso = 0; // CPU seconds of this process in both: on a busy machine, steadier
     double total() const { return importacao + correcao + gravacao; }
 };
+
+double cpuDoProcesso() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 QString novaBaseDemo(const QString& banco) {
     server::OpenOptions o;
@@ -58,8 +66,9 @@ QString novaBaseDemo(const QString& banco) {
     return banco;
 }
 
-// The floor: what the import writes, written directly. Returns the seconds.
-double piso(const QByteArray& ofx, const QString& banco) {
+// The floor: what the import writes, written directly. Returns the seconds; cpu receives the CPU
+// seconds.
+double piso(const QByteArray& ofx, const QString& banco, double& cpu) {
     TKZOFXReader leitor;
     if (!leitor.ProcessContent(ofx, QString(), 0)) throw std::runtime_error("o piso não leu o arquivo");
     auto c = server::Connection::open(banco);
@@ -86,6 +95,7 @@ double piso(const QByteArray& ofx, const QString& banco) {
         "codigo_objeto_custo, origem) values (:id, :extrato, :historico, :documento, :valor, :especie, "
         "null, null, 'A')");
     QElapsedTimer relogio;
+    const double cpuAntes = cpuDoProcesso();
     relogio.start();
     c->startTransaction();
     qint64 extrato = 900000000, proximoItem = 900000000;
@@ -124,6 +134,7 @@ double piso(const QByteArray& ofx, const QString& banco) {
                           {"especie", especie}});
     }
     c->commit();
+    cpu = cpuDoProcesso() - cpuAntes;
     return relogio.nsecsElapsed() / 1e9;
 }
 
@@ -164,7 +175,7 @@ Tempos mede(const QString& pasta, int movimentos) {
     t.cabecalhos = cabecalhosAntes < 0 || cabecalhosDepois < 0 ? -1 : cabecalhosDepois - cabecalhosAntes;
     t.arquivo = QFileInfo(arquivo).size();
     t.piso = piso(vorta::bench::geraOfx(movimentos),
-                  novaBaseDemo(pasta + QStringLiteral("/piso_%1.db").arg(movimentos)));
+                  novaBaseDemo(pasta + QStringLiteral("/piso_%1.db").arg(movimentos)), t.cpuPiso);
     return t;
 }
 
@@ -181,6 +192,7 @@ Tempos rodada(const QString& arquivo, const QString& banco) {
 
     Tempos t;
     QElapsedTimer relogio;
+    const double cpuAntes = cpuDoProcesso();
     std::unique_ptr<ProcessamentoExtrato> revisao;
     sessao.Tela_ImportacaoExtrato = [&] {
         revisao = std::make_unique<ProcessamentoExtrato>(sessao);
@@ -207,6 +219,7 @@ Tempos rodada(const QString& arquivo, const QString& banco) {
         throw std::runtime_error(("a gravação não terminou: " + texto).toStdString());
     }
     t.gravacao = relogio.nsecsElapsed() / 1e9;
+    t.cpu = cpuDoProcesso() - cpuAntes;
     for (const ExtratoGravado& g : revisao->gravados())
         t.itens += g.itens;
     return t;
@@ -224,10 +237,10 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i)
             tamanhos << QByteArray(argv[i]).toInt();
     }
-    QList<double> custo;
-    std::printf("%10s %10s %10s %10s %10s %12s %9s %11s %11s %11s %9s %10s\n", "movimentos", "importa s",
-                "corrige s", "grava s", "total s", "mov/s", "piso s", "total/piso", "arquivo MB", "banco +MB",
-                "banco/arq", "cabec/arq");
+    QList<double> custo, custoCpu;
+    std::printf("%10s %10s %10s %10s %10s %12s %9s %11s %9s %9s %11s %11s %9s %10s\n", "movimentos",
+                "importa s", "corrige s", "grava s", "total s", "mov/s", "piso s", "total/piso", "CPU s",
+                "CPU/piso", "arquivo MB", "banco +MB", "banco/arq", "cabec/arq");
     try {
         for (const int n : tamanhos) {
             if (n < kDias * 10) throw std::runtime_error("use pelo menos 200 movimentos");
@@ -236,6 +249,7 @@ int main(int argc, char** argv) {
                 throw std::runtime_error(
                     QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(n).toStdString());
             custo << t.total() / n;
+            custoCpu << t.cpu / n;
             std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %9.3f %11.2f %11.2f %11.2f %9.1f %10.2f\n",
                         n, t.importacao, t.correcao, t.gravacao, t.total(), n / t.total(), t.piso,
                         t.total() / t.piso, t.arquivo / 1e6, t.crescimento / 1e6,
@@ -250,5 +264,8 @@ int main(int argc, char** argv) {
     if (custo.size() > 1)
         std::printf("custo por movimento, %d / %d: %.2f (meta: no máximo 1,2)\n", tamanhos.last(),
                     tamanhos.first(), custo.last() / custo.first());
+    if (custoCpu.size() > 1)
+        std::printf("custo de CPU por movimento, %d / %d: %.2f\n", tamanhos.last(), tamanhos.first(),
+                    custoCpu.last() / custoCpu.first());
     return 0;
 }
