@@ -129,6 +129,11 @@ PgEngine::PgEngine()
       }()) {}
 
 PgEngine::~PgEngine() {
+    // Queued rows were handed over as committed: they reach the server before the session ends.
+    try {
+        if (pg_ && !lost_) flush();
+    } catch (const Error&) {
+    }
     if (pg_) PQfinish(pg_);
 }
 
