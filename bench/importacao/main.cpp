@@ -250,9 +250,10 @@ int main(int argc, char** argv) {
                     QStringLiteral("gravados %1 itens de %2").arg(t.itens).arg(n).toStdString());
             custo << t.total() / n;
             custoCpu << t.cpu / n;
-            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %9.3f %11.2f %11.2f %11.2f %9.1f %10.2f\n",
+            std::printf("%10d %10.3f %10.3f %10.3f %10.3f %12.0f %9.3f %11.2f %9.3f %9.2f %11.2f %11.2f "
+                        "%9.1f %10.2f\n",
                         n, t.importacao, t.correcao, t.gravacao, t.total(), n / t.total(), t.piso,
-                        t.total() / t.piso, t.arquivo / 1e6, t.crescimento / 1e6,
+                        t.total() / t.piso, t.cpu, t.cpu / t.cpuPiso, t.arquivo / 1e6, t.crescimento / 1e6,
                         double(t.crescimento) / double(t.arquivo),
                         t.cabecalhos < 0 ? -1.0 : double(t.cabecalhos) / double(t.arquivo));
             std::fflush(stdout);
