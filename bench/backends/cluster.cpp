@@ -176,4 +176,50 @@ double Cluster::nativeInserts(const QString& database, int n, bool savepoints) c
     return n / s;
 }
 
+double Cluster::nativeCopy(const QString& database, int n) const {
+    PGconn* c = conecta(urlOf(database));
+    auto falha = [&](const std::string& onde) {
+        const std::string e = PQerrorMessage(c);
+        PQfinish(c);
+        throw std::runtime_error("PostgreSQL: " + e + " [" + onde + "]");
+    };
+    auto exec = [&](const char* sql, ExecStatusType esperado = PGRES_COMMAND_OK) {
+        PGresult* r = PQexec(c, sql);
+        const bool ok = PQresultStatus(r) == esperado;
+        PQclear(r);
+        if (!ok) falha(sql);
+    };
+    exec("CREATE TEMP TABLE ref_copia (banco numeric, agencia numeric, digito_agencia varchar(1), conta "
+         "numeric, digito_conta varchar(2), data_lancamento timestamp, valor numeric, tipo varchar(1), "
+         "historico varchar(200), numero_documento varchar(30), saldo_inicial numeric, total_debito "
+         "numeric, total_credito numeric)");
+    QElapsedTimer t;
+    t.start();
+    exec("BEGIN");
+    exec("COPY ref_copia FROM STDIN", PGRES_COPY_IN);
+    QByteArray bloco;
+    for (int i = 0; i < n; ++i) {
+        // The values the bound INSERT computes (abs, trim, the document from the id), as COPY takes them.
+        bloco += "1\t1234\t\\N\t56789\t0\t2026-01-" + QByteArray::number(1 + i % 28).rightJustified(2, '0') +
+                 " 00:00:00\t" + QByteArray::number((i % 1000) + 0.25) + "\tD\t" +
+                 QStringLiteral("PIX ENVIADO FORNECEDOR %1").arg(i % 50).toUtf8() + "\tFIT" +
+                 QByteArray::number(i) + "\t0\t12345.5\t6789.25\n";
+        if (bloco.size() > (1 << 16) || i == n - 1) {
+            if (PQputCopyData(c, bloco.constData(), int(bloco.size())) != 1) falha("COPY");
+            bloco.clear();
+        }
+    }
+    if (PQputCopyEnd(c, nullptr) != 1) falha("COPY");
+    PGresult* r = PQgetResult(c);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    while ((r = PQgetResult(c)))
+        PQclear(r);
+    if (!ok) falha("COPY");
+    exec("COMMIT");
+    const double s = t.nsecsElapsed() / 1e9;
+    PQfinish(c);
+    return n / s;
+}
+
 } // namespace vorta::bench

@@ -37,6 +37,8 @@ public:
     // into a temporary table, one PQexecParams per row inside one transaction; with savepoints, each
     // row also between SAVEPOINT and RELEASE (two more round trips).
     double nativeInserts(const QString& database, int rows, bool savepoints) const;
+    // The same rows into the same kind of table by one COPY in one transaction: rows/s.
+    double nativeCopy(const QString& database, int rows) const;
 
 private:
     QString url_;

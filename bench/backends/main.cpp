@@ -356,8 +356,10 @@ void gravaArquivo(const QString& caminho, const QByteArray& bytes) {
 // One import as a user makes it: the dialog's OK (reading, staging, the check pass, the review), the
 // correction of the mistyped history in the review, and the write. Returns the items written.
 // antesDeComecar runs once the connection is open, right before the timed work.
+// estagio, when given, receives the seconds of the staging stage (from its first progress report to
+// the check's first).
 int importa(const QString& onde, const QString& arquivo, const ContaArquivo& conta, double& segundos,
-            double& cpu, const std::function<void()>& antesDeComecar = {}) {
+            double& cpu, const std::function<void()>& antesDeComecar = {}, double* estagio = nullptr) {
     auto conexao = Connection::open(onde, comoConta());
     dataset::Database db(QStringLiteral("Data_Base"));
     db.attach(conexao.get());
@@ -381,8 +383,15 @@ int importa(const QString& onde, const QString& arquivo, const ContaArquivo& con
         return texto;
     };
     if (antesDeComecar) antesDeComecar();
-    const double cpuAntes = cpuDoProcesso();
     QElapsedTimer relogio;
+    qint64 inicioEstagio = -1, fimEstagio = -1;
+    if (estagio)
+        sessao.progresso = [&](EtapaImportacao etapa, qint64, qint64) {
+            if (etapa == EtapaImportacao::Preparacao && inicioEstagio < 0)
+                inicioEstagio = relogio.nsecsElapsed();
+            if (etapa == EtapaImportacao::Verificacao && fimEstagio < 0) fimEstagio = relogio.nsecsElapsed();
+        };
+    const double cpuAntes = cpuDoProcesso();
     relogio.start();
     try {
         ConfirmaImportacao(sessao);
@@ -398,22 +407,26 @@ int importa(const QString& onde, const QString& arquivo, const ContaArquivo& con
         throw std::runtime_error(("a gravação não terminou: " + textoMensagens()).toStdString());
     segundos = relogio.nsecsElapsed() / 1e9;
     cpu = cpuDoProcesso() - cpuAntes;
+    if (estagio)
+        *estagio = inicioEstagio >= 0 && fimEstagio > inicioEstagio ? (fimEstagio - inicioEstagio) / 1e9 : -1;
     int itens = 0;
     for (const ExtratoGravado& g : revisao->gravados())
         itens += g.itens;
     return itens;
 }
 
-double medeImportacao(Banco& b, const QString& pasta, int movimentos) {
+// estagio receives the import's staging rate, movements/s.
+double medeImportacao(Banco& b, const QString& pasta, int movimentos, double* estagio = nullptr) {
     const ContaArquivo conta{1, 56789};
     const QString arquivo = pasta + QStringLiteral("/imp_%1.ofx").arg(movimentos);
     if (!QFile::exists(arquivo)) gravaArquivo(arquivo, ofxDaConta(movimentos, conta));
     const QString onde = b.novo();
-    double s = 0, cpu = 0;
-    const int itens = importa(onde, arquivo, conta, s, cpu);
+    double s = 0, cpu = 0, e = -1;
+    const int itens = importa(onde, arquivo, conta, s, cpu, {}, &e);
     b.descarta(onde);
-    std::printf("    %s import of %d: %.2f s, client CPU %.2f s (%.0f%%)\n", b.nome().toUtf8().constData(),
-                movimentos, s, cpu, 100 * cpu / s);
+    if (estagio) *estagio = e > 0 ? movimentos / e : -1;
+    std::printf("    %s import of %d: %.2f s, client CPU %.2f s (%.0f%%), staging %.2f s\n",
+                b.nome().toUtf8().constData(), movimentos, s, cpu, 100 * cpu / s, e);
     if (itens != movimentos)
         throw std::runtime_error(QStringLiteral("%1: gravados %2 itens de %3")
                                      .arg(b.nome())
@@ -580,7 +593,8 @@ void uso() {
     std::fprintf(
         stderr,
         "bench_backends [--pg URL] [--port N] [--rows N] [--statements N] [--items N] [--repeat N]\n"
-        "               [--sizes 1000,10000,100000] [--concurrent-size N] [--degrees 1,2,4,8]\n"
+        "               [--sizes 1000,10000,100000] [--concurrent-size N] [--degrees 1,2,4,8] [--quick]\n"
+        "  --quick    10,000 staged rows and statements, imports of 1,000 and 10,000, 2,000 concurrent\n"
         "  --pg URL   maintenance-database URL of a running cluster (login role must be a superuser);\n"
         "             without it a throwaway cluster is started in /tmp and stopped at the end\n");
 }
@@ -601,6 +615,14 @@ int main(int argc, char** argv) {
         const QString a = args[i];
         const QString v = args.value(i + 1);
         bool usou = true;
+        if (a == QLatin1String("--quick")) {
+            // A run of a few minutes on a small machine; later options still change it.
+            linhasTemporaria = 10000;
+            extratos = 10000;
+            tamanhos = {1000, 10000};
+            movimentosSimultaneos = 2000;
+            continue;
+        }
         if (a == QLatin1String("--pg"))
             urlPg = v;
         else if (a == QLatin1String("--port"))
@@ -685,14 +707,18 @@ int main(int argc, char** argv) {
         };
 
         std::printf("\nmeasuring (figures as they come)\n");
-        mede(QStringLiteral("staging inserts/s (%1 rows, one transaction)").arg(linhasTemporaria),
-             [&](Banco& b) { return medeTemporaria(b, linhasTemporaria); });
+        const Linha estagio =
+            mede(QStringLiteral("staging inserts/s (%1 rows, one transaction)").arg(linhasTemporaria),
+                 [&](Banco& b) { return medeTemporaria(b, linhasTemporaria); });
+        double copia = -1;
         try {
             const QString onde = pg.novo();
             const QString nome = nomeDoBanco(onde);
             const double simples = cluster.nativeInserts(nome, linhasTemporaria, false);
             const double comSavepoint = cluster.nativeInserts(nome, linhasTemporaria, true);
+            copia = cluster.nativeCopy(nome, linhasTemporaria);
             pg.descarta(onde);
+            std::printf("  reference, COPY of the same rows in one transaction: %.0f rows/s\n", copia);
             std::printf("  reference, libpq on the same cluster, bound INSERT per row in one transaction: "
                         "%.0f rows/s; "
                         "each row between SAVEPOINT and RELEASE: %.0f rows/s\n",
@@ -742,9 +768,23 @@ int main(int argc, char** argv) {
             linhas << carga << primeira << lista;
         }
 
-        for (int n : tamanhos)
-            mede(QStringLiteral("import of %1 movements, movements/s").arg(n),
-                 [&](Banco& b) { return medeImportacao(b, pasta.path(), n); });
+        // Per size: PostgreSQL's import per movement against the file's, and its staging against COPY.
+        QStringList contraArquivo;
+        for (int n : tamanhos) {
+            double estagioPg = -1;
+            const Linha l = mede(QStringLiteral("import of %1 movements, movements/s").arg(n), [&](Banco& b) {
+                return medeImportacao(b, pasta.path(), n, &b == &pg ? &estagioPg : nullptr);
+            });
+            QString texto =
+                QStringLiteral("import of %1: postgresql per movement / file per movement ").arg(n);
+            texto += l.sqlite > 0 && l.pg > 0 ? QString::number(l.sqlite / l.pg, 'f', 2)
+                                              : QStringLiteral("failed");
+            texto += QStringLiteral("; postgresql staging %1 movements/s, COPY / staging ")
+                         .arg(estagioPg, 0, 'f', 0);
+            texto += estagioPg > 0 && copia > 0 ? QString::number(copia / estagioPg, 'f', 2)
+                                                : QStringLiteral("unknown");
+            contraArquivo << texto;
+        }
 
         QHash<QString, QList<double>> porGrau;
         for (int g : graus) {
@@ -765,6 +805,11 @@ int main(int argc, char** argv) {
 
         imprime(linhas);
         if (!referencia.isEmpty()) std::printf("%s\n", referencia.toUtf8().constData());
+        if (copia > 0 && estagio.pg > 0)
+            std::printf("COPY %.0f rows/s; COPY / postgresql staging inserts (server layer, per row): %.2f\n",
+                        copia, copia / estagio.pg);
+        for (const QString& t : contraArquivo)
+            std::printf("%s\n", t.toUtf8().constData());
         if (graus.size() > 1)
             for (const QString& nome : {QStringLiteral("sqlite"), QStringLiteral("postgresql")}) {
                 const QList<double> v = porGrau.value(nome);

@@ -133,9 +133,14 @@ void DBSync(void* handle) {
 }
 
 bool relogioDivergente(const QDateTime& servidor, const QDateTime& localAntes, const QDateTime& localDepois) {
-    auto segundo = [](const QDateTime& d) { return d.addMSecs(-d.time().msec()); };
+    // Wall-clock readings compared field by field: the server's date carries no zone.
+    auto segundo = [](const QDateTime& d) {
+        const QTime t = d.time();
+        return QDateTime(d.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC);
+    };
     const qint64 limite = 3 * 3600; // 0.125 day
-    return segundo(localDepois).secsTo(servidor) > limite || servidor.secsTo(segundo(localAntes)) > limite;
+    const QDateTime s = segundo(servidor);
+    return segundo(localDepois).secsTo(s) > limite || s.secsTo(segundo(localAntes)) > limite;
 }
 
 void abreTela(Tela tela, bool modal) {

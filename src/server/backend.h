@@ -24,6 +24,8 @@ public:
     virtual void startSessionTransaction() { startTransaction(); }
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
     // Holds key for writing until the client transaction ends (Connection::lockForWrite).
     virtual void lockForWrite(const QString& key) = 0;
     void setLockWait(LockWait wait) { lockWait_ = std::move(wait); }

@@ -63,6 +63,17 @@ BlockStep blockStep(const Seq& s) {
     return BlockStep::Call;
 }
 
+bool oneStatementFirst(const std::vector<Seq>& stmts) {
+    int statements = 0;
+    for (const Seq& s : stmts) {
+        const BlockStep step = blockStep(s);
+        if (step == BlockStep::Commit || step == BlockStep::Rollback) break;
+        if (step == BlockStep::Call) return false;
+        if (step == BlockStep::Statement) ++statements;
+    }
+    return statements == 1;
+}
+
 BlockCall parseBlockCall(const Seq& s) {
     BlockCall call;
     QStringList parts;
@@ -145,11 +156,14 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
     const bool ownTx = !clientTx;
     // Inside a session transaction what follows a COMMIT stays one: it takes no write lock either.
     if (!ownTx && sessionTx) begin = kBeginSession;
+    // Until the block's first COMMIT, whether a failure has nothing of the block's left to undo.
+    const bool undoesItself = !ownTx && b.oneStatementFirst;
+    bool committed = false;
     if (ownTx)
         exec(begin);
-    else
+    else if (!undoesItself)
         exec("SAVEPOINT VORTA_BLOCK");
-    bool savepoint = !ownTx;
+    bool savepoint = !ownTx && !undoesItself;
     try {
         for (size_t index = 0; index < b.stmts.size(); ++index) {
             const Seq& s = b.stmts[index];
@@ -157,11 +171,13 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
             case BlockStep::Nothing:
                 break;
             case BlockStep::Commit:
+                committed = true;
                 commitWork();
                 exec(begin);
                 savepoint = false;
                 break;
             case BlockStep::Rollback:
+                committed = true;
                 rollbackWork();
                 exec(begin);
                 savepoint = false;
@@ -175,6 +191,8 @@ Result Engine::runBlock(CachedBlock& b, const Params& params) {
             }
         }
     } catch (...) {
+        // The block's one statement failed before any COMMIT: SQLite has undone it already.
+        if (undoesItself && !committed) throw;
         if (ownTx)
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         else if (savepoint) {

@@ -158,6 +158,12 @@ void Connection::setLockWait(LockWait wait) {
 void Connection::commit() {
     b_->commit();
 }
+void Connection::beginBatch() {
+    b_->beginBatch();
+}
+void Connection::endBatch() {
+    b_->endBatch();
+}
 void Connection::rollback() {
     b_->rollback();
 }

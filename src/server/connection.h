@@ -94,6 +94,12 @@ public:
     void startSessionTransaction();
     void commit();
     void rollback();
+    // Between these, blocks that run one statement and COMMIT (a staging insert per row) may be sent
+    // to the server together instead of one at a time: their effect and order are the same, but a
+    // failure may be reported by a later call or by endBatch. Any other call sends them first. On
+    // the embedded file they run at once.
+    void beginBatch();
+    void endBatch();
     // Inside a client transaction started with startTransaction: holds key (a name of the caller's
     // choosing) for writing until the transaction ends, so that sessions taking the same key do
     // their checks and writes one after another. On the file the transaction already holds the write

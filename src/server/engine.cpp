@@ -42,6 +42,7 @@ Engine::~Engine() {
 void Engine::clearCache() {
     cache.clear();
     blockCache.clear();
+    nextvalStmt.reset();
 }
 
 void Engine::exec(const QString& sql) {
@@ -125,16 +126,40 @@ bool Engine::waitForLock(int count) {
 
 QDateTime Engine::now() const {
     QDateTime n = QDateTime::currentDateTime().addSecs(session.clockOffsetSeconds);
-    return QDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second()));
+    return naiveDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second()));
 }
 
 qint64 Engine::nextval(const QString& seqIn) {
     QString seq = seqIn.toUpper();
-    auto rows = query("UPDATE VORTA_SYS_SEQUENCES SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY WHERE NAME = ?1 "
-                      "RETURNING NEXT_VALUE - INCREMENT_BY",
-                      {Value(seq)});
-    if (rows.isEmpty()) throw Error(2289, QStringLiteral("sequence does not exist (%1)").arg(seq));
-    qint64 v = rows[0][0].toInt();
+    static const char kSql[] = "UPDATE VORTA_SYS_SEQUENCES SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY "
+                               "WHERE NAME = ?1 RETURNING NEXT_VALUE - INCREMENT_BY";
+    if (!nextvalStmt) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v3(db, kSql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        nextvalStmt.reset(raw);
+        if (rc != SQLITE_OK) {
+            nextvalStmt.reset();
+            fail(rc, QString::fromLatin1(kSql));
+        }
+    }
+    sqlite3_stmt* st = nextvalStmt.get();
+    // Left reset, so that it holds nothing between calls.
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{st};
+    bindValue(st, 1, Value(seq));
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) throw Error(2289, QStringLiteral("sequence does not exist (%1)").arg(seq));
+    if (rc != SQLITE_ROW) fail(rc, QString::fromLatin1(kSql));
+    const qint64 v = sqlite3_column_int64(st, 0);
+    // RETURNING hands its rows over before the change is complete: step to the end.
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(rc, QString::fromLatin1(kSql));
     currval[seq] = v;
     return v;
 }
@@ -220,6 +245,7 @@ Result Engine::executeOracle(const QString& sql, const Params& params) {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
         b->writes = blockWrites(b->stmts);
+        b->oneStatementFirst = oneStatementFirst(b->stmts);
         b->prepared.resize(b->stmts.size());
         if (blockCache.size() > kBlockCacheLimit) clearCache();
         CachedBlock& block = *b;

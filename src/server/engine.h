@@ -184,11 +184,13 @@ public:
     };
     struct CachedBlock {
         std::vector<Seq> stmts;
-        bool writes = true; // holds DML, NEXTVAL or a call that writes: runs with the write lock
+        bool writes = true;             // holds DML, NEXTVAL or a call that writes: runs with the write lock
+        bool oneStatementFirst = false; // see oneStatementFirst()
         std::vector<std::unique_ptr<Cached>> prepared; // per statement, prepared on first use
     };
     std::unordered_map<QString, std::unique_ptr<Cached>> cache;
     std::unordered_map<QString, std::unique_ptr<CachedBlock>> blockCache;
+    StmtPtr nextvalStmt; // NEXTVAL runs once per inserted row: prepared once
     void clearCache();
 };
 
@@ -221,6 +223,9 @@ StatementKind statementKind(const Seq& s);
 // or a routine to call; PLS-00103 for the control flow this server does not run.
 enum class BlockStep { Nothing, Commit, Rollback, Statement, Call };
 BlockStep blockStep(const Seq& s);
+// Whether a block runs exactly one statement (and no call) before its first COMMIT or ROLLBACK:
+// that statement undoes itself when it fails, so inside a transaction the block needs no savepoint.
+bool oneStatementFirst(const std::vector<Seq>& stmts);
 // A call of a block: the routine's qualified name (upper case) and its argument group, if any
 // (pointing into the statement). PLS-00103 for text after the arguments.
 struct BlockCall {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace vorta::server {
 
@@ -118,13 +119,13 @@ void f_currval(sqlite3_context* c, int, sqlite3_value** a) {
 
 QDateTime truncDate(const QDateTime& d, const QString& fmtIn) {
     QString f = fmtIn.toUpper();
-    if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J") return QDateTime(d.date(), QTime(0, 0));
+    if (f.isEmpty() || f == "DD" || f == "DDD" || f == "J") return naiveDateTime(d.date(), QTime(0, 0));
     if (f == "MM" || f == "MON" || f == "MONTH")
-        return QDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
+        return naiveDateTime(QDate(d.date().year(), d.date().month(), 1), QTime(0, 0));
     if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y")
-        return QDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
-    if (f == "HH" || f == "HH24") return QDateTime(d.date(), QTime(d.time().hour(), 0));
-    if (f == "MI") return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
+        return naiveDateTime(QDate(d.date().year(), 1, 1), QTime(0, 0));
+    if (f == "HH" || f == "HH24") return naiveDateTime(d.date(), QTime(d.time().hour(), 0));
+    if (f == "MI") return naiveDateTime(d.date(), QTime(d.time().hour(), d.time().minute()));
     return QDateTime();
 }
 
@@ -155,7 +156,7 @@ void f_round(sqlite3_context* c, int n, sqlite3_value** a) {
     if (v[0].isNull() || (n > 1 && v[1].isNull())) return sqlite3_result_null(c);
     if (v[0].kind() == ValueKind::Date) {
         QDateTime d = v[0].toDateTime();
-        QDateTime r = QDateTime(d.date(), QTime(0, 0));
+        QDateTime r = naiveDateTime(d.date(), QTime(0, 0));
         if (d.time() >= QTime(12, 0)) r = r.addDays(1);
         return resultValue(c, Value(r));
     }
@@ -385,7 +386,7 @@ QDateTime parseDate(const QString& s, const QString& fmtIn, int* err) {
         *err = 1850;
         return QDateTime();
     }
-    return QDateTime(dt, tm);
+    return naiveDateTime(dt, tm);
 }
 
 void f_to_date(sqlite3_context* c, int n, sqlite3_value** a) {
@@ -501,7 +502,31 @@ void f_trim(sqlite3_context* c, int n, sqlite3_value** a) {
     trimSet(c, n, a, true, true);
 }
 
+// A text argument of ASCII characters only, which reads the same as bytes or as characters: the
+// classification of an import calls upper, substr and length for every movement and rule, and
+// these take it without building a Value. A stored date ("yyyy-mm-dd hh:mm:ss") is no plain text.
+bool plainAscii(sqlite3_value* v, const unsigned char** text, int* size) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+    const unsigned char* t = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (!t || n == 0) return false;
+    if (n == 19 && t[4] == '-' && t[7] == '-' && t[10] == ' ') return false;
+    for (int i = 0; i < n; ++i)
+        if (t[i] >= 0x80) return false;
+    *text = t;
+    *size = n;
+    return true;
+}
+
 void f_upper(sqlite3_context* c, int, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (plainAscii(a[0], &t, &size)) {
+        std::string u(reinterpret_cast<const char*>(t), size_t(size));
+        for (char& ch : u)
+            if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+        return sqlite3_result_text(c, u.data(), size, SQLITE_TRANSIENT);
+    }
     Value v = sqliteToValue(a[0]);
     if (v.isNull()) return sqlite3_result_null(c);
     resultValue(c, Value(textOf(v).toUpper()));
@@ -544,6 +569,20 @@ void f_translate(sqlite3_context* c, int n, sqlite3_value** a) {
 }
 
 void f_substr(sqlite3_context* c, int n, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (sqlite3_value_type(a[1]) == SQLITE_INTEGER && (n < 3 || sqlite3_value_type(a[2]) == SQLITE_INTEGER) &&
+        plainAscii(a[0], &t, &size)) {
+        qint64 st = sqlite3_value_int64(a[1]);
+        if (st == 0) st = 1;
+        if (st < 0) st = size + st + 1;
+        if (st < 1 || st > size) return sqlite3_result_null(c);
+        const qint64 len = n > 2 ? sqlite3_value_int64(a[2]) : size;
+        if (len < 1) return sqlite3_result_null(c);
+        const qint64 count = std::min<qint64>(len, size - (st - 1));
+        return sqlite3_result_text(c, reinterpret_cast<const char*>(t) + (st - 1), int(count),
+                                   SQLITE_TRANSIENT);
+    }
     QList<Value> v = args(n, a);
     if (v[0].isNull() || v[1].isNull() || (n > 2 && v[2].isNull())) return sqlite3_result_null(c);
     QString s = v[0].kind() == ValueKind::Double ? formatNumber(v[0].toDouble()) : textOf(v[0]);
@@ -587,6 +626,9 @@ void f_instr(sqlite3_context* c, int n, sqlite3_value** a) {
 }
 
 void f_length(sqlite3_context* c, int, sqlite3_value** a) {
+    const unsigned char* t = nullptr;
+    int size = 0;
+    if (plainAscii(a[0], &t, &size)) return sqlite3_result_int(c, size);
     Value v = sqliteToValue(a[0]);
     if (v.isNull()) return sqlite3_result_null(c);
     QString s = v.kind() == ValueKind::Double ? formatNumber(v.toDouble()) : textOf(v);
@@ -656,15 +698,15 @@ void f_add_months(sqlite3_context* c, int, sqlite3_value** a) {
     bool last = dt.date().day() == dt.date().daysInMonth();
     QDate nd = dt.date().addMonths(static_cast<int>(m.toInt()));
     if (last) nd = QDate(nd.year(), nd.month(), nd.daysInMonth());
-    resultValue(c, Value(QDateTime(nd, dt.time())));
+    resultValue(c, Value(naiveDateTime(nd, dt.time())));
 }
 
 void f_last_day(sqlite3_context* c, int, sqlite3_value** a) {
     Value d = sqliteToValue(a[0]);
     if (d.isNull()) return sqlite3_result_null(c);
     QDateTime dt = d.toDateTime();
-    resultValue(
-        c, Value(QDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()), dt.time())));
+    resultValue(c, Value(naiveDateTime(QDate(dt.date().year(), dt.date().month(), dt.date().daysInMonth()),
+                                       dt.time())));
 }
 
 void f_chr(sqlite3_context* c, int, sqlite3_value** a) {

@@ -129,6 +129,11 @@ PgEngine::PgEngine()
       }()) {}
 
 PgEngine::~PgEngine() {
+    // Queued rows were handed over as committed: they reach the server before the session ends.
+    try {
+        if (pg_ && !lost_) flush();
+    } catch (const Error&) {
+    }
     if (pg_) PQfinish(pg_);
 }
 
@@ -223,45 +228,59 @@ PgResultPtr PgEngine::exec(const QString& sql) {
     return r;
 }
 
-PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool guarded, Prepared* prepared) {
-    checkOpen();
+PgEngine::Binds PgEngine::bindsOf(const QList<Value>& args) {
     const int n = args.size();
-    std::vector<QByteArray> texts(n);
-    std::vector<const char*> values(n, nullptr);
-    std::vector<int> lengths(n, 0), formats(n, 0);
-    std::vector<Oid> types(n, 0);
+    Binds b;
+    b.texts.resize(n);
+    b.nulls.assign(n, 1);
+    b.lengths.assign(n, 0);
+    b.formats.assign(n, 0);
+    b.types.assign(n, 0);
     for (int i = 0; i < n; ++i) {
         const Value& v = args[i];
         switch (v.kind()) {
         case ValueKind::Null:
             continue;
         case ValueKind::Integer:
-            texts[i] = QByteArray::number(static_cast<qlonglong>(v.toInt()));
-            types[i] = kNumeric;
+            b.texts[i] = QByteArray::number(static_cast<qlonglong>(v.toInt()));
+            b.types[i] = kNumeric;
             break;
         case ValueKind::Double:
             if (!std::isfinite(v.toDouble()))
                 throw Error(1426, QStringLiteral("numeric overflow (parameter %1)").arg(i + 1));
-            texts[i] = v.toString().toUtf8();
-            types[i] = kNumeric;
+            b.texts[i] = v.toString().toUtf8();
+            b.types[i] = kNumeric;
             break;
         case ValueKind::Text:
-            texts[i] = v.toString().toUtf8();
-            if (texts[i].isEmpty()) continue; // '' is NULL
+            b.texts[i] = v.toString().toUtf8();
+            if (b.texts[i].isEmpty()) continue; // '' is NULL
             break;
         case ValueKind::Date:
-            texts[i] = dateToStorage(v.toDateTime()).toUtf8();
-            types[i] = kTimestamp;
+            b.texts[i] = dateToStorage(v.toDateTime()).toUtf8();
+            b.types[i] = kTimestamp;
             break;
         case ValueKind::Blob:
-            texts[i] = v.toBlob();
-            types[i] = kBytea;
-            formats[i] = 1;
+            b.texts[i] = v.toBlob();
+            b.types[i] = kBytea;
+            b.formats[i] = 1;
             break;
         }
-        values[i] = texts[i].constData();
-        lengths[i] = texts[i].size();
+        b.nulls[i] = 0;
+        b.lengths[i] = b.texts[i].size();
     }
+    return b;
+}
+
+PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool guarded, Prepared* prepared) {
+    checkOpen();
+    const int n = args.size();
+    Binds binds = bindsOf(args);
+    std::vector<const char*> values(n, nullptr);
+    for (int i = 0; i < n; ++i)
+        if (!binds.nulls[i]) values[i] = binds.texts[i].constData();
+    std::vector<int>& lengths = binds.lengths;
+    std::vector<int>& formats = binds.formats;
+    std::vector<Oid>& types = binds.types;
     const QByteArray text = sql.toUtf8();
     // A statement of the client is parsed and planned once per connection and types of its values.
     const bool prepare = prepared && (prepared->name.isEmpty() || prepared->types != types);
@@ -315,6 +334,91 @@ PgResultPtr PgEngine::query(const QString& sql, const QList<Value>& args, bool g
 // The savepoint, the statement and the savepoint's release in one round trip (libpq's pipeline);
 // the statement's own result, or the savepoint's failure. A failed statement leaves the savepoint
 // for the caller to roll back to.
+void PgEngine::endBatch() {
+    batching_ = false;
+    flush();
+}
+
+bool PgEngine::queue(CachedBlock& b, const Params& params) {
+    if (!b.statementThenCommit || !clientTx_ || lost_ || !b.prepared[0]) return false;
+    Cached& c = *b.prepared[0];
+    if (c.writesSecurity || c.prepared.name.isEmpty() || PQtransactionStatus(pg_) != PQTRANS_INTRANS)
+        return false;
+    if (!syncedOnce_ || synced_.user != session_.user || synced_.company != session_.company ||
+        synced_.program != session_.program || synced_.clockOffsetSeconds != session_.clockOffsetSeconds)
+        return false;
+    QList<Value> args;
+    args.reserve(c.t.params.size());
+    for (const QString& name : c.t.params) {
+        const Value* v = params.find(name);
+        if (!v) return false; // refused the usual way
+        args << *v;
+    }
+    Binds binds = bindsOf(args);
+    // Other types would prepare the statement again, which the usual way does.
+    if (binds.types != c.prepared.types) return false;
+    queued_.push_back({&c, std::move(binds)});
+    constexpr size_t kQueueLimit = 200; // results stay well within the socket's buffers
+    if (queued_.size() >= kQueueLimit) flush();
+    return true;
+}
+
+void PgEngine::flush() {
+    if (queued_.empty()) return;
+    std::vector<Queued> items;
+    items.swap(queued_);
+    checkOpen();
+    constexpr int kPerItem = 5; // SAVEPOINT, the statement, RELEASE, COMMIT, BEGIN
+    const char* const kSteps[kPerItem] = {"SAVEPOINT vorta_stmt", nullptr, "RELEASE SAVEPOINT vorta_stmt",
+                                          "COMMIT", "BEGIN"};
+    bool sent = PQenterPipelineMode(pg_) == 1;
+    for (size_t k = 0; sent && k < items.size(); ++k) {
+        const Queued& q = items[k];
+        const int n = int(q.binds.texts.size());
+        std::vector<const char*> values(n, nullptr);
+        for (int i = 0; i < n; ++i)
+            if (!q.binds.nulls[i]) values[i] = q.binds.texts[i].constData();
+        for (int step = 0; sent && step < kPerItem; ++step)
+            sent = kSteps[step]
+                       ? PQsendQueryParams(pg_, kSteps[step], 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+                       : PQsendQueryPrepared(pg_, q.c->prepared.name.constData(), n, values.data(),
+                                             q.binds.lengths.data(), q.binds.formats.data(), 0) == 1;
+    }
+    sent = sent && PQpipelineSync(pg_) == 1;
+    PgResultPtr failed;
+    int failedStep = -1;
+    size_t failedItem = 0;
+    if (sent) {
+        for (size_t k = 0; k < items.size(); ++k)
+            for (int step = 0; step < kPerItem; ++step)
+                while (PGresult* r = PQgetResult(pg_)) {
+                    if (!failed && PQresultStatus(r) == PGRES_FATAL_ERROR) {
+                        failed.reset(r);
+                        failedStep = step;
+                        failedItem = k;
+                    } else {
+                        PQclear(r);
+                    }
+                }
+        while (PGresult* r = PQgetResult(pg_)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+    }
+    PQexitPipelineMode(pg_);
+    if (!sent) fail(nullptr, QString());
+    if (!failed) return;
+    if (failedStep == 1) {
+        // The statement failed: undone back to its savepoint, the transaction goes on.
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT vorta_stmt; RELEASE SAVEPOINT vorta_stmt"));
+    } else {
+        PgResultPtr(PQexec(pg_, "ROLLBACK; BEGIN"));
+        syncedOnce_ = false;
+    }
+    fail(failed.get(), items[failedItem].c->t.sql);
+}
+
 PgResultPtr PgEngine::sendGuarded(const Statement& s) {
     if (!PQenterPipelineMode(pg_)) return nullptr;
     const bool named = !s.name.isEmpty();
@@ -481,12 +585,19 @@ void PgEngine::startTransaction() {
 }
 
 void PgEngine::commit() {
+    flush();
     if (!clientTx_) return;
     clientTx_ = false;
     exec(QStringLiteral("COMMIT"));
 }
 
 void PgEngine::rollback() {
+    // What was queued would have been sent and committed before whatever made the caller give up.
+    try {
+        flush();
+    } catch (const Error&) {
+    }
+    batching_ = false;
     const bool was = clientTx_;
     clientTx_ = false;
     // The settings made inside the transaction went with it.

@@ -35,6 +35,8 @@ public:
     void startTransaction() override;
     void commit() override;
     void rollback() override;
+    void beginBatch() override { batching_ = true; }
+    void endBatch() override;
     void lockForWrite(const QString& key) override;
     Session& context() override { return session_; }
     QString name() const override { return shownUrl_; }
@@ -69,6 +71,8 @@ private:
     struct CachedBlock {
         std::vector<Seq> stmts;
         std::vector<std::unique_ptr<Cached>> prepared;
+        bool oneStatementFirst = false;   // then no savepoint of its own: one round trip less
+        bool statementThenCommit = false; // one statement and COMMIT: may be batched
     };
 
     // Native statements: without parameters (several at once), and with values bound by position.
@@ -107,6 +111,27 @@ private:
     void requireAdmin() override;
     bool sessionIsAdmin();
     Result toResult(pg_result* r, const Translation& t);
+
+    // Values of a statement as libpq takes them (text, or binary for blobs; types by OID).
+    struct Binds {
+        std::vector<QByteArray> texts;
+        std::vector<char> nulls;
+        std::vector<int> lengths, formats;
+        std::vector<unsigned int> types;
+    };
+    Binds bindsOf(const QList<Value>& args);
+    // A block of one statement and its COMMIT, queued while batching; true when it was.
+    bool queue(CachedBlock& b, const Params& params);
+    // Sends what is queued in one pipeline: each statement between its savepoint and release, each
+    // followed by COMMIT and BEGIN, as runBlock would. Throws the first failure, with the failed
+    // statement undone and the transaction going on, as runBlock leaves it.
+    void flush();
+    struct Queued {
+        Cached* c;
+        Binds binds;
+    };
+    std::vector<Queued> queued_;
+    bool batching_ = false;
 
     pg_conn* pg_ = nullptr;
     QString shownUrl_;

@@ -28,9 +28,13 @@ bool isTypeContext(const Seq& s, size_t i) {
 
 Result PgEngine::execute(const QString& sql, const Params& params) {
     checkOpen();
+    auto block = blockCache_.find(sql);
+    if (batching_ && block != blockCache_.end() && queue(*block->second, params)) return Result();
+    // Whatever else runs after what was queued.
+    flush();
     syncSession();
     if (auto it = cache_.find(sql); it != cache_.end()) return run(*it->second, params);
-    if (auto it = blockCache_.find(sql); it != blockCache_.end()) return runBlock(*it->second, params);
+    if (block != blockCache_.end()) return runBlock(*block->second, params);
     Seq s = parseSql(sql);
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement: empty statement"));
     const QString first = s[0].upper();
@@ -38,6 +42,9 @@ Result PgEngine::execute(const QString& sql, const Params& params) {
         auto b = std::make_unique<CachedBlock>();
         b->stmts = splitBlock(s);
         b->prepared.resize(b->stmts.size());
+        b->oneStatementFirst = oneStatementFirst(b->stmts);
+        b->statementThenCommit = b->stmts.size() == 2 && blockStep(b->stmts[0]) == BlockStep::Statement &&
+                                 blockStep(b->stmts[1]) == BlockStep::Commit;
         if (blockCache_.size() > kBlockCacheLimit) forgetStatements();
         CachedBlock& block = *b;
         blockCache_.emplace(sql, std::move(b));
@@ -106,8 +113,14 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
         return Result();
     }
     const bool ownTx = PQtransactionStatus(pg_) == PQTRANS_IDLE;
-    exec(ownTx ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT vorta_block"));
-    bool savepoint = !ownTx;
+    // Until the block's first COMMIT, whether a failure has anything of the block's to undo.
+    const bool undoesItself = !ownTx && b.oneStatementFirst;
+    bool committed = false;
+    if (ownTx)
+        exec(QStringLiteral("BEGIN"));
+    else if (!undoesItself)
+        exec(QStringLiteral("SAVEPOINT vorta_block"));
+    bool savepoint = !ownTx && !undoesItself;
     try {
         for (size_t index = 0; index < b.stmts.size(); ++index) {
             const Seq& s = b.stmts[index];
@@ -115,6 +128,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
             case BlockStep::Nothing:
                 break;
             case BlockStep::Commit:
+                committed = true; // a COMMIT that fails leaves the transaction to be started again
                 exec(QStringLiteral("COMMIT; BEGIN"));
                 savepoint = false;
                 break;
@@ -122,6 +136,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
                 exec(QStringLiteral("ROLLBACK; BEGIN"));
                 syncedOnce_ = false; // the settings made since went with it
                 savepoint = false;
+                committed = true;
                 break;
             case BlockStep::Statement:
                 if (!b.prepared[index]) b.prepared[index] = prepare(s);
@@ -133,6 +148,8 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
             }
         }
     } catch (...) {
+        // The block's one statement failed before any COMMIT: it has undone itself already.
+        if (undoesItself && !committed) throw;
         if (!lost_) {
             if (ownTx)
                 PgResultPtr(PQexec(pg_, "ROLLBACK"));
@@ -156,6 +173,7 @@ Result PgEngine::runBlock(CachedBlock& b, const Params& params) {
 // however busy the holder still is, and the session's LockWait could not stop it.
 void PgEngine::lockForWrite(const QString& key) {
     checkOpen();
+    flush();
     if (!clientTx_) throw Error(600, QStringLiteral("lockForWrite needs a transaction"));
     QElapsedTimer waited;
     waited.start();
@@ -410,6 +428,7 @@ void PgEngine::numberRowsByKey(const Seq& s) {
 // The translations and the statements prepared on the server go together: after DDL (a plan may no
 // longer fit) and when the caches are full.
 void PgEngine::forgetStatements() {
+    flush(); // what is queued points into the cache
     cache_.clear();
     blockCache_.clear();
     exec(QStringLiteral("DEALLOCATE ALL"));

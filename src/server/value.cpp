@@ -302,12 +302,12 @@ QDateTime storageToDate(const QString& s) {
     if (s.size() == 19 && s[4] == '-' && s[7] == '-' && (s[10] == ' ' || s[10] == 'T')) {
         QDate dt(s.mid(0, 4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
         QTime tm(s.mid(11, 2).toInt(), s.mid(14, 2).toInt(), s.mid(17, 2).toInt());
-        if (dt.isValid() && tm.isValid() && s[13] == ':' && s[16] == ':') return QDateTime(dt, tm);
+        if (dt.isValid() && tm.isValid() && s[13] == ':' && s[16] == ':') return naiveDateTime(dt, tm);
         return QDateTime();
     }
     if (s.size() == 10 && s[4] == '-' && s[7] == '-') {
         QDate dt(s.mid(0, 4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
-        if (dt.isValid()) return QDateTime(dt, QTime(0, 0));
+        if (dt.isValid()) return naiveDateTime(dt);
     }
     return QDateTime();
 }
@@ -336,7 +336,7 @@ QDateTime parseUserDate(const QString& in) {
              m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
              m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
     if (!dt.isValid() || !tm.isValid()) return QDateTime();
-    return QDateTime(dt, tm);
+    return naiveDateTime(dt, tm);
 }
 
 } // namespace vorta::server

@@ -52,8 +52,9 @@ public:
     Value(double v) : v_(Real(v)) {}
     Value(const QString& v) : v_(v) {}
     Value(const char* v) : v_(QString::fromUtf8(v)) {}
-    Value(const QDateTime& v) : v_(v) {}
-    Value(const QDate& v) : v_(QDateTime(v, QTime(0, 0))) {}
+    // Dates are zone-less wall-clock values; one given in another time spec keeps its fields.
+    Value(const QDateTime& v) : v_(v.timeSpec() == Qt::UTC ? v : QDateTime(v.date(), v.time(), Qt::UTC)) {}
+    Value(const QDate& v) : v_(QDateTime(v, QTime(0, 0), Qt::UTC)) {}
     static Value blob(const QByteArray& b) {
         Value r;
         r.v_ = b;
@@ -103,6 +104,12 @@ private:
 // or half a unit of its 16th significant digit, of its 15-digit form shows that form. So amounts of
 // 16 digits (19999999999999.98) keep their cents while 0.1 + 0.2 shows 0.3.
 QString formatNumber(double d);
+// A zone-less date and time, as the server keeps DATE values: held as UTC, so that building one
+// never consults the local time zone (which costs a zone look-up per value and shifts or drops
+// wall-clock times that fall in a daylight-saving gap).
+inline QDateTime naiveDateTime(const QDate& d, const QTime& t = QTime(0, 0)) {
+    return QDateTime(d, t, Qt::UTC);
+}
 // Storage text of a date in the database: "yyyy-MM-dd hh:mm:ss".
 QString dateToStorage(const QDateTime& d);
 // Parses the storage text (also accepts "yyyy-MM-dd" and a 'T' separator); invalid on failure.

@@ -6,6 +6,7 @@
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "globals/globals.h"
+#include "server/connection.h"
 
 #include <QVariant>
 
@@ -86,6 +87,22 @@ void DesfazTransacao(dataset::Database& db) {
     if (db.inTransaction()) db.rollback();
 }
 
+void EmLote(dataset::Database& db, const std::function<void()>& insercoes) {
+    server::Connection& conexao = db.connection();
+    conexao.beginBatch();
+    try {
+        insercoes();
+    } catch (...) {
+        // What was already handed over is sent as it would have been; the first failure wins.
+        try {
+            conexao.endBatch();
+        } catch (...) {
+        }
+        throw;
+    }
+    conexao.endBatch();
+}
+
 QString textoProcessoCancelado(const QString& dias) {
     return QStringLiteral("Processo Cancelado!\r ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) ") +
            dias +
@@ -123,6 +140,8 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
 
     const qint64 total = q.recordCount();
     qint64 feito = 0;
+    // The rows come by account and day: each day is looked up once, with its first movement.
+    QDate diaConferido;
     for (; !q.eof(); q.next()) {
         dialogo.informaProgresso(EtapaImportacao::Verificacao, feito++, total);
         const QString documento = fDocumento.asString();
@@ -172,7 +191,10 @@ double VerificaInconsistencias(SessaoImportacao& dialogo, const OpcoesVerificaca
                       opcoes.finalEspecie,
                   "E", fHistorico.asString());
 
-        VerificaConciliado(dia, conta);
+        if (dia != diaConferido || !diaConferido.isValid()) {
+            VerificaConciliado(dia, conta);
+            diaConferido = dia;
+        }
     }
     return conta;
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vorta::dataset {
@@ -37,6 +38,9 @@ bool DatasConciliadas(QString& lista);
 void UltimaDataImportada(int& quantidade, QDate& ultimoDia, const QString& comentario = QString());
 
 void DesfazTransacao(dataset::Database& db);
+// Runs the staging inserts of a file, which a server may receive together rather than one round
+// trip each (server::Connection::beginBatch); a failure still stops at the row that failed.
+void EmLote(dataset::Database& db, const std::function<void()>& insercoes);
 
 // The warning that stops an import, a re-check or a write over reconciled days.
 QString textoProcessoCancelado(const QString& dias);

@@ -12,6 +12,8 @@
 #include "extrato/ofx/readererror.h"
 #include "globals/globals.h"
 
+#include <QHash>
+
 namespace vorta::extrato {
 
 using dataset::Query;
@@ -21,14 +23,28 @@ namespace {
 constexpr qsizetype kMaxHistorico = 4000;
 constexpr qsizetype kMaxDocumento = 255;
 
-// The direction of a movement type, or nothing when the type is not registered.
-std::optional<QString> tipoEspecie(Query& q, const QString& codigo) {
-    q.close();
-    q.paramByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(codigo);
-    q.open();
-    if (q.isEmpty()) return std::nullopt;
-    return q.fieldByName(QStringLiteral("TIPO")).asString();
-}
+// The direction of a movement type, or nothing when the type is not registered. A file names a
+// handful of types over all its movements: each is asked of the database once per import.
+class TiposEspecie {
+public:
+    explicit TiposEspecie(dataset::Database& db) : q_(QStringLiteral("Q_EspecieMovimento"), &db) {
+        q_.sql().setLines(sql::especieMovimento());
+    }
+    std::optional<QString> operator()(const QString& codigo) {
+        if (const auto it = conhecidos_.constFind(codigo); it != conhecidos_.cend()) return *it;
+        q_.close();
+        q_.paramByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(codigo);
+        q_.open();
+        std::optional<QString> tipo;
+        if (!q_.isEmpty()) tipo = q_.fieldByName(QStringLiteral("TIPO")).asString();
+        conhecidos_.insert(codigo, tipo);
+        return tipo;
+    }
+
+private:
+    Query q_;
+    QHash<QString, std::optional<QString>> conhecidos_;
+};
 
 [[noreturn]] void especieNaoCadastrada(SessaoImportacao& dialogo, const QString& codigo) {
     dialogo.mensagens().erro(QStringLiteral("A Espécie de Movimento ") + codigo +
@@ -205,8 +221,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         return item.MovDate >= primeiro && item.MovDate <= ultimo;
     };
 
-    Query especie(QStringLiteral("Q_EspecieMovimento"), &db);
-    especie.sql().setLines(sql::especieMovimento());
+    TiposEspecie tipoEspecie(db);
 
     // First pass: every movement type must be registered; its direction adds the amount to a total.
     Amount totalCredito;
@@ -216,7 +231,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
         const TOFXItem& item = *leitor.Get(i);
         if (!noPeriodo(item)) continue;
         const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Verificacao);
-        const auto tipo = tipoEspecie(especie, e.codigo);
+        const auto tipo = tipoEspecie(e.codigo);
         if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
         if (*tipo == QLatin1String("C"))
             totalCredito = totalCredito.plus(e.valor);
@@ -236,32 +251,34 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     // reads it.
     double banco = 0;
     bool contaPreparada = false;
-    for (qsizetype i = 0; i < leitor.Count(); ++i) {
-        dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
-        const TOFXItem& item = *leitor.Get(i);
-        if (!noPeriodo(item)) continue;
-        const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
-        // A code first met here (a positive check staged as CH) is refused like any other.
-        const auto tipo = tipoEspecie(especie, e.codigo);
-        if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
-        if (!contaPreparada) {
-            banco = preparaConta(dialogo, leitor, Banco, insere);
-            contaPreparada = true;
-        }
+    EmLote(db, [&] {
+        for (qsizetype i = 0; i < leitor.Count(); ++i) {
+            dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
+            const TOFXItem& item = *leitor.Get(i);
+            if (!noPeriodo(item)) continue;
+            const EspecieOFX e = especieMovimentoOFX(item, PassoImportacaoOFX::Gravacao);
+            // A code first met here (a positive check staged as CH) is refused like any other.
+            const auto tipo = tipoEspecie(e.codigo);
+            if (!tipo) especieNaoCadastrada(dialogo, e.codigo);
+            if (!contaPreparada) {
+                banco = preparaConta(dialogo, leitor, Banco, insere);
+                contaPreparada = true;
+            }
 
-        insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
-        insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
-        insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
-        insere.paramByName(QStringLiteral("tipo")).setAsString(*tipo);
-        insere.paramByName(QStringLiteral("historico")).setAsString(item.Desc.toUpper());
-        insere.paramByName(QStringLiteral("numero_documento")).setAsString(item.Document);
-        insere.paramByName(QStringLiteral("id")).setAsString(item.ID);
-        insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(0);
-        insere.paramByName(QStringLiteral("total_debito")).setAsFloat(totalDebito.value);
-        insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
-        insere.execSql();
-        gravou = true;
-    }
+            insere.paramByName(QStringLiteral("banco")).setAsFloat(banco);
+            insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(item.MovDate);
+            insere.paramByName(QStringLiteral("valor")).setAsFloat(e.valor.value);
+            insere.paramByName(QStringLiteral("tipo")).setAsString(*tipo);
+            insere.paramByName(QStringLiteral("historico")).setAsString(item.Desc.toUpper());
+            insere.paramByName(QStringLiteral("numero_documento")).setAsString(item.Document);
+            insere.paramByName(QStringLiteral("id")).setAsString(item.ID);
+            insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(0);
+            insere.paramByName(QStringLiteral("total_debito")).setAsFloat(totalDebito.value);
+            insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
+            insere.execSql();
+            gravou = true;
+        }
+    });
 
     concluiImportacao(dialogo, Banco, gravou);
 }

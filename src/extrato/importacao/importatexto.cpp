@@ -123,24 +123,26 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     insere.sql().setLines(sql::insereTemporariaTexto(layout));
     const qint64 total = extrato.movimentos.size();
     qint64 feito = 0;
-    for (const MovimentoArquivo& m : extrato.movimentos) {
-        dialogo.informaProgresso(EtapaImportacao::Preparacao, feito++, total);
-        if (m.data < primeiro || m.data > ultimo) continue;
-        insere.paramByName(QStringLiteral("banco")).setAsFloat(m.banco.value);
-        insere.paramByName(QStringLiteral("agencia")).setAsFloat(m.agencia.value);
-        digito(insere.paramByName(QStringLiteral("digito_agencia")), m.digitoAgencia);
-        insere.paramByName(QStringLiteral("conta")).setAsFloat(m.conta.value);
-        insere.paramByName(QStringLiteral("digito_conta")).setAsString(m.digitoConta);
-        insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(m.data);
-        insere.paramByName(QStringLiteral("valor")).setAsFloat(m.valor.value);
-        insere.paramByName(QStringLiteral("tipo")).setAsString(m.tipo);
-        insere.paramByName(QStringLiteral("historico")).setAsString(m.historico);
-        insere.paramByName(QStringLiteral("numero_documento")).setAsString(m.documento);
-        insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(extrato.saldoInicial.value);
-        insere.paramByName(QStringLiteral("total_debito")).setAsFloat(extrato.totalDebitos.value);
-        insere.paramByName(QStringLiteral("total_credito")).setAsFloat(extrato.totalCreditos.value);
-        insere.execSql();
-    }
+    EmLote(db, [&] {
+        for (const MovimentoArquivo& m : extrato.movimentos) {
+            dialogo.informaProgresso(EtapaImportacao::Preparacao, feito++, total);
+            if (m.data < primeiro || m.data > ultimo) continue;
+            insere.paramByName(QStringLiteral("banco")).setAsFloat(m.banco.value);
+            insere.paramByName(QStringLiteral("agencia")).setAsFloat(m.agencia.value);
+            digito(insere.paramByName(QStringLiteral("digito_agencia")), m.digitoAgencia);
+            insere.paramByName(QStringLiteral("conta")).setAsFloat(m.conta.value);
+            insere.paramByName(QStringLiteral("digito_conta")).setAsString(m.digitoConta);
+            insere.paramByName(QStringLiteral("data_lancamento")).setAsDate(m.data);
+            insere.paramByName(QStringLiteral("valor")).setAsFloat(m.valor.value);
+            insere.paramByName(QStringLiteral("tipo")).setAsString(m.tipo);
+            insere.paramByName(QStringLiteral("historico")).setAsString(m.historico);
+            insere.paramByName(QStringLiteral("numero_documento")).setAsString(m.documento);
+            insere.paramByName(QStringLiteral("saldo_inicial")).setAsFloat(extrato.saldoInicial.value);
+            insere.paramByName(QStringLiteral("total_debito")).setAsFloat(extrato.totalDebitos.value);
+            insere.paramByName(QStringLiteral("total_credito")).setAsFloat(extrato.totalCreditos.value);
+            insere.execSql();
+        }
+    });
 
     dialogo.informaProgresso(EtapaImportacao::Verificacao, 0, 0);
     Query& temp = dialogo.Q_TempExtratoBancario;

@@ -436,8 +436,11 @@ void ProcessamentoExtrato::GravaExtrato() {
 
 void ProcessamentoExtrato::GravaItemExtrato() {
     Query& t = dialogo_.Q_TempExtratoBancario;
-    Query q(QStringLiteral("GravaItemExtrato"), &dialogo_.database());
-    q.sql().setLines(sql::gravaItemExtrato());
+    if (!itemExtrato_) {
+        itemExtrato_ = std::make_unique<Query>(QStringLiteral("GravaItemExtrato"), &dialogo_.database());
+        itemExtrato_->sql().setLines(sql::gravaItemExtrato());
+    }
+    Query& q = *itemExtrato_;
     q.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(Id_Extrato_Bancario);
     q.paramByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO"))
         .setAsFloat(t.fieldByName(QStringLiteral("codigo_historico_bancario")).asFloat());

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vorta::extrato {
@@ -140,6 +141,8 @@ private:
     int abaAtual_ = -1;
     QList<ExtratoGravado> gravados_;
     QByteArray arquivo_; // the imported file's bytes, read once per write
+    // The item insert, prepared once for all the items of a write.
+    std::unique_ptr<dataset::Query> itemExtrato_;
     bool arquivoLido_ = false;
     bool fechado_ = false;
 };
