@@ -167,7 +167,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
     // Commitments.
     encadeia(Q_Parametros_Empenho.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", "Vorta_Fin.SQ_Parametros_Empenho");
+        novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", kSeqEmpenhos);
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
     });
     encadeia(Q_Parametros_Empenho.beforePost, [this](Query& q) {
@@ -189,7 +189,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
     // Fixed due days: typed in the grid, posted and written as soon as the day is typed.
     encadeia(Q_DiaVectoFixo.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", "VORTA_FIN.SQ_PARAMETROS_DIAS_FIXOS_VECTO");
+        novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", kSeqDiasFixos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     });
     encadeia(Q_DiaVectoFixo.beforePost, [this](Query& q) {
@@ -206,12 +206,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
             throw dataset::Abort();
         }
         Query d;
-        d.sql().setLines(
-            {QStringLiteral("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO"),
-             QStringLiteral("  FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
-             QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-             QStringLiteral("   AND DIA_VECTO = :DIA_VECTO"),
-             QStringLiteral("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO")});
+        d.sql().setLines(sqlDiaFixoRepetido());
         d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(f(q, "CODIGO_EMPRESA").value());
         d.paramByName(QStringLiteral("DIA_VECTO")).setValue(f(q, "DIA_VECTO").value());
         d.paramByName(QStringLiteral("ID_PARAMETROS_DIAS_FIXOS_VECTO"))
@@ -242,7 +237,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
     // Closing schedules and exceptions.
     encadeia(Q_FechamentoFreteComissao.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", kSeqFechamentos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
     });
@@ -251,7 +246,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         if (!validarExcecao(q)) throw dataset::Abort();
     });
     encadeia(Q_ExcecaoFechamento.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", kSeqFechamentos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
         f(q, "SELECIONADO").setValue(0);
@@ -276,7 +271,7 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         botao(QStringLiteral("btn_excluirFactoring"))->setEnabled(!q.isEmpty());
     });
     encadeia(Q_DuplicataFactoring.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", "VORTA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN");
+        novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", kSeqFactoring);
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
     });
     encadeia(Q_DuplicataFactoring.beforePost, [this](Query& q) {
@@ -386,18 +381,12 @@ void TF_ParametroFinanceiroDetalhe::btnExcluirDiaVencimentoClick() {
 
 void TF_ParametroFinanceiroDetalhe::SpBInserirUsuarioVencimentoClick() {
     const Value id = registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value();
-    const Value u = pesquisa().Open(
-        QStringLiteral("SELECT f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\"\n"
-                       "  FROM all_users u, vorta_rh.funcionario f\n"
-                       " WHERE u.username = f.username\n   AND f.username IS NOT NULL\n"
-                       "   AND NOT EXISTS (SELECT 1 FROM vorta_fin.usuarios_autoriza_vencimento a\n"
-                       "                    WHERE a.usuario = f.username AND a.id_parametro = %1)")
-            .arg(static_cast<qint64>(id.toDouble())),
-        2, 2, 1, framework::pgWordSearch, QString());
+    const Value u = pesquisa().Open(sqlUsuariosAutorizaveis(static_cast<qint64>(id.toDouble())), 2, 2, 1,
+                                    framework::pgWordSearch, QString());
     if (u.isNull()) return;
     Query& q = Qr_UsuariosAutorizaVencimento;
     q.append();
-    novaLinhaLista(q, "ID_USUARIOS_AUTORIZA_VECTO", "VORTA_FIN.SQ_USUARIOS_AUTORIZA_VECTO");
+    novaLinhaLista(q, "ID_USUARIOS_AUTORIZA_VECTO", kSeqUsuarios);
     f(q, "ID_PARAMETRO").setValue(id);
     f(q, "USUARIO").setValue(u);
     q.post();

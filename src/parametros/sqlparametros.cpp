@@ -301,6 +301,23 @@ UpdateTextos updDiasFixos() {
                         "ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO")}};
 }
 
+QStringList sqlDiaFixoRepetido() {
+    return {QStringLiteral("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO"),
+            QStringLiteral("  FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            QStringLiteral("   AND DIA_VECTO = :DIA_VECTO"),
+            QStringLiteral("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO")};
+}
+
+QString sqlUsuariosAutorizaveis(qint64 idParametro) {
+    return QStringLiteral("SELECT f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\"\n"
+                          "  FROM all_users u, vorta_rh.funcionario f\n"
+                          " WHERE u.username = f.username\n   AND f.username IS NOT NULL\n"
+                          "   AND NOT EXISTS (SELECT 1 FROM vorta_fin.usuarios_autoriza_vencimento a\n"
+                          "                    WHERE a.usuario = f.username AND a.id_parametro = %1)")
+        .arg(idParametro);
+}
+
 QStringList sqlUsuarios() {
     return {QStringLiteral("select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario"),
             QStringLiteral("  from vorta_fin.usuarios_autoriza_vencimento u"),

@@ -2,7 +2,7 @@
 // saved in one transaction, a failed save that keeps what was typed, delete, the read-only display
 // without the update right, the enabling rules, the key filters, the save pre-checks and the labels of
 // the unified chart of accounts.
-#include "telas.h"
+#include "tela.h"
 
 #include "dataset/field.h"
 #include "framework/pesquisaglobal5.h"
@@ -156,12 +156,12 @@ TEST_F(Tela, KeyFiltersOfSuffixAndCreditPeriod) {
         DBEdit* sep = d.edit("detSeparadorReceber");
         sep->setFocus();
         sep->clear();
-        vorta::parametros::test::teclas(sep, "A1a");
+        vorta::test::teclas(sep, "A1a");
         EXPECT_EQ(sep->text(), "a");
         DBEdit* fmt = d.edit("detFormatoReceber");
         fmt->setFocus();
         fmt->clear();
-        vorta::parametros::test::teclas(fmt, "9x9");
+        vorta::test::teclas(fmt, "9x9");
         EXPECT_EQ(fmt->text(), "99");
         return int(mrCancel);
     });
@@ -215,7 +215,7 @@ TEST_F(Tela, WorkflowTextIsRequiredBeforeTheSave) {
         // Letters still in the edit when "Grava" is pressed.
         e->setFocus();
         e->selectAll();
-        vorta::parametros::test::teclas(e, "abc");
+        vorta::test::teclas(e, "abc");
         d.B_Grava->click();
         EXPECT_TRUE(f.isVisible());
         return int(mrCancel);
