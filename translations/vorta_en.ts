@@ -244,6 +244,14 @@
         <source>Valor informado é maior que o tamanho permitido para o campo!</source>
         <translation>The value entered is longer than the field allows!</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; is not a valid number for the field &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; is not a valid value for the field &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancario</name>
@@ -354,6 +362,22 @@
     <message>
         <source>Det&amp;alhes</source>
         <translation>Det&amp;ails</translation>
+    </message>
+    <message>
+        <source>Os dias %1 vieram do mesmo arquivo de extrato bancário.</source>
+        <translation>The days %1 came from the same bank statement file.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação de todos esses dias?</source>
+        <translation>Do you want to undo the import of all these days?</translation>
+    </message>
+    <message>
+        <source>Desfazer Arquivo</source>
+        <translation>Undo file</translation>
+    </message>
+    <message>
+        <source>Desfazer a importação de todos os dias do arquivo</source>
+        <translation>Undo the import of every day of the file</translation>
     </message>
 </context>
 <context>
@@ -697,6 +721,10 @@ before it can be imported again. Please check.</translation>
     <message>
         <source>A Espécie de Movimento %1 não foi Cadastrada. Por favor, verique!</source>
         <translation>The movement type %1 is not registered. Please check.</translation>
+    </message>
+    <message>
+        <source>O arquivo parece ser do layout &quot;%1&quot;: escolha esse layout e importe de novo.</source>
+        <translation>The file looks like the &quot;%1&quot; layout: choose that layout and import again.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1332,6 @@ Valid format: DD/MM/YYYY</translation>
     <message>
         <source>Inclusão</source>
         <translation>Entry</translation>
-    </message>
-    <message>
-        <source>Permite Modificar: Valor</source>
-        <translation>Allow changing: amount</translation>
     </message>
     <message>
         <source>Contas a Pagar</source>
@@ -1963,6 +1987,18 @@ Confirm the operation?</translation>
     <message>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Permite Modificar:</source>
+        <translation>Allow changing:</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,14 @@
         <source>Valor informado é maior que o tamanho permitido para o campo!</source>
         <translation>¡El valor informado es mayor que el tamaño permitido para el campo!</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; no es un número válido para el campo &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; no es un valor válido para el campo &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancario</name>
@@ -354,6 +362,22 @@
     <message>
         <source>Det&amp;alhes</source>
         <translation>Det&amp;alles</translation>
+    </message>
+    <message>
+        <source>Os dias %1 vieram do mesmo arquivo de extrato bancário.</source>
+        <translation>Los días %1 vinieron del mismo archivo de extracto bancario.</translation>
+    </message>
+    <message>
+        <source>Deseja desfazer a importação de todos esses dias?</source>
+        <translation>¿Desea deshacer la importación de todos esos días?</translation>
+    </message>
+    <message>
+        <source>Desfazer Arquivo</source>
+        <translation>Deshacer archivo</translation>
+    </message>
+    <message>
+        <source>Desfazer a importação de todos os dias do arquivo</source>
+        <translation>Deshacer la importación de todos los días del archivo</translation>
     </message>
 </context>
 <context>
@@ -697,6 +721,10 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
     <message>
         <source>A Espécie de Movimento %1 não foi Cadastrada. Por favor, verique!</source>
         <translation>El tipo de movimiento %1 no fue registrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O arquivo parece ser do layout &quot;%1&quot;: escolha esse layout e importe de novo.</source>
+        <translation>El archivo parece ser del formato &quot;%1&quot;: elija ese formato e importe de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1332,6 @@ Formato válido: DD/MM/AAAA</translation>
     <message>
         <source>Inclusão</source>
         <translation>Inclusión</translation>
-    </message>
-    <message>
-        <source>Permite Modificar: Valor</source>
-        <translation>Permite modificar: valor</translation>
     </message>
     <message>
         <source>Contas a Pagar</source>
@@ -1963,6 +1987,18 @@ Confirmar a operação?</source>
     <message>
         <source>Erro: %1</source>
         <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Permite Modificar:</source>
+        <translation>Permite modificar:</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
     </message>
 </context>
 <context>

@@ -1144,6 +1144,9 @@ CREATE OR REPLACE FUNCTION vorta_sys.ora_lower(numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(lower(vorta_sys.ora_txt($1)), '') $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_lower(timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(lower(vorta_sys.ora_txt($1)), '') $$;
+-- TRANSLATE as Oracle's: an empty result is null (the searches fold accents with it).
+CREATE OR REPLACE FUNCTION vorta_sys.ora_translate(text, text, text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(translate($1, $2, $3), '') $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_initcap(text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(initcap(vorta_sys.ora_txt($1)), '') $$;
 CREATE OR REPLACE FUNCTION vorta_sys.ora_initcap(numeric) RETURNS text

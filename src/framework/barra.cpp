@@ -6,6 +6,7 @@
 #include "widgets/datasource.h"
 #include "widgets/dbgrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -110,8 +111,17 @@ widgets::SpeedButton* criaBotao(const Barra& barra, const QString& nome, const Q
     }
     // A caption with its picture may need more than the usual width; it is never cut.
     b->setFixedSize(qMax(largura, b->sizeHint().width()), 26);
+    b->setProperty("larguraMinima", largura);
     poeNaBarra(barra, b);
     return b;
+}
+
+void mudaCaption(widgets::SpeedButton* botao, const QString& caption) {
+    if (botao->text() == caption) return;
+    botao->setText(caption);
+    const int minima = botao->property("larguraMinima").isValid() ? botao->property("larguraMinima").toInt()
+                                                                  : botao->width();
+    botao->setFixedWidth(qMax(minima, botao->sizeHint().width()));
 }
 
 QFrame* criaDivisor(const Barra& barra, const QString& nome) {
@@ -138,6 +148,18 @@ QAction* criaItem(QMenu* menu, const QString& nome, const QString& caption, cons
     QAction* a = menu->addAction(caption);
     a->setObjectName(nome);
     if (!atalho.isEmpty()) a->setShortcut(atalho);
+    return a;
+}
+
+QAction* escPressiona(QWidget* form, QAbstractButton* botao) {
+    auto* a = new QAction(form);
+    a->setObjectName(QStringLiteral("Esc_") + botao->objectName());
+    a->setShortcut(QKeySequence(Qt::Key_Escape));
+    a->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(a);
+    QObject::connect(a, &QAction::triggered, botao, [botao] {
+        if (botao->isEnabled() && botao->isVisibleTo(botao->window())) botao->click();
+    });
     return a;
 }
 

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QHBoxLayout;
@@ -33,11 +34,16 @@ Barra criaBarra(QWidget* form, QVBoxLayout* layout);
 widgets::SpeedButton* criaBotao(const Barra& barra, const QString& nome, const QString& caption,
                                 const QString& hint, int largura = 65);
 QFrame* criaDivisor(const Barra& barra, const QString& nome);
+// A new caption for a button of the strip; the button widens to show it whole.
+void mudaCaption(widgets::SpeedButton* botao, const QString& caption);
 widgets::Panel* criaEspaco(const Barra& barra, const QString& nome, int largura);
 
 // A menu item; an empty name adds a separator.
 QAction* criaItem(QMenu* menu, const QString& nome, const QString& caption,
                   const QKeySequence& atalho = QKeySequence());
+
+// Esc anywhere in form presses botao (the dialog's way out), as its accelerator would.
+QAction* escPressiona(QWidget* form, QAbstractButton* botao);
 
 // The shortcuts of menu's items work while control has the focus and win over the form's.
 void atalhosLocais(QWidget* control, QMenu* menu);

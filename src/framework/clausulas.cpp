@@ -1,6 +1,7 @@
 // Statement rewriting of the title clicks and the search dialogs.
 #include "clausulas.h"
 
+#include "dataset/format.h"
 #include "widgets/toolkit.h"
 
 #include <QRegularExpression>
@@ -81,13 +82,15 @@ QString apara(const QString& s) {
 }
 
 QString caixaDoTexto(const QString& s, Caixa caixa) {
-    QString r = s;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if (caixa == Caixa::Maiusculas && u >= u'a' && u <= u'z') c = QChar(u - 32);
-        if (caixa == Caixa::Minusculas && u >= u'A' && u <= u'Z') c = QChar(u + 32);
+    switch (caixa) {
+    case Caixa::Maiusculas:
+        return s.toUpper();
+    case Caixa::Minusculas:
+        return s.toLower();
+    case Caixa::Identico:
+        break;
     }
-    return r;
+    return s;
 }
 
 } // namespace
@@ -106,7 +109,7 @@ Predicado predicado(const QString& operador, const QString& texto, const QString
 
 PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa caixa,
                            const QString& operador, const QString& texto, const QString& param,
-                           const QString& extra) {
+                           const QString& extra, bool colunaNumero) {
     QStringList l = sql;
     const int w = ultimaLinha(l, kMarcaWhere, false);
     const int o = ultimaLinha(l, kMarcaOrderBy, false);
@@ -116,21 +119,24 @@ PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa 
     else
         l.removeAt(w);
     QString expressao;
-    switch (caixa) {
-    case Caixa::Maiusculas:
-        expressao = QStringLiteral("Upper(%1)").arg(aspas(coluna));
-        break;
-    case Caixa::Minusculas:
-        expressao = QStringLiteral("Lower(%1)").arg(aspas(coluna));
-        break;
-    case Caixa::Identico:
+    std::optional<double> numero;
+    if (colunaNumero && operadoresComparacao().contains(operador)) {
+        numero = dataset::textToFloat(texto);
+        if (!numero)
+            throw widgets::Error(QStringLiteral("'%1' não é um número válido para o campo '%2'.")
+                                     .arg(texto.trimmed(), coluna.trimmed()));
         expressao = aspas(coluna);
-        break;
+    } else if (caixa == Caixa::Maiusculas) {
+        expressao = QStringLiteral("Upper(%1)").arg(aspas(coluna));
+    } else if (caixa == Caixa::Minusculas) {
+        expressao = QStringLiteral("Lower(%1)").arg(aspas(coluna));
+    } else {
+        expressao = aspas(coluna);
     }
-    const Predicado p = predicado(operador, caixaDoTexto(texto, caixa), param);
+    const Predicado p = predicado(operador, numero ? texto : caixaDoTexto(texto, caixa), param);
     l.insert(w, kMarcaWhere);
     l.insert(w + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + p.condicao + extra);
-    return {l, p.valor};
+    return {l, p.valor, numero};
 }
 
 LikeLiteral likeLiteral(const QStringList& sql, const QString& param) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vorta::framework {
 
@@ -57,16 +58,19 @@ struct Predicado {
 Predicado predicado(const QString& operador, const QString& texto, const QString& param);
 
 // The word search: replaces the previous condition between the WHERE and ORDER BY markers with
-// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. The search text is given its
-// case here (only a to z change; accented letters stay as typed). extra is appended to the
-// condition as it stands (the multi-selection dialog's active-flag part).
+// "WHERE <coluna com caixa> <condição>" right after the WHERE marker. With a case the text takes it
+// letter by letter, accented letters too, as the server's Upper and Lower do to the column. A comparison on a
+// number column compares numbers: the text is read as a Brazilian number ("1.234,56", also "1234.56"), and
+// one that is not a number is an Error naming the column. extra is appended to the condition as it stands
+// (the multi-selection dialog's active-flag part).
 struct PalavraChave {
     QStringList sql;
     QString valor;
+    std::optional<double> numero; // bound instead of valor when set
 };
 PalavraChave aplicaPalavra(const QStringList& sql, const QString& coluna, Caixa caixa,
                            const QString& operador, const QString& texto, const QString& param,
-                           const QString& extra = QString());
+                           const QString& extra = QString(), bool colunaNumero = false);
 
 // The first-generation search dialog's own statement: ESCAPE '\' is added after every
 // "LIKE :<param>" that has no ESCAPE, and literal says whether the parameter's pattern may then be

@@ -3,6 +3,8 @@
 
 #include "clausulas.h"
 
+#include "dataset/format.h"
+
 #include <QRegularExpression>
 
 namespace vorta::framework {
@@ -76,10 +78,9 @@ Filtro montaFiltro(const QStringList& sql, const QList<Criterio>& criterios,
             break;
         }
         case TipoColuna::Numero: {
-            bool ok = false;
-            const double d = valor.toDouble(&ok); // C locale: decimal point
-            if (ok)
-                v = d;
+            // As typed in the grids: "1.234,56", also "1234.56".
+            if (const std::optional<double> d = dataset::textToFloat(valor))
+                v = *d;
             else
                 f.invalido = true;
             break;
@@ -129,7 +130,11 @@ Filtro montaFiltro(const QStringList& sql, const QList<Criterio>& criterios,
             condicao = QStringLiteral("BETWEEN %1 AND %2").arg(a, param(v2, t));
         } else if (op == QLatin1String("DENTRO")) {
             QStringList itens;
-            for (const QString& item : c.valor1.split(QLatin1Char(',')))
+            // A number list with decimal commas separates its items with ';'.
+            const QChar separador = t == TipoColuna::Numero && c.valor1.contains(QLatin1Char(';'))
+                                        ? QLatin1Char(';')
+                                        : QLatin1Char(',');
+            for (const QString& item : c.valor1.split(separador))
                 itens << param(item.trimmed(), t);
             condicao = QStringLiteral("IN (%1)").arg(itens.join(QStringLiteral(", ")));
         } else if (op == QLatin1String("NULO")) {

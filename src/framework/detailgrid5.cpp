@@ -5,6 +5,7 @@
 #include "forms5.h"
 
 #include "dataset/database.h"
+#include "dataset/field.h"
 #include "dataset/query.h"
 #include "globals/globals.h"
 #include "widgets/controls.h"
@@ -20,12 +21,20 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vorta::framework {
 
 using dataset::DataSetState;
 
 namespace {
+
+QStringList retrato(const dataset::Query& q) {
+    QStringList r;
+    for (const dataset::Field* f : q.fields())
+        r << (f->isBlob() ? QString::number(f->modified()) : dataset::Field::textOf(f->value()));
+    return r;
+}
 
 bool editando(const dataset::Query* q) {
     return q && (q->state() == DataSetState::Edit || q->state() == DataSetState::Insert);
@@ -122,6 +131,8 @@ void TF_DetailGrid5::showEvent(QShowEvent* event) {
         return;
     }
     Form::showEvent(event);
+    // The show handler may still fill the new record: what it offers counts as untouched.
+    if (std::exchange(retrataAoMostrar_, false)) retrataNovo();
 }
 
 void TF_DetailGrid5::FormShow() {
@@ -171,8 +182,21 @@ void TF_DetailGrid5::NovoRegistro(dataset::Query& MTable) {
         Novo1->setEnabled(false);
     }
     Novo();
+    retrataNovo();
+    retrataAoMostrar_ = true;
     showModal();
+    retrataAoMostrar_ = false;
     if (editando(MainTable)) MainTable->cancel();
+}
+
+void TF_DetailGrid5::retrataNovo() {
+    temRetratoNovo_ = MainTable && MainTable->active() && MainTable->state() == DataSetState::Insert;
+    retratoNovo_ = temRetratoNovo_ ? retrato(*MainTable) : QStringList();
+}
+
+bool TF_DetailGrid5::novoIntacto() const {
+    return temRetratoNovo_ && MainTable && MainTable->active() &&
+           MainTable->state() == DataSetState::Insert && retrato(*MainTable) == retratoNovo_;
 }
 
 void TF_DetailGrid5::AlteraRegistro(dataset::Query& MTable) {
@@ -184,6 +208,7 @@ void TF_DetailGrid5::AlteraRegistro(dataset::Query& MTable) {
         Novo1->setEnabled(false);
     }
     SaveObjectsNow = NO_Update;
+    temRetratoNovo_ = false;
     Altera();
     showModal();
     if (editando(MainTable)) MainTable->cancel();
@@ -211,9 +236,7 @@ void TF_DetailGrid5::ConsultaRegistro(dataset::Query& MTable) {
 }
 
 void TF_DetailGrid5::ExcluiRegistro(dataset::Query& MTable, bool Pergunta, int Retorno) {
-    if (Pergunta)
-        Retorno = widgets::MessageDlg(siLang_F_DetailGrid5->text(QStringLiteral("IDS_0")),
-                                      widgets::MsgType::Confirmation, widgets::mbYes | widgets::mbNo);
+    if (Pergunta) Retorno = widgets::PerguntaDestrutiva(siLang_F_DetailGrid5->text(QStringLiteral("IDS_0")));
     if (Retorno != widgets::mrYes) return;
     MainTable = &MTable;
     dataset::Database& db = bancoDe(MTable);
@@ -325,7 +348,8 @@ void TF_DetailGrid5::FormClose(widgets::CloseAction& action) {
     if (!MainTable || NO_Update) return;
     if (editando(MainTable)) ExecutaOnExit();
     if (!MainTable->cachedUpdates()) return;
-    if (!MainTable->updatesPending() && !module::RegistroAlterado(MainTable)) return;
+    // A new record left as it was offered closes without a question.
+    if (!MainTable->updatesPending() && (novoIntacto() || !module::RegistroAlterado(MainTable))) return;
     const int r = widgets::MessageDlg(siLang_F_DetailGrid5->text(QStringLiteral("IDS_1")),
                                       widgets::MsgType::Confirmation,
                                       widgets::mbYes | widgets::mbNo | widgets::mbCancel);
@@ -356,6 +380,7 @@ void TF_DetailGrid5::B_NovoClick() {
     Grava();
     Novo();
     if (!semShow_) FormShow();
+    retrataNovo();
 }
 
 void TF_DetailGrid5::B_GravaClick() {

@@ -101,7 +101,14 @@ private:
     void leDireitos();
     void destrava();
 
+    // The new record as it was offered, to tell an untouched one from a changed one on closing.
+    void retrataNovo();
+    bool novoIntacto() const;
+
     QWidget* client_;
+    QStringList retratoNovo_;
+    bool temRetratoNovo_ = false;
+    bool retrataAoMostrar_ = false;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false;

@@ -12,6 +12,7 @@
 #include "widgets/dbcontrols.h"
 #include "widgets/guard.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,6 +41,37 @@ protected:
 private:
     std::function<void()> f_;
     bool entrada_;
+};
+
+// Keeps the headings over the editors of the current criterion wherever the repeating grid puts
+// them and whatever the font.
+class AlinhaTitulos : public QObject {
+public:
+    AlinhaTitulos(QWidget* titulos, QList<QPair<QLabel*, QWidget*>> pares)
+        : QObject(titulos), titulos_(titulos), pares_(std::move(pares)) {
+        for (const auto& [rotulo, editor] : pares_)
+            editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) alinha();
+        return false;
+    }
+
+private:
+    void alinha() {
+        QWidget* janela = titulos_->window();
+        const int base = titulos_->mapTo(janela, QPoint(0, 0)).x();
+        for (const auto& [rotulo, editor] : pares_) {
+            if (!editor->isVisible()) continue;
+            rotulo->move(editor->mapTo(janela, QPoint(0, 0)).x() - base, rotulo->y());
+            rotulo->setFixedWidth(qMax(rotulo->sizeHint().width(), editor->width()));
+        }
+    }
+
+    QWidget* titulos_;
+    QList<QPair<QLabel*, QWidget*>> pares_;
 };
 
 QString valorDe(dataset::Query& q, const char* campo) {
@@ -123,6 +155,11 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : Form(parent) {
     ht->addWidget(Label2);
     ht->addWidget(Label3, 1);
     g->addWidget(titulos, 1, 0);
+    // The headings are placed by hand over their editors, not by the layout.
+    titulos->setMinimumHeight(Label1->sizeHint().height());
+    for (QLabel* l : {Label1, Label2, Label3})
+        ht->removeWidget(l);
+    new AlinhaTitulos(titulos, {{Label1, DBComboBox1}, {Label2, DBComboBox2}, {Label3, DBEdit1}});
 
     DBCtrlGrid1 = new DBCtrlGrid(painel, 8, corpo);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
@@ -144,6 +181,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : Form(parent) {
     using widgets::connectGuarded;
     connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OK1Click(); });
     connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_Cancela1Click(); });
+    escPressiona(this, B_Cancela);
     connectGuarded(DBComboBox2, &QComboBox::activated, this, [this] { DBComboBox2Change(); });
     new Cliques(
         DBEdit1, [this] { DBEdit1Click(); }, false);
@@ -225,8 +263,14 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     DBComboBox1->refresh();
     OK = false;
 
-    if (showModal() != widgets::mrOk) return;
+    // A refused criterion brings the dialog back with everything typed, to be corrected.
+    while (showModal() == widgets::mrOk)
+        if (aplica(MTable, linhas, tipos, ParametersValues)) return;
+}
 
+bool TF_FiltroGlobal2::aplica(dataset::Query& MTable, const QStringList& linhas,
+                              const QHash<QString, dataset::FieldType>& tipos,
+                              const QList<QPair<QString, dataset::Value>>& ParametersValues) {
     // Names the statement keeps once a previous filter is gone; the criteria's parameters avoid them.
     auto nomesDe = [](const QStringList& l) {
         dataset::Query q;
@@ -247,7 +291,7 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     } catch (const DataInvalida&) {
         widgets::MessageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"),
                             widgets::MsgType::Error, widgets::mbOK);
-        return;
+        return false;
     }
 
     auto vincula = [&](dataset::Query& q) {
@@ -277,12 +321,13 @@ void TF_FiltroGlobal2::Filtro(dataset::Query& MTable) {
     if (!passou) {
         widgets::MessageDlg(QStringLiteral("Erro no Critério de Seleção!"), widgets::MsgType::Error,
                             widgets::mbOK);
-        return;
+        return false;
     }
     MTable.sql().setLines(f.sql());
     vincula(MTable);
     MTable.open();
     OK = true;
+    return true;
 }
 
 } // namespace vorta::framework

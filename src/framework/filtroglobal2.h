@@ -7,6 +7,7 @@
 #include "dataset/updatesql.h"
 #include "widgets/form.h"
 
+#include <QHash>
 #include <QList>
 
 class QLabel;
@@ -63,6 +64,11 @@ public:
     void B_Cancela1Click();
 
 private:
+    // Applies the criteria to MTable; false after a refusal (its message shown).
+    bool aplica(dataset::Query& MTable, const QStringList& linhas,
+                const QHash<QString, dataset::FieldType>& tipos,
+                const QList<QPair<QString, dataset::Value>>& ParametersValues);
+
     QString CampoDefault;
 };
 

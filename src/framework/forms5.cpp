@@ -3,6 +3,7 @@
 
 #include "clausulas.h"
 
+#include "dataset/field.h"
 #include "dataset/query.h"
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
@@ -115,6 +116,7 @@ TFilter5::TFilter5(QWidget* parent) : Form(parent) {
     col->addWidget(client_, 1);
     widgets::connectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     widgets::connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    escPressiona(this, SpeedButton1);
     setKeyPreview(true);
 }
 

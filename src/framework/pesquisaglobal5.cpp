@@ -11,6 +11,7 @@
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 #include "widgets/guard.h"
+#include "widgets/querymodel.h"
 #include "widgets/translation.h"
 
 #include <QCheckBox>
@@ -202,7 +203,10 @@ void TPesquisaBase::preparaBusca(int campoPadrao, int operadorPadrao, bool semRo
     const QStringList nomes = Query.fieldNames();
     ComboBox1->addItems(nomes);
     const int rowid = semRowid ? colunaRowid(nomes) : -1;
-    ComboBox1->setCurrentIndex(campoPadrao - 1);
+    // A default past the columns stands for the last one (the description of a code list), never
+    // for an empty choice that finds nothing.
+    ComboBox1->setCurrentIndex(campoPadrao >= 1 && campoPadrao <= nomes.size() ? campoPadrao - 1
+                                                                               : int(nomes.size()) - 1);
     if (rowid >= 0) {
         const QString escolhido = ComboBox1->currentText();
         ComboBox1->removeItem(rowid);
@@ -223,12 +227,21 @@ int TPesquisaBase::buscaPalavra(const QString& extra) {
     const Caixa caixa = RadioMaiuscula->isChecked()   ? Caixa::Maiusculas
                         : RadioMinuscula->isChecked() ? Caixa::Minusculas
                                                       : Caixa::Identico;
-    const PalavraChave p = aplicaPalavra(Query.sql().lines(), textoEscolhido(ComboBox1), caixa,
-                                         textoEscolhido(ComboBox2), Word_Search->text(), kParam, extra);
+    const QString coluna = textoEscolhido(ComboBox1);
+    const dataset::Field* campo = widgets::campoDaGrade(Query, coluna);
+    const bool numero = campo && (campo->dataType() == dataset::FieldType::Float ||
+                                  campo->dataType() == dataset::FieldType::Integer);
+    const PalavraChave p = aplicaPalavra(Query.sql().lines(), coluna, caixa, textoEscolhido(ComboBox2),
+                                         Word_Search->text(), kParam, extra, numero);
     reabreCom(Query, p.sql, [&](dataset::Query& q) {
         dataset::Param& par = q.paramByName(kParam);
-        par.setDataType(dataset::FieldType::String);
-        par.setAsString(p.valor);
+        if (p.numero) {
+            par.setDataType(dataset::FieldType::Float);
+            par.setAsFloat(*p.numero);
+        } else {
+            par.setDataType(dataset::FieldType::String);
+            par.setAsString(p.valor);
+        }
     });
     return Query.recordCount();
 }

@@ -56,6 +56,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     widgets::connectGuarded(B_Imprime, &QToolButton::clicked, this,
                             [this] { protegido(B_Imprime, EventoImprimeFilho); });
     widgets::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    escPressiona(this, B_Sair);
     widgets::guarded(this, [this] { FormCreate(); });
 }
 

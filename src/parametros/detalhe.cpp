@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace vorta::parametros {
@@ -430,6 +431,9 @@ void TF_ParametroFinanceiroDetalhe::foca(const QString& controle) {
             const int i = t->indexOf(p);
             if (i >= 0) t->setCurrentIndex(i);
         }
+    // Then a page that scrolls shows it, so the field at fault is seen where the focus is.
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(p)) rolagem->ensureWidgetVisible(w);
     if (w->isEnabled() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
 }
 void TF_ParametroFinanceiroDetalhe::mensagem(TipoMensagem tipo, const QString& texto) {

@@ -135,7 +135,7 @@ void TF_ParametroFinanceiroDetalhe::ligaPesquisasAvulsas() {
                     "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
                     "VORTA_FIN.Instrucao_Cobranca WHERE visivel_titulo_receber = 1 AND "
                     "vorta_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao_cobranca) = 1"),
-                1, 3, 2, framework::pgWordSearch, QString());
+                1, 2, 3, framework::pgWordSearch, QString());
             if (v.isNull()) return;
             registro()->fieldByName(QStringLiteral("CODIGO_INSTRUCAO_BAIXA_BANCO")).setValue(v);
             saidaRetirada();
@@ -148,7 +148,7 @@ void TF_ParametroFinanceiroDetalhe::ligaPesquisasAvulsas() {
             const Value v =
                 pesquisa().Open(QStringLiteral("select e.codigo_empresa \"Código\", e.razao_social \"Razão "
                                                "Social\" from vorta_fis.empresa e"),
-                                1, 3, 2, framework::pgWordSearch, QStringLiteral("Código"));
+                                1, 2, 3, framework::pgWordSearch, QStringLiteral("Código"));
             if (v.isNull()) return;
             registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR")).setValue(v.toDouble());
             edit(QStringLiteral("edtEmpresaLocalPadrao"))->setFocus(Qt::OtherFocusReason);

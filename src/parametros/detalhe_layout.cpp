@@ -464,8 +464,19 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
         auto* cab = new QWidget(g.caixa());
         auto* ch = new QHBoxLayout(cab);
         ch->setContentsMargins(0, 0, 0, 0);
-        for (const char* t : {"Conta Contábil", "Inclusão", "Permite Modificar: Valor", "Conta"})
+        for (const char* t : {"Conta Contábil", "Inclusão"})
             ch->addWidget(new QLabel(S(t), cab));
+        ch->addStretch();
+        ch->addWidget(new QLabel(S("Permite Modificar:"), cab));
+        // "Valor" and "Conta" stand each over its tick box: both as wide as the longer word.
+        const int largura = qMax(cab->fontMetrics().horizontalAdvance(S("Valor")),
+                                 cab->fontMetrics().horizontalAdvance(S("Conta"))) +
+                            12;
+        for (const char* t : {"Valor", "Conta"}) {
+            auto* rotulo = new QLabel(S(t), cab);
+            rotulo->setFixedWidth(largura);
+            ch->addWidget(rotulo);
+        }
         g.widget(cab);
         for (const Linha& l : linhas) {
             g.codigo(S(l.rotulo), S(l.edit), S(l.conta), S(l.botao), S(l.descricao));
@@ -491,6 +502,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
                 b->link()->setDataSource(ds);
                 b->setToolTip(QString::fromLatin1(suf).endsWith(QLatin1String("VALOR")) ? S("Valor")
                                                                                         : S("Conta"));
+                b->setFixedWidth(largura);
                 ih->addWidget(b);
             }
             g.widget(inc);

@@ -360,8 +360,7 @@ void TF_ParametroFinanceiroDetalhe::btnInserirDiaVencimentoClick() {
 void TF_ParametroFinanceiroDetalhe::btnExcluirDiaVencimentoClick() {
     if (!botao(QStringLiteral("btnExcluirDiaVencimento"))->isEnabled() || !Q_DiaVectoFixo.hasCurrentRecord())
         return;
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Confirmation, mbYes | mbNo) != mrYes)
-        return;
+    if (PerguntaDestrutiva(QStringLiteral("Deseja excluir registro?")) != mrYes) return;
     dataset::Database& db = *Q_DiaVectoFixo.database();
     if (!db.inTransaction()) db.startTransaction();
     try {
@@ -402,8 +401,7 @@ void TF_ParametroFinanceiroDetalhe::SpBInserirUsuarioVencimentoClick() {
 void TF_ParametroFinanceiroDetalhe::SpBExcluirUsuarioVencimentoClick() {
     Query& q = Qr_UsuariosAutorizaVencimento;
     if (!q.active() || q.isEmpty()) return;
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Warning, mbYes | mbNo) != mrYes)
-        return;
+    if (PerguntaDestrutiva(QStringLiteral("Deseja excluir registro?"), MsgType::Warning) != mrYes) return;
     q.remove();
     try {
         gravaLista(q);

@@ -143,7 +143,11 @@ void TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click() {
             r->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger()),
         1, 1, 1, framework::pgWordSearch, QString());
     if (v.isNull()) return;
-    detalhe_->Q_Parametros_Empenho.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(v);
+    dataset::Query& q = detalhe_->Q_Parametros_Empenho;
+    if (q.state() == DataSetState::Browse) q.edit();
+    q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(v);
+    // The edit shows the picked code before its exit check reads it.
+    detalhe_->DS_Parametros_Empenho->notifyRecordChanged();
     DBEdit3Exit();
 }
 

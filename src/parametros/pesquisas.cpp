@@ -159,37 +159,38 @@ QList<Pesquisa> monta() {
         l << p;
         return &l.last();
     };
+    // (2, 3): contains on the description, the column a clerk searches these lists by.
     const QString msgAcordo = QStringLiteral(
         "Tipo de Baixa não Cadastrado no Sistema, ou não configurado como Receber e o Tipo \"Banco\" ou "
         "\"Cancelamento\" ");
     recusa("edtTipoBaixa", "CODIGO_TIPO_BAIXA_ACORDO", "btnTipoBaixa",
            QStringLiteral("SELECT /*PRG #4087*/ codigo_tipo_baixa \"Código\", descricao \"Descrição\" FROM "
                           "vorta_fin.tipo_baixa WHERE TIPO IN ('B', 'N') AND receber = 1"),
-           3, 2, "VORTA_FIN.TIPO_BAIXA", "CODIGO_TIPO_BAIXA",
+           2, 3, "VORTA_FIN.TIPO_BAIXA", "CODIGO_TIPO_BAIXA",
            QStringLiteral("TIPO IN ('B' ,'N' ) AND RECEBER = 1"), "DESC_TIPO_BAIXA_ACORDO", msgAcordo)
         ->f3SoHabilitado = true;
     recusa("edtTipoBaixaAcPagar", "CODIGO_TIPO_BAIXA_AC_PAGAR", "btnTipoBaixaAcPagar",
            QStringLiteral("SELECT /*PRG #4087*/ codigo_tipo_baixa \"Código\", descricao \"Descrição\" FROM "
                           "vorta_fin.tipo_baixa WHERE TIPO IN ('B', 'N') AND pagar = 1"),
-           3, 2, "VORTA_FIN.TIPO_BAIXA", "CODIGO_TIPO_BAIXA",
+           2, 3, "VORTA_FIN.TIPO_BAIXA", "CODIGO_TIPO_BAIXA",
            QStringLiteral("TIPO IN ('B' ,'N' ) AND PAGAR = 1"), "DESC_TIPO_BAIXA_AC_PAGAR", msgAcordo)
         ->f3SoHabilitado = true;
     const QString historicos =
         QStringLiteral("SELECT CODIGO_HISTORICO_BANCARIO \"Código\", DESCRICAO \"  Descrição\" "
                        "FROM VORTA_FIN.HISTORICO_BANCARIO");
     const QString msgHistorico = QStringLiteral("Histórico Bancário não cadastrado no Sistema! ");
-    recusa("edtHistorico", "HISTORICO_BANCARIO_ACORDO", "btnHistorico", historicos, 3, 2,
+    recusa("edtHistorico", "HISTORICO_BANCARIO_ACORDO", "btnHistorico", historicos, 2, 3,
            "VORTA_FIN.HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO", QString(), "DESC_HISTORICO_ACORDO",
            msgHistorico)
         ->f3SoHabilitado = true;
-    recusa("edtHistoricoAcPagar", "HISTORICO_BANCARIO_AC_PAGAR", "btnHistoricoAcPagar", historicos, 3, 2,
+    recusa("edtHistoricoAcPagar", "HISTORICO_BANCARIO_AC_PAGAR", "btnHistoricoAcPagar", historicos, 2, 3,
            "VORTA_FIN.HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO", QString(), "DESC_HISTORICO_AC_PAGAR",
            msgHistorico)
         ->f3SoHabilitado = true;
     Pesquisa* indice = recusa(
         "edtIndice", "PRODUTO_FINANCEIRO_COD_INDICE", "btnIndice",
-        QStringLiteral("SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM vorta_fin.indice"), 3,
-        2, "VORTA_FIN.INDICE", "CODIGO_INDICE", QString(), "DESC_INDICE_PRODUTO",
+        QStringLiteral("SELECT codigo_indice \"Código\", descricao \"Descrição\" FROM vorta_fin.indice"), 2,
+        3, "VORTA_FIN.INDICE", "CODIGO_INDICE", QString(), "DESC_INDICE_PRODUTO",
         QStringLiteral("Indice não cadastrado no Sistema!"));
     indice->vazioIgnora = true;
     Pesquisa* padrao =
@@ -242,7 +243,7 @@ QList<Pesquisa> monta() {
     l << conta("DBEdit15", "CONTA_RD1", "SpeedButton13", "DESCRICAO_RD1");
     l << conta("DBEdit16", "CONTA_RD2", "SpeedButton14", "DESCRICAO_RD2");
     l << conta("EdtContaJurosBoleto", "NUMERO_CONTA_JUROS_BOLETO", "B_ContaJurosBoleto",
-               "DESC_CONTA_JUROS_BOLETO", 3, 2);
+               "DESC_CONTA_JUROS_BOLETO", 2, 3);
     return l;
 }
 

@@ -526,6 +526,23 @@ void f_initcap(sqlite3_context* c, int, sqlite3_value** a) {
     resultValue(c, Value(s));
 }
 
+// TRANSLATE(text, from, to): each character of from becomes the one at its place in to, or goes
+// when to is shorter; the searches fold accents with it, so it must see whole characters.
+void f_translate(sqlite3_context* c, int n, sqlite3_value** a) {
+    QList<Value> v = args(n, a);
+    if (v[0].isNull() || v[1].isNull() || v[2].isNull()) return sqlite3_result_null(c);
+    const QList<uint> de = textOf(v[1]).toUcs4(), para = textOf(v[2]).toUcs4();
+    QList<uint> r;
+    for (uint ch : textOf(v[0]).toUcs4()) {
+        const qsizetype i = de.indexOf(ch);
+        if (i < 0)
+            r << ch;
+        else if (i < para.size())
+            r << para[i];
+    }
+    resultValue(c, Value(QString::fromUcs4(reinterpret_cast<const char32_t*>(r.constData()), r.size())));
+}
+
 void f_substr(sqlite3_context* c, int n, sqlite3_value** a) {
     QList<Value> v = args(n, a);
     if (v[0].isNull() || v[1].isNull() || (n > 2 && v[2].isNull())) return sqlite3_result_null(c);
@@ -822,6 +839,7 @@ void Engine::registerFunctions() {
         {"ora_upper", 1, f_upper, true},
         {"ora_lower", 1, f_lower, true},
         {"ora_initcap", 1, f_initcap, true},
+        {"ora_translate", 3, f_translate, true},
         {"ora_substr", 2, f_substr, true},
         {"ora_substr", 3, f_substr, true},
         {"ora_instr", 2, f_instr, true},

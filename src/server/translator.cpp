@@ -102,6 +102,7 @@ const QHash<QString, QString>& functionMap() {
                                               {"GREATEST", "max"},
                                               {"LEAST", "min"},
                                               {"INITCAP", "ora_initcap"},
+                                              {"TRANSLATE", "ora_translate"},
                                               {"SIGN", "sign"},
                                               {"CEIL", "ora_ceil"},
                                               {"FLOOR", "ora_floor"},

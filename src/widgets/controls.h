@@ -75,6 +75,11 @@ public:
     void setValue(const QDate& d);
     void clearValue() { setValue(QDate()); }
     bool isEmpty() const { return !value().isValid(); }
+
+protected:
+    // Tab leaves the date, as it leaves every other field, instead of walking its day, month and
+    // year: the date typed is then taken at once.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // Shows menu on a right click on control, and makes the menu's shortcuts work anywhere in form.

@@ -4,14 +4,76 @@
 #include "datasource.h"
 #include "guard.h"
 
+#include "dataset/error.h"
 #include "dataset/field.h"
+#include "dataset/format.h"
 #include "dataset/query.h"
+#include "toolkit.h"
+
+#include <QRegularExpression>
+#include <limits>
 
 namespace vorta::widgets {
 
 using dataset::Field;
 using dataset::Query;
 using dataset::Value;
+
+namespace {
+
+QString limpaTitulo(QString t) {
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    t = t.trimmed();
+    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+} // namespace
+
+QString tituloDoControle(const QWidget* control) {
+    if (!control) return {};
+    const QWidget* janela = control->window();
+    for (const QLabel* l : janela->findChildren<QLabel*>())
+        if (l->buddy() == control && !l->text().trimmed().isEmpty()) return limpaTitulo(l->text());
+    if (const QVariant t = control->property("titulo"); t.isValid() && !t.toString().isEmpty())
+        return t.toString();
+    // The nearest label on the left on the same line, else the nearest one above.
+    const QRect r(control->mapTo(janela, QPoint(0, 0)), control->size());
+    const QLabel* melhor = nullptr;
+    int distancia = std::numeric_limits<int>::max();
+    bool aEsquerda = false;
+    for (const QLabel* l : janela->findChildren<QLabel*>()) {
+        if (l->text().trimmed().isEmpty() || !l->isVisibleTo(janela) || l->inherits("vorta::widgets::DBText"))
+            continue;
+        const QRect g(l->mapTo(janela, QPoint(0, 0)), l->size());
+        const bool linha = g.top() < r.bottom() && g.bottom() > r.top() && g.right() <= r.left() + 2;
+        const bool acima = g.bottom() <= r.top() + 2 && g.left() < r.right() && g.right() > r.left();
+        if (!linha && !acima) continue;
+        if (aEsquerda && !linha) continue;
+        const int d = linha ? r.left() - g.right() : r.top() - g.bottom();
+        if ((linha && !aEsquerda) || d < distancia) {
+            melhor = l;
+            distancia = d;
+            aEsquerda = linha;
+        }
+    }
+    return melhor ? limpaTitulo(melhor->text()) : QString();
+}
+
+void escreveDigitado(Field& f, const QString& text, const QString& titulo) {
+    const QString nome = titulo.isEmpty() ? f.fieldName() : titulo;
+    const bool numero =
+        f.dataType() == dataset::FieldType::Float || f.dataType() == dataset::FieldType::Integer;
+    if (numero && !text.trimmed().isEmpty() && !dataset::textToFloat(text))
+        throw Error(
+            QStringLiteral("'%1' não é um número válido para o campo '%2'.").arg(text.trimmed(), nome));
+    try {
+        f.setAsString(text);
+    } catch (const dataset::Error&) {
+        throw Error(
+            QStringLiteral("'%1' não é um valor válido para o campo '%2'.").arg(text.trimmed(), nome));
+    }
+}
 
 FieldLink::FieldLink(QWidget* control, std::function<void()> refresh)
     : QObject(control), control_(control), refresh_(std::move(refresh)) {}
@@ -46,7 +108,12 @@ void FieldLink::write(const Value& v) {
             if (!source_->autoEdit()) return;
             q.edit();
         }
-        if (Field* g = field()) g->setValue(v);
+        if (Field* g = field()) {
+            if (v.kind() == server::ValueKind::Text)
+                escreveDigitado(*g, v.toString(), tituloDoControle(control_));
+            else
+                g->setValue(v);
+        }
     });
     refresh_();
     if (ok && source_) source_->notifyRecordChanged();

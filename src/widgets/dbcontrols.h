@@ -20,6 +20,14 @@ namespace vorta::widgets {
 
 class DataSource;
 
+// The title a reader sees for control: the label whose buddy it is, else its "titulo" property,
+// else the nearest label on its left or above it; accelerator marks and a final ':' dropped.
+QString tituloDoControle(const QWidget* control);
+
+// Writes text typed by a user into f. A text the field cannot take is refused with a message that
+// names the field by titulo, its title on the screen, never by the dataset's or column's names.
+void escreveDigitado(dataset::Field& f, const QString& text, const QString& titulo);
+
 // The binding every data-aware control has.
 class FieldLink : public QObject {
     Q_OBJECT

@@ -53,17 +53,23 @@ void DBGrid::setColumns(const QList<GridColumn>& columns) {
     syncCurrentRow();
 }
 
+int DBGrid::columnWidthFor(const GridColumn& c) const {
+    // A title is never cut, whatever the font: the column is at least as wide as its title.
+    const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(c.title.trimmed()) + 16;
+    return qMax(c.width, titulo);
+}
+
 void DBGrid::setColumn(int i, const GridColumn& c) {
     model_->setColumn(i, c);
     if (i < 0 || i >= columnCount()) return;
-    if (c.width > 0) setColumnWidth(i, c.width);
+    if (c.width > 0) setColumnWidth(i, columnWidthFor(c));
     setColumnHidden(i, !c.visible);
 }
 
 void DBGrid::applyColumnLayout() {
     const QList<GridColumn>& cols = model_->columns();
     for (int i = 0; i < cols.size(); ++i) {
-        if (cols[i].width > 0) setColumnWidth(i, cols[i].width);
+        if (cols[i].width > 0) setColumnWidth(i, columnWidthFor(cols[i]));
         setColumnHidden(i, !cols[i].visible);
     }
 }
@@ -135,7 +141,7 @@ QString DBGrid::currentText(const QString& fieldName) const {
     if (c >= 0) return model_->displayText(row, c);
     // A field of the query that no column shows.
     Query* q = model_->activeQuery();
-    const dataset::Field* f = q ? q->findField(fieldName) : nullptr;
+    const dataset::Field* f = q ? campoDaGrade(*q, fieldName) : nullptr;
     return f ? f->displayText() : QString();
 }
 

@@ -89,6 +89,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    int columnWidthFor(const GridColumn& c) const;
     void syncCurrentRow();
     void applyColumnLayout();
     void showSortMark();

@@ -129,6 +129,16 @@ int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, const QStr
     return dialogs().message(r);
 }
 
+int PerguntaDestrutiva(const QString& text, MsgType type, const QString& caption) {
+    MessageRequest r;
+    r.text = text;
+    r.type = type;
+    r.buttons = mbYes | mbNo;
+    r.caption = caption;
+    r.defaultButton = mbNo;
+    return dialogs().message(r);
+}
+
 void ShowMessage(const QString& text) {
     MessageDlg(text, MsgType::Custom, mbOK);
 }
@@ -176,15 +186,17 @@ int QtDialogService::message(const MessageRequest& request) {
     const QList<MsgButton> buttons = buttonList(request.buttons ? request.buttons : MsgButtons(mbOK));
     QList<QPair<QAbstractButton*, int>> map;
     QAbstractButton* escape = nullptr;
+    QPushButton* padrao = nullptr;
     for (MsgButton b : buttons) {
         QPushButton* pb = box.addButton(buttonText(b), QMessageBox::ActionRole);
         pb->setObjectName(QStringLiteral("Botao") + buttonName(b));
         pb->setProperty(kButtonResultProperty, buttonResult(b));
         map.append({pb, buttonResult(b)});
+        if (request.defaultButton.testFlag(b)) padrao = pb;
         if (b == mbCancel || (b == mbNo && !request.buttons.testFlag(mbCancel))) escape = pb;
     }
     if (!escape && map.size() == 1) escape = map.first().first;
-    box.setDefaultButton(static_cast<QPushButton*>(map.first().first));
+    box.setDefaultButton(padrao ? padrao : static_cast<QPushButton*>(map.first().first));
     if (escape) box.setEscapeButton(escape);
     if (answer) box.setProperty(kScriptAnswerProperty, *answer);
     box.exec();

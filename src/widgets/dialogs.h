@@ -61,6 +61,8 @@ struct MessageRequest {
     QString caption; // empty: the caption of the type
     MsgType type = MsgType::Information;
     MsgButtons buttons = mbOK;
+    // The button Enter presses; 0: the first one. Questions that destroy data default to "Não".
+    MsgButtons defaultButton;
 };
 
 struct FileRequest {
@@ -124,6 +126,9 @@ private:
 };
 
 int MessageDlg(const QString& text, MsgType type, MsgButtons buttons, const QString& caption = QString());
+// A question whose Yes destroys data: Enter and Esc answer No.
+int PerguntaDestrutiva(const QString& text, MsgType type = MsgType::Confirmation,
+                       const QString& caption = QString());
 void ShowMessage(const QString& text);
 // The file-open dialog through the service; empty when cancelled.
 QString OpenFileDialog(const QString& caption, const QString& filter = QString(),

@@ -2,6 +2,7 @@
 #include "querymodel.h"
 
 #include "datasource.h"
+#include "dbcontrols.h"
 #include "guard.h"
 #include "toolkit.h"
 #include "translation.h"
@@ -57,6 +58,12 @@ using dataset::FieldType;
 using dataset::Query;
 using dataset::Value;
 
+Field* campoDaGrade(const Query& q, const QString& nome) {
+    for (Field* f : q.fields())
+        if (f->fieldName().compare(nome, Qt::CaseInsensitive) == 0) return f;
+    return q.findField(nome);
+}
+
 namespace {
 
 bool isNumber(FieldType t) {
@@ -110,7 +117,7 @@ void QueryModel::buildColumns() {
     if (!defined_.isEmpty()) {
         columns_ = defined_;
         for (const GridColumn& c : std::as_const(columns_)) {
-            const Field* f = q ? q->findField(c.fieldName) : nullptr;
+            const Field* f = q ? campoDaGrade(*q, c.fieldName) : nullptr;
             fieldIndex_ << (f ? f->index() : -1);
         }
         return;
@@ -132,7 +139,7 @@ void QueryModel::setColumn(int i, const GridColumn& c) {
     defined_[i] = c;
     columns_[i] = c;
     const Query* q = activeQuery();
-    const Field* f = q ? q->findField(c.fieldName) : nullptr;
+    const Field* f = q ? campoDaGrade(*q, c.fieldName) : nullptr;
     fieldIndex_[i] = f ? f->index() : -1;
     emit headerDataChanged(Qt::Horizontal, i, i);
     if (fetched_ > 0) emit dataChanged(index(0, i), index(fetched_ - 1, i));
@@ -140,7 +147,9 @@ void QueryModel::setColumn(int i, const GridColumn& c) {
 
 int QueryModel::columnOfField(const QString& fieldName) const {
     for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].fieldName.compare(fieldName.trimmed(), Qt::CaseInsensitive) == 0) return i;
+        if (columns_[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].fieldName.trimmed().compare(fieldName.trimmed(), Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -302,7 +311,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
             if (!q) return {};
             const int record = index.row() + 1;
             const RowReader row = [q, record](const QString& name) {
-                const Field* f = q->findField(name);
+                const Field* f = campoDaGrade(*q, name);
                 return f ? q->recordValue(record, f->index()) : Value();
             };
             QColor color;
@@ -374,7 +383,9 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
         }
         if (q->state() == DataSetState::Browse) q->edit();
         if (value.isNull() || value.typeId() == QMetaType::QString)
-            f->setAsString(value.toString());
+            escreveDigitado(*f, value.toString(),
+                            index.column() < columns_.size() ? columns_[index.column()].title.trimmed()
+                                                             : QString());
         else if (value.typeId() == QMetaType::QDate)
             f->setAsDateTime(value.toDate().startOfDay());
         else if (value.typeId() == QMetaType::QDateTime)

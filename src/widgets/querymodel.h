@@ -20,6 +20,10 @@ class Query;
 
 namespace vorta::widgets {
 
+// The field named so, blanks included ("  Descrição" is a title of its own), else the field that
+// findField finds; null when none.
+dataset::Field* campoDaGrade(const dataset::Query& q, const QString& nome);
+
 struct GridColumn {
     GridColumn() = default;
     GridColumn(const QString& field, const QString& caption, int w = 0,

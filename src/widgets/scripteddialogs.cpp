@@ -63,6 +63,7 @@ int ScriptedDialogs::message(const MessageRequest& request) {
     r.caption = request.caption.isEmpty() ? typeCaption(request.type) : request.caption;
     r.type = request.type;
     r.buttons = buttonList(request.buttons ? request.buttons : MsgButtons(mbOK));
+    r.defaultButton = request.defaultButton;
     if (const std::optional<int> answer = takeMessageAnswer()) {
         r.result = *answer;
     } else if (!steps_.isEmpty() && steps_.first().kind == DialogRecord::Message) {

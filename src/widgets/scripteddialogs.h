@@ -20,10 +20,11 @@ struct DialogRecord {
     QString caption; // message caption, the form's or the file dialog's caption
     MsgType type = MsgType::Information;
     QList<MsgButton> buttons;
-    QString formName;        // objectName of the form
-    QString className;       // class of the form, without namespace
-    int result = mrNone;     // what the script answered
-    bool unexpected = false; // no matching step: answered by default (first button, mrCancel)
+    MsgButtons defaultButton; // 0: the first button
+    QString formName;         // objectName of the form
+    QString className;        // class of the form, without namespace
+    int result = mrNone;      // what the script answered
+    bool unexpected = false;  // no matching step: answered by default (first button, mrCancel)
 
     // "Warning: text [OK]", "Modal F_Erro (TF_Erro)" or "File Importar: /tmp/x.ofx".
     QString describe() const;

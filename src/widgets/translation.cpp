@@ -157,15 +157,17 @@ QString translateIn(const QString& text, int language, const QStringList& contex
         const QString t = translateIn(core, language, contexts, depth + 1);
         return t == core ? text : text.left(b) + t + text.mid(e);
     }
-    if (text.contains(QLatin1Char('\n'))) {
-        QStringList lines = text.split(QLatin1Char('\n'));
+    // The messages break lines with \n or, as the old boxes did, with \r.
+    for (const QChar quebra : {QLatin1Char('\n'), QLatin1Char('\r')}) {
+        if (!text.contains(quebra)) continue;
+        QStringList lines = text.split(quebra);
         bool changed = false;
         for (QString& l : lines) {
             const QString t = translateIn(l, language, contexts, depth + 1);
             changed = changed || t != l;
             l = t;
         }
-        if (changed) return lines.join(QLatin1Char('\n'));
+        if (changed) return lines.join(quebra);
     }
     for (const Pattern& p : catalogue().patterns) {
         const auto m = p.re.match(text);

@@ -15,6 +15,7 @@
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -36,6 +37,16 @@ protected:
     QString celula(int linha, const char* campo) {
         return tela->DBGrid1->cellText(linha, tela->DBGrid1->columnOfField(QString::fromLatin1(campo)));
     }
+    // Every question with Yes and No asked so far defaults to No: Enter does not destroy.
+    bool padraoNao() const {
+        bool alguma = false;
+        for (const auto& r : dialogs.records)
+            if (r.kind == DialogRecord::Message && r.buttons.contains(mbYes)) {
+                alguma = true;
+                if (r.defaultButton != MsgButtons(mbNo)) return false;
+            }
+        return alguma;
+    }
     QStringList labels() {
         return {tela->L_ContaCorrente->text(), tela->L_Banco->text(), tela->L_BancoDescricao->text(),
                 tela->L_Agencia->text(), tela->L_AgenciaDescricao->text()};
@@ -56,6 +67,8 @@ TEST_F(Browse, OpensOnTheCurrentCompanyWithoutAccountOverYesterdayAndToday) {
     EXPECT_EQ(tela->DBLookupComboBox1->currentText(), "( 01) VORTA DISTRIBUIDORA DE ALIMENTOS LTDA");
     EXPECT_EQ(tela->empresaSelecionada().toInt(), 1);
     EXPECT_EQ(tela->Edit_Conta->text(), "");
+    // The typing starts in the account.
+    EXPECT_EQ(QApplication::focusWidget(), tela->Edit_Conta);
     EXPECT_EQ(labels(), kSemConta);
     const QDate hoje = vorta::module::DataHoraServidor().date();
     EXPECT_EQ(tela->AdrockDateTimeEdit1->value(), hoje.addDays(-1));
@@ -335,6 +348,7 @@ TEST_F(Browse, DeleteAsksAndRemovesTheHeader) {
     dialogs.answer(mrYes);
     tela->B_Exclui->click();
     EXPECT_EQ(mensagens(), QStringList({"Deseja excluir registro?", "Deseja excluir registro?"}));
+    EXPECT_TRUE(padraoNao());
     EXPECT_EQ(
         valor(QStringLiteral("SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = 4"))
             .toInt(),
@@ -365,6 +379,7 @@ TEST_F(Browse, RemovingAnImportedStatementGoesThroughTheServer) {
     const QString pergunta =
         "Deseja desfazer a importação do arquivo de extrato bancário do dia : " + dia + " ?";
     EXPECT_EQ(mensagens(), QStringList({pergunta, pergunta, "Exclusão do extrato bancário concluído! "}));
+    EXPECT_TRUE(padraoNao());
     EXPECT_EQ(valor(QStringLiteral(
                         "SELECT COUNT(*) FROM VORTA_FIN.EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = :i"),
                     {{QStringLiteral("i"), id}})
@@ -392,6 +407,7 @@ TEST_F(Browse, UndoingAReconciliation) {
     dialogs.answer(mrYes);
     tela->B_DesfazerConciliacao->click();
     EXPECT_EQ(mensagens(), QStringList({"Deseja desfazer a conciliação?", "Deseja desfazer a conciliação?"}));
+    EXPECT_TRUE(padraoNao());
     EXPECT_NE(
         valor(QStringLiteral("SELECT SITUACAO FROM VORTA_FIN.EXTRATO_BANCARIO WHERE ID_EXTRATO_BANCARIO = 1"))
             .toString(),

@@ -238,7 +238,7 @@ TEST_F(Browse, RejectedCriteriaLeaveTheListAsItWas) {
     const QList<Caso> casos{
         {"CODIGO_BANCO", "ENTRE", "1", "", "Erro no Critério de Seleção!"},
         {"CODIGO_BANCO", "DENTRO", "1, abc", "", "Erro no Critério de Seleção!"},
-        {"CODIGO_BANCO", "MAIOR", "1.234,5", "", "Erro no Critério de Seleção!"},
+        {"CODIGO_BANCO", "MAIOR", "1.234,5x", "", "Erro no Critério de Seleção!"},
     };
     const QStringList antes = tela->MainTable.sql().lines();
     for (const Caso& c : casos) {

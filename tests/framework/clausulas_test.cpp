@@ -83,14 +83,14 @@ TEST(PesquisaTest, WrapperAndWordSearchLines) {
     };
     const QList<Caso> casos{
         {Caixa::Maiusculas, "Contendo", " itaú\t", "WHERE Upper(\"Nome\") LIKE :PESQUISA ESCAPE '\\'",
-         "%ITAú%"},
+         "%ITAÚ%"},
         {Caixa::Minusculas, "Iniciado", "BRADESCO", "WHERE Lower(\"Nome\") LIKE :PESQUISA ESCAPE '\\'",
          "bradesco%"},
         {Caixa::Identico, "Finalizado", "Garantida", "WHERE \"Nome\" LIKE :PESQUISA ESCAPE '\\'",
          "%Garantida"},
         {Caixa::Identico, "Contendo", "100%_a\\b", "WHERE \"Nome\" LIKE :PESQUISA ESCAPE '\\'",
          "%100\\%\\_a\\\\b%"},
-        {Caixa::Maiusculas, "<=", "d'ávila", "WHERE Upper(\"Nome\") <= :PESQUISA", "D'áVILA"},
+        {Caixa::Maiusculas, "<=", "d'ávila", "WHERE Upper(\"Nome\") <= :PESQUISA", "D'ÁVILA"},
         {Caixa::Identico, "<>", "x", "WHERE \"Nome\" <> :PESQUISA", "x"},
     };
     const QStringList base = envolvePesquisa("SELECT A \"Nome\" FROM T", QString());
@@ -225,8 +225,12 @@ TEST(FiltroTest, CriteriaBecomeLinesAndTypedParameters) {
          {{"", "NOME", "CONTENDO", "10%_", ""}},
          L({"  \"NOME\" LIKE :FILTRO_1 ESCAPE '\\'"}),
          {"FILTRO_1=text:%10\\%\\_%"}},
-        {"an unreadable number fails the test",
+        {"a number with thousands points and a decimal comma",
          {{"", "VALOR", "MAIOR", "1.234,56", ""}},
+         L({"  \"VALOR\" > :FILTRO_1"}),
+         {"FILTRO_1=num:1234.56"}},
+        {"an unreadable number fails the test",
+         {{"", "VALOR", "MAIOR", "1.234,5x", ""}},
          L({"  \"VALOR\" > :FILTRO_1"}),
          {"FILTRO_1=null:"},
          true},

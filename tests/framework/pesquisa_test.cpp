@@ -168,8 +168,8 @@ TEST_F(Pesquisa, ARefusedSearchGoesToTheErrorFormAndKeepsTheList) {
         d.ComboBox2->setCurrentIndex(4);   // "<"
         d.RadioIdentico->setChecked(true); // the column as it is, not its text in capitals
         busca(d, "abc");
-        EXPECT_EQ(mensagens().size(), 1);
-        EXPECT_TRUE(mensagens().value(0).contains("ORA-01722")) << mensagens().value(0).toStdString();
+        // Refused in the clerk's words, naming the column by its title.
+        EXPECT_EQ(mensagens(), QStringList({"'abc' não é um número válido para o campo 'Código'."}));
         EXPECT_TRUE(d.Query.active());
         EXPECT_EQ(d.Query.recordCount(), 7);
         EXPECT_TRUE(f.isVisible());
@@ -357,4 +357,42 @@ TEST_F(Pesquisa, FirstGenerationDialogRestoresARefusedOrder) {
     EXPECT_TRUE(p.Open().isNull());
     ASSERT_FALSE(mensagens().isEmpty());
     EXPECT_EQ(mensagens().first(), "Erro no filtro!");
+}
+
+// A title with leading blanks is a column of its own and shows its texts; a default column past
+// the list is the last one; accented letters typed in either case find the same letters in the
+// other case; a comparison on a number column reads a decimal comma.
+TEST_F(Pesquisa, BlankTitledColumnAccentsAndCommaNumbers) {
+    const QString sql =
+        QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"  Nome\" FROM VORTA_FIN.BANCO");
+    modal([this](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal5&>(f);
+        EXPECT_EQ(d.ComboBox1->currentText(), "  Nome");
+        for (int r = 0; r < d.DBGrid1->recordCount(); ++r)
+            EXPECT_FALSE(d.DBGrid1->cellText(r, 1).isEmpty()) << r;
+        struct Caso {
+            const char* texto;
+            QStringList codigos;
+        };
+        for (const Caso& c : {Caso{"econômica", {"104"}}, Caso{"ECONÔMICA", {"104"}},
+                              Caso{"espírito", {"21"}}, Caso{"ITAÚ", {"341"}}, Caso{"itaú", {"341"}}}) {
+            busca(d, QString::fromUtf8(c.texto));
+            EXPECT_EQ(coluna(d, 0), c.codigos) << c.texto;
+            d.setModalResult(mrNone);
+        }
+        d.RadioMinuscula->setChecked(true);
+        busca(d, QStringLiteral("ESPÍRITO"));
+        EXPECT_EQ(coluna(d, 0), QStringList({"21"}));
+        d.setModalResult(mrNone);
+        d.ComboBox1->setCurrentText("Código");
+        d.ComboBox2->setCurrentText(">=");
+        busca(d, QStringLiteral("637,0"));
+        EXPECT_EQ(coluna(d, 0), QStringList({"637", "748"}));
+        d.ComboBox2->setCurrentText("=");
+        busca(d, QStringLiteral("1.234,5x"));
+        EXPECT_EQ(coluna(d, 0), QStringList({"637", "748"})); // refused: the list stays
+        EXPECT_EQ(mensagens(), QStringList({"'1.234,5x' não é um número válido para o campo 'Código'."}));
+        return int(mrCancel);
+    });
+    EXPECT_TRUE(dlg->Open(sql, 1, 3, 3, pgWordSearch, QString()).isNull());
 }

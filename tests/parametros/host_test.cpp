@@ -104,3 +104,21 @@ TEST_F(HostParametros, AgreementAccountTypedByItsNumber) {
     EXPECT_EQ(linha(db, "SELECT CONTA_CORRENTE_ACORDO FROM VORTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
               QStringList({"2"}));
 }
+
+// The agreement look-ups open on the description with "contains": a word of it finds the one row,
+// which is taken with its description and stored.
+TEST_F(HostParametros, AgreementLookUpsFindByTheDescription) {
+    const Execucao r =
+        host(db, fotos,
+             {"parametros", "clica=B_Altera", "escolhe=PageControl1=Liquidação Títulos",
+              "escolhe=pgctrlParams=Acordos Comerciais", "clica=btnTipoBaixa", "confere=ComboBox1=Descrição",
+              "confere=ComboBox2=Contendo", "digita=Word_Search=acordo", "clica=B_Localiza",
+              "confere=edtTipoBaixa=8", "confere=DBText_desc_tipo_baixa_acordo=Acordo Comercial - Receber",
+              "clica=btnHistorico", "confere=ComboBox1=  Descrição", "digita=Word_Search=comercial - rec",
+              "clica=B_Localiza", "confere=edtHistorico=19", "clica=B_Grava"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(linha(db,
+                    "SELECT CODIGO_TIPO_BAIXA_ACORDO, HISTORICO_BANCARIO_ACORDO FROM VORTA_FIN.PARAMETROS "
+                    "WHERE CODIGO_EMPRESA = 1"),
+              QStringList({"8", "19"}));
+}

@@ -8,6 +8,8 @@
 #include "widgets/datasource.h"
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
+#include "widgets/dialogs.h"
+#include "widgets/scripteddialogs.h"
 #include "widgets/toolkit.h"
 
 #include "dataset/database.h"
@@ -15,7 +17,9 @@
 #include "dataset/query.h"
 #include "server/connection.h"
 
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace vorta::widgets;
@@ -174,3 +178,77 @@ TEST_F(DataControlsTest, EditsShowTheCurrentRecordAndWriteBackInEditState) {
 }
 
 } // namespace
+
+// What a clerk types that the field cannot take is refused in the clerk's words: the field is named
+// by its title on the screen (a label whose buddy is the edit, the nearest label on its left, a
+// title given to the control, the grid column's title), never by the dataset or column name; a
+// Brazilian number is taken.
+TEST_F(DataControlsTest, ATypedValueIsRefusedNamingTheFieldByItsTitle) {
+    ScriptedDialogs script;
+    DialogServiceScope scope(script);
+    q->open();
+    QWidget janela;
+    auto* grade = new QGridLayout(&janela);
+    auto* rotuloValor = new QLabel(QStringLiteral("&Valor do Lançamento:"), &janela);
+    auto* valor = new DBEdit(&janela);
+    rotuloValor->setBuddy(valor);
+    auto* rotuloCodigo = new QLabel(QStringLiteral("Código"), &janela);
+    auto* codigo = new DBEdit(&janela);
+    auto* dia = new DBEdit(&janela);
+    dia->setProperty("titulo", QStringLiteral("Dia do Vencimento"));
+    grade->addWidget(rotuloValor, 0, 0);
+    grade->addWidget(valor, 0, 1);
+    grade->addWidget(rotuloCodigo, 1, 0);
+    grade->addWidget(codigo, 1, 1);
+    grade->addWidget(dia, 2, 1);
+    for (auto [e, campo] : {std::pair{valor, "VALOR"}, std::pair{codigo, "ID"}, std::pair{dia, "VALOR"}}) {
+        e->link()->setDataSource(ds);
+        e->link()->setFieldName(QString::fromLatin1(campo));
+    }
+    janela.show();
+    DBGrid grid;
+    grid.setColumns({GridColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 80)});
+    grid.setDataSource(ds);
+    grid.setReadOnly(false);
+    QCoreApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> digita;
+        const char* texto;
+        const char* mensagem; // empty: taken
+    };
+    auto edita = [](DBEdit* e) {
+        return [e](const QString& t) {
+            e->setText(t);
+            e->setModified(true);
+            emit e->editingFinished();
+        };
+    };
+    auto celula = [&grid](const QString& t) {
+        grid.model()->setData(grid.model()->index(0, 0), t, Qt::EditRole);
+    };
+    const Caso casos[] = {
+        {"buddy", edita(valor), "12a,50",
+         "'12a,50' não é um número válido para o campo 'Valor do Lançamento'."},
+        {"left label", edita(codigo), "abc", "'abc' não é um número válido para o campo 'Código'."},
+        {"title property", edita(dia), "1x",
+         "'1x' não é um número válido para o campo 'Dia do Vencimento'."},
+        {"grid column", celula, "1,2,3", "'1,2,3' não é um número válido para o campo 'Valor'."},
+        {"brazilian number", edita(valor), "1.234,56", ""},
+        {"grid brazilian number", celula, "-0,5", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script.clear();
+        c.digita(QString::fromUtf8(c.texto));
+        if (*c.mensagem) {
+            ASSERT_EQ(script.records.size(), 1);
+            EXPECT_EQ(script.records[0].text, QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_TRUE(script.records.isEmpty()) << script.describeAll().join('\n').toStdString();
+        }
+    }
+    EXPECT_DOUBLE_EQ(q->fieldByName(QStringLiteral("VALOR")).asFloat(), -0.5);
+    q->cancel();
+}

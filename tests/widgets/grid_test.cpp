@@ -206,10 +206,10 @@ TEST_F(GridTest, TypedCellsWriteThroughTheQueryAndPostWhenTheRowChanges) {
     EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("BB"));
     EXPECT_EQ(m->headerData(1, Qt::Vertical).toString(), QStringLiteral("I"));
 
-    // A text that is no number is refused with the data layer's message; the field keeps its value.
+    // A text that is no number is refused naming the column by its title; the field keeps its value.
     EXPECT_FALSE(m->setData(m->index(1, 2), QStringLiteral("abc")));
     ASSERT_EQ(script.records.size(), 1);
-    EXPECT_TRUE(script.records[0].text.contains(QStringLiteral("SALDO")))
+    EXPECT_TRUE(script.records[0].text.contains(QStringLiteral("'Saldo'")))
         << script.records[0].text.toStdString();
     EXPECT_EQ(q->fieldByName(QStringLiteral("SALDO")).asFloat(), -25.5);
     EXPECT_FALSE(m->setData(m->index(1, 0), QStringLiteral("9"))) << "read-only column";

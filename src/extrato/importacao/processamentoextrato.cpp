@@ -363,6 +363,8 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
                 "novamente!"));
     else
         dialogo_.mensagens().informacao(QStringLiteral("Arquivo Importado com Sucesso! "));
+    for (const ExtratoGravado& g : gravados_)
+        dialogo_.diasGravados.append(g.dia);
     dialogo_.Fecha();
     fechado_ = true;
     return ResultadoGravacao::Gravado;

@@ -103,6 +103,8 @@ public:
     void Fecha();
     bool fechado() const { return fechado_; }
     std::function<void()> aoFechar;
+    // The days a successful write stored, so the screen can show them.
+    QList<QDate> diasGravados;
 
     // What the last import noticed about the file's own controls and character set; they never
     // stop it. The review shows them above its grid.

@@ -2,6 +2,7 @@
 #include "extrato/importar/extratobancarioimportacaoextrato.h"
 
 #include "dataset/abort.h"
+#include "dataset/field.h"
 #include "extrato/importacao/etapasimportacao.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importar/extratobancarioimportar.h"
@@ -213,6 +214,12 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     Lbl_Inconsistencia->setWordWrap(true);
     rodape->addWidget(Lbl_Inconsistencia, 1);
 
+    // The count reads with thousands points ("30.000"), as the amounts beside it.
+    p_.Q_Total.afterOpen = [antes = p_.Q_Total.afterOpen](dataset::Query& q) {
+        if (antes) antes(q);
+        if (dataset::Field* f = q.findField(QStringLiteral("QTDE_LANCAMENTO")))
+            f->setDisplayFormat(QStringLiteral("#,##0"));
+    };
     DS_Total = new widgets::DataSource(this);
     DS_Total->setObjectName(QStringLiteral("DS_Total"));
     DS_Total->setDataSet(&p_.Q_Total);

@@ -14,6 +14,7 @@
 #include "widgets/guard.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,9 +66,32 @@ ContaDoExtrato leContaDoExtrato(double sequencialContaCorrente) {
     return c;
 }
 
-RespostaMensagem MensageiroTela::mostra(const Mensagem& m) {
+QString layoutProvavel(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray inicio = f.read(64 * 1024);
+    if (inicio.contains("OFXHEADER") || inicio.toUpper().contains("<OFX>")) return QStringLiteral("OFX");
+    for (QByteArray linha : inicio.split('\n')) {
+        if (linha.endsWith('\r')) linha.chop(1);
+        if (linha.isEmpty()) continue;
+        if (linha.size() == 240) return QStringLiteral("Padrão Febraban");
+        if (linha.size() == 200) return QStringLiteral("TXT");
+        return {};
+    }
+    return {};
+}
+
+RespostaMensagem MensageiroTela::mostra(const Mensagem& mensagem) {
     // The box needs the input the progress window holds back.
     AcompanhaProgresso::terminaAtual();
+    Mensagem m = mensagem;
+    if (m.texto == QLatin1String("Estrutura do arquivo inválida!") && !arquivo.isEmpty()) {
+        const QString provavel = layoutProvavel(arquivo);
+        if (!provavel.isEmpty() && provavel != layoutEscolhido)
+            m.texto += QStringLiteral(
+                           "\rO arquivo parece ser do layout \"%1\": escolha esse layout e importe de novo.")
+                           .arg(provavel);
+    }
     if (m.icone == IconeMensagem::Nenhum && m.botoes == BotoesMensagem::Ok) {
         widgets::ShowMessage(m.texto);
         return RespostaMensagem::Ok;
@@ -282,6 +306,9 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     SessaoImportacao& s = *sessao_;
     s.setArquivo(edArquivo->text());
     s.setLayout(LayoutImportacao(qBound(0, RadioGroup1->itemIndex(), 2)));
+    mensageiro_.arquivo = edArquivo->text();
+    mensageiro_.layoutEscolhido =
+        RadioGroup1->itemIndex() >= 0 ? RadioGroup1->items().value(RadioGroup1->itemIndex()) : QString();
     const bool periodo = rdgOpcoesImportacao->itemIndex() == 1;
     // A date left empty names no period at all.
     if (periodo && (edtDataInicial->isEmpty() || edtDataFinal->isEmpty())) {

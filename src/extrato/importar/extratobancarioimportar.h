@@ -46,7 +46,14 @@ ContaDoExtrato leContaDoExtrato(double sequencialContaCorrente);
 class MensageiroTela : public Mensageiro {
 public:
     RespostaMensagem mostra(const Mensagem& mensagem) override;
+    // The file being imported and the caption of the layout chosen for it: a file refused for its
+    // structure is told which layout it looks like.
+    QString arquivo, layoutEscolhido;
 };
+
+// The caption of the layout option a statement file looks like ("OFX", "Padrão Febraban", "TXT"), or
+// empty when it looks like none.
+QString layoutProvavel(const QString& arquivo);
 
 // The file-open dialog's settings (title, default extension, the filter as "text|pattern|..." with
 // the entry shown first counted from 1); Execute shows it through the dialog service.

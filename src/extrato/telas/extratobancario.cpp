@@ -33,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vorta::extrato {
 
@@ -103,6 +104,11 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
                                       QStringLiteral("Importar Extrato Bancário"), 57);
     B_DesfazerConciliacao = framework::criaBotao(barra, QStringLiteral("B_DesfazerConciliacao"),
                                                  QStringLiteral("&Desfazer Conciliação"), QString(), 130);
+    // Every day of the current statement's file at once, beside the single day of "Desfazer Importar".
+    B_DesfazerArquivo =
+        framework::criaBotao(barra, QStringLiteral("B_DesfazerArquivo"), QStringLiteral("Desfazer Arquivo"),
+                             QStringLiteral("Desfazer a importação de todos os dias do arquivo"), 110);
+    B_DesfazerArquivo->setEnabled(false);
     B_Pesquisa_Principal->setEnabled(false);
 
     auto* col = new QVBoxLayout(Client());
@@ -190,7 +196,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
         {QStringLiteral("DESCRICAO_SITUACAO"), QStringLiteral("Situação"), 80},
         {QStringLiteral("DATA_CRIACAO"), QStringLiteral("Data Criação"), 135},
         {QStringLiteral("USUARIO_CRIACAO"), QStringLiteral("Usuário Criação"), 110},
-        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 120},
+        {QStringLiteral("DATA_CONCILIACAO"), QStringLiteral("Dt Conciliação"), 135},
         {QStringLiteral("USUARIO_CONCILIACAO"), QStringLiteral("Usuário Conciliação"), 130},
     });
     // The state of the statement colours the text of its row.
@@ -213,6 +219,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     widgets::setOnExit(AdrockDateTimeEdit2, [this] { AdrockDateTimeEdit2Exit(); });
     connectGuarded(b_Conta, &QToolButton::clicked, this, [this] { b_ContaClick(); });
     connectGuarded(B_Importar, &QToolButton::clicked, this, [this] { B_ImportarClick(); });
+    connectGuarded(B_DesfazerArquivo, &QToolButton::clicked, this, [this] { B_DesfazerArquivoClick(); });
     connectGuarded(B_DesfazerConciliacao, &QToolButton::clicked, this,
                    [this] { B_DesfazerConciliacaoClick(); });
     widgets::guarded(this, [this] { FormCreate(); });
@@ -284,6 +291,8 @@ void TF_ExtratoBancario::FormShow() {
     AdrockDateTimeEdit2->setValue(hoje);
     AjustaBotaoImportar(false);
     PesquisarConta = false;
+    // The account comes first: the typing starts there.
+    Edit_Conta->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ExtratoBancario::FormKeyPress(QKeyEvent* event, bool& handled) {
@@ -436,7 +445,7 @@ void TF_ExtratoBancario::B_LocalizaClick() {
     MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(AdrockDateTimeEdit2->value());
     MainTable.open();
     if (const auto b = importarAposListar(MainTable.isEmpty(), contaMostrada(L_Banco->text()))) {
-        if (b->caption) B_Importar->setText(*b->caption);
+        if (b->caption) framework::mudaCaption(B_Importar, *b->caption);
         AjustaBotaoImportar(b->habilita);
     }
 }
@@ -459,9 +468,9 @@ void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
                                       contaMostrada(L_Banco->text()), NO_Delete());
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
-    B_Altera->setText(b.captionAltera);
+    framework::mudaCaption(B_Altera, b.captionAltera);
     B_DesfazerConciliacao->setEnabled(b.desfazerConciliacao);
-    if (b.captionImportar) B_Importar->setText(*b.captionImportar);
+    if (b.captionImportar) framework::mudaCaption(B_Importar, *b.captionImportar);
     AjustaBotaoImportar(b.importar);
 }
 
@@ -492,6 +501,7 @@ QColor TF_ExtratoBancario::DBGrid1DrawColumnCell(const QString&,
 
 void TF_ExtratoBancario::AjustaBotaoImportar(bool Habilita) {
     B_Importar->setEnabled(Habilita);
+    B_DesfazerArquivo->setEnabled(Habilita && legenda(B_Importar) != kCaptionImportar);
     // The width of the caption's rule, or what the caption needs in this font when that is more.
     B_Importar->setFixedWidth(qMax(larguraImportar(B_Importar->text()), B_Importar->sizeHint().width()));
 }
@@ -533,6 +543,19 @@ void TF_ExtratoBancario::B_ImportarClick() {
         QPointer<TF_ExtratoBancario> self(this);
         abreImportacao(this, conta, [self] {
             if (!self) return;
+            // The dialog is still there while it closes.
+            const QList<QDate> dias =
+                F_ExtratoBancarioImportar ? F_ExtratoBancarioImportar->sessao().diasGravados : QList<QDate>();
+            // The list moves to the written days when they fall outside the period shown.
+            const QDate de = dias.isEmpty() ? QDate() : *std::min_element(dias.begin(), dias.end());
+            const QDate ate = dias.isEmpty() ? QDate() : *std::max_element(dias.begin(), dias.end());
+            if (de.isValid() &&
+                (de < self->AdrockDateTimeEdit1->value() || ate > self->AdrockDateTimeEdit2->value())) {
+                self->AdrockDateTimeEdit1->setValue(de);
+                self->AdrockDateTimeEdit2->setValue(ate);
+                self->B_LocalizaClick();
+                return;
+            }
             self->MainTable.close();
             self->MainTable.open();
         });
@@ -540,10 +563,9 @@ void TF_ExtratoBancario::B_ImportarClick() {
     }
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
     const QString dia = MainTable.fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
-    if (widgets::MessageDlg(
+    if (widgets::PerguntaDestrutiva(
             QStringLiteral("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
-                QStringLiteral(" ?"),
-            widgets::MsgType::Confirmation, widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+            QStringLiteral(" ?")) != widgets::mrYes)
         return;
     dataset::Query q;
     q.sql().setText(sql::excluiExtratoImportado());
@@ -555,10 +577,44 @@ void TF_ExtratoBancario::B_ImportarClick() {
     B_LocalizaClick();
 }
 
+void TF_ExtratoBancario::B_DesfazerArquivoClick() {
+    if (!MainTable.active() || !MainTable.hasCurrentRecord() || legenda(B_Importar) == kCaptionImportar)
+        return;
+    dataset::Query mesmos;
+    mesmos.sql().setText(sql::extratosDoMesmoArquivo());
+    mesmos.paramByName(QStringLiteral("id_extrato_bancario"))
+        .setAsFloat(MainTable.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
+    mesmos.open();
+    QList<double> ids;
+    QStringList dias;
+    for (mesmos.first(); !mesmos.eof(); mesmos.next()) {
+        ids << mesmos.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
+        dias << mesmos.fieldByName(QStringLiteral("DATA_MOVIMENTO"))
+                    .asDateTime()
+                    .date()
+                    .toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    mesmos.close();
+    // Hand-entered statements and those without a stored file have no file to undo.
+    if (ids.isEmpty()) return;
+    if (widgets::PerguntaDestrutiva(
+            QStringLiteral("Os dias %1 vieram do mesmo arquivo de extrato bancário.\rDeseja desfazer a "
+                           "importação de todos esses dias?")
+                .arg(dias.join(QStringLiteral(", ")))) != widgets::mrYes)
+        return;
+    dataset::Query q;
+    q.sql().setText(sql::excluiExtratosImportados(int(ids.size())));
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        q.paramByName(QStringLiteral("id_%1").arg(i + 1)).setAsFloat(ids[i]);
+    q.execSql();
+    widgets::MessageDlg(QStringLiteral("Exclusão do extrato bancário concluído! "),
+                        widgets::MsgType::Information, widgets::mbOK);
+    B_LocalizaClick();
+}
+
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable.active() || !MainTable.hasCurrentRecord()) return;
-    if (widgets::MessageDlg(QStringLiteral("Deseja desfazer a conciliação?"), widgets::MsgType::Confirmation,
-                            widgets::mbYes | widgets::mbNo) != widgets::mrYes)
+    if (widgets::PerguntaDestrutiva(QStringLiteral("Deseja desfazer a conciliação?")) != widgets::mrYes)
         return;
     dataset::Database* banco = MainTable.database();
     if (!banco) return;

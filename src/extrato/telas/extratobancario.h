@@ -64,6 +64,7 @@ public:
     QFrame* Separator_Importar;
     widgets::SpeedButton* B_Importar;
     widgets::SpeedButton* B_DesfazerConciliacao;
+    widgets::SpeedButton* B_DesfazerArquivo;
 
     // The selected account's key; null while none is selected.
     dataset::Value Sequencial_Conta_Corrente;
@@ -92,6 +93,9 @@ public:
     // Font colour of a cell of the list by the state of its statement (invalid: the default).
     QColor DBGrid1DrawColumnCell(const QString& campo, const widgets::QueryModel::RowReader& linha) const;
     void B_ImportarClick();
+    // Every not reconciled day that came from the current statement's file, in one block after one
+    // question naming the days.
+    void B_DesfazerArquivoClick();
     void B_DesfazerConciliacaoClick();
     void B_PrintClick() override;
     void Q_ExtratoBancarioBeforeOpen(dataset::Query& q);

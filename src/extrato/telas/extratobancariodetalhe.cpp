@@ -398,17 +398,20 @@ void TF_ExtratoBancarioDetalhe::B_NovoClick() {
 }
 
 void TF_ExtratoBancarioDetalhe::B_GravaClick() {
-    TF_DetailGrid5::B_GravaClick();
-    if (!Q_Item.active()) return;
-    if (!Q_Item.isEmpty() && Q_Item.hasCurrentRecord() && Q_Item.fieldByName(kHistorico).isNull()) {
-        if (Q_Item.state() == DataSetState::Insert) {
-            Q_Item.cancel();
-        } else {
-            Q_Item.remove();
-            aplicaItem();
+    // The item goes first: a check it fails keeps the form open with what was typed.
+    ExecutaOnExit();
+    if (Q_Item.active()) {
+        if (!Q_Item.isEmpty() && Q_Item.hasCurrentRecord() && Q_Item.fieldByName(kHistorico).isNull()) {
+            if (Q_Item.state() == DataSetState::Insert) {
+                Q_Item.cancel();
+            } else {
+                Q_Item.remove();
+                aplicaItem();
+            }
         }
+        if (itemEmEdicao()) Q_Item.post();
     }
-    if (itemEmEdicao()) Q_Item.post();
+    TF_DetailGrid5::B_GravaClick();
 }
 
 void TF_ExtratoBancarioDetalhe::B_SairClick() {
@@ -419,6 +422,8 @@ void TF_ExtratoBancarioDetalhe::B_SairClick() {
 void TF_ExtratoBancarioDetalhe::b_AdicionaClick() {
     arma();
     if (!b_Adiciona->isEnabled() || grd_Item->readOnly()) return;
+    // What is being typed (the header's day among it) counts before anything is saved.
+    ExecutaOnExit();
     gravaCabecalho();
     arma();
     if (itemEmEdicao()) Q_Item.post();
@@ -432,6 +437,7 @@ void TF_ExtratoBancarioDetalhe::b_ModificaClick() {
     if (Q_Item.fieldByName(kOrigem).asString() == QLatin1String("A") &&
         EspecieDivergeHistorico(Q_Item.fieldByName(kHistorico).asFloat()))
         aborta(kOrigemAutomatica, int(widgets::MsgType::Error), cHistorico);
+    ExecutaOnExit();
     gravaCabecalho();
     if (!emEdicao(Q_Item)) Q_Item.edit();
     focaColuna(cHistorico);
@@ -446,6 +452,7 @@ void TF_ExtratoBancarioDetalhe::b_ExcluiClick() {
     }
     if (!b_Exclui->isEnabled() || grd_Item->readOnly()) return;
     arma();
+    ExecutaOnExit();
     gravaCabecalho();
     if (Q_Item.state() == DataSetState::Insert) {
         Q_Item.cancel();

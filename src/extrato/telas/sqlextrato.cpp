@@ -58,6 +58,24 @@ QString excluiExtratoImportado() {
         "  COMMIT;\nEND;");
 }
 
+QString extratosDoMesmoArquivo() {
+    return QStringLiteral("SELECT E.ID_EXTRATO_BANCARIO, E.DATA_MOVIMENTO\n"
+                          "  FROM VORTA_FIN.EXTRATO_BANCARIO E, VORTA_FIN.EXTRATO_BANCARIO O\n"
+                          " WHERE O.ID_EXTRATO_BANCARIO = :id_extrato_bancario\n"
+                          "   AND E.SEQUENCIAL_CONTA_CORRENTE = O.SEQUENCIAL_CONTA_CORRENTE\n"
+                          "   AND E.ORIGEM = 'A'\n"
+                          "   AND E.SITUACAO <> 'C'\n"
+                          "   AND E.ARQUIVO_IMPORTADO = O.ARQUIVO_IMPORTADO\n"
+                          " ORDER BY E.DATA_MOVIMENTO");
+}
+
+QString excluiExtratosImportados(int n) {
+    QString s = QStringLiteral("BEGIN\n");
+    for (int i = 1; i <= n; ++i)
+        s += QStringLiteral("  vorta_fin.pkg_extrato_bancario.exclui_extrato_bancario(:id_%1);\n").arg(i);
+    return s + QStringLiteral("  COMMIT;\nEND;");
+}
+
 QString desfazConciliacao() {
     return QStringLiteral(
         "BEGIN\n  vorta_fin.pkg_extrato_bancario_item.desfazer_conciliacao(:id_extrato_bancario);\nEND;");

@@ -44,4 +44,11 @@ QString pesquisaEmpenho(bool unificado, qint64 empresa);
 QString pesquisaObjetoCusto(bool unificado, qint64 empenho, qint64 contaRateio);
 QString pesquisaCliente();
 
+// The account's imported statements, not reconciled, that hold the same file as :id_extrato_bancario
+// (itself included), by day: ID_EXTRATO_BANCARIO, DATA_MOVIMENTO.
+QString extratosDoMesmoArquivo();
+// One block that removes the imported statements :id_1 to :id_<n> with their items and commits:
+// all of them or, when the server refuses one, none.
+QString excluiExtratosImportados(int n);
+
 } // namespace vorta::extrato::sql
