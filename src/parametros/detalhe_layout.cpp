@@ -3,7 +3,7 @@
 #include "detalhe.h"
 
 #include "colunas.h"
-#include "sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "dataset/field.h"
 #include "widgets/controls.h"

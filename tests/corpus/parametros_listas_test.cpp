@@ -5,7 +5,7 @@
 #include "edicao.h"
 
 #include "globals/globals.h"
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 using namespace corpus;
 using namespace vorta::parametros;

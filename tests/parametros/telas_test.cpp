@@ -354,3 +354,50 @@ TEST_F(Tela, HistoryPeriodRadioButtons) {
               "CODIGO_EMPRESA = 2"),
         "01/01/2024");
 }
+
+// The record rules speak of fields; the screen points at each through its control, on its page.
+TEST_F(Tela, TheRulesFieldsArePointedAtThroughTheirControls) {
+    struct Caso {
+        const char *campo, *controle;
+        const char *pagina = nullptr, *subpagina = nullptr; // null: not checked
+    };
+    const Caso casos[] = {
+        {"CODIGO_EMPRESA", "DBEdit1"},
+        {"DATA_INICIO_HISTORICO_CLIENTE", "AdrockDBDateTimeEdit1", "Geral"},
+        {"DIA_INICIO_HISTORICO_CLIENTE", "DBEdit33", "Geral"},
+        {"DATA_FIM_HISTORICO_CLIENTE", "AdrockDBDateTimeEdit3", "Geral"},
+        {"DIA_FIM_HISTORICO_CLIENTE", "DBEdit40", "Geral"},
+        {"CODIGO_BAIXA_DEV_INTEGRAL", "DBEdit42", "Instruções"},
+        {"ID_AUTO_TEXTO_INADIMPLENCIA", "edtAutoTextoInadimplencia", "Geral"},
+        {"ID_AUTO_TEXTO_REPROVA", "edtAutoTextoQuandoReprovado", "Geral", "Títulos a Receber"},
+        {"CODIGO_ESPECIE_TITULO_DIF", "edtEspecieTituloPagamento"},
+    };
+    abre();
+    modal([&](Form& f) {
+        auto& d = det(f);
+        EXPECT_EQ(d.controleDoCampo(QStringLiteral("CONTA_PA1")), nullptr);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.campo);
+            const QString campo = QString::fromLatin1(c.campo);
+            QWidget* w = d.controleDoCampo(campo);
+            EXPECT_TRUE(w);
+            if (!w) continue;
+            EXPECT_EQ(w->objectName(), c.controle);
+            // From another page, as the rules find the screen.
+            d.PageControl1->setCurrentWidget(d.TabSheet5);
+            d.foca(campo);
+            if (c.pagina) {
+                EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->currentIndex()), c.pagina);
+            }
+            if (c.subpagina) {
+                EXPECT_EQ(d.PageControl2->tabText(d.PageControl2->currentIndex()), c.subpagina);
+            }
+            EXPECT_EQ(d.temFoco(campo), w->hasFocus());
+            if (w->isEnabled()) {
+                EXPECT_TRUE(w->hasFocus());
+            }
+        }
+        return int(mrCancel);
+    });
+    tela->B_Altera->click();
+}

@@ -46,6 +46,18 @@ UpdateTextos updFactoring();
 QStringList sqlValidaFechamento();
 QString sqlCopiarExcecao();
 QStringList sqlFactoringCadastrado();
+// The record rules' checks: a company the user may use, the full-return write-off type, an auto
+// text of a notification process, the complementary boletos' write-off type, the payable occurrence
+// of the fixed days, the company's fixed days, and the sales parameters' cancellation instruction.
+QStringList sqlEmpresaPermitida();
+QStringList sqlBaixaDevolucaoIntegral();
+QStringList sqlAutoTexto(int processo);
+QStringList sqlTipoBaixaComplemento();
+QStringList sqlOcorrenciaPagar();
+QStringList sqlDiasFixosDaEmpresa();
+QStringList sqlInstrucaoCancelamentoVenda();
+// The agency and name of an active bank account, by its key.
+QStringList sqlNomeContaCorrente();
 // The ledger-account check of the settlement slots and the commitment-as-account check.
 QStringList sqlValidaConta();
 QStringList sqlEmpenhoConta();
