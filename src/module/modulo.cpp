@@ -134,7 +134,7 @@ void DBSync(void* handle) {
 
 bool relogioDivergente(const QDateTime& servidor, const QDateTime& localAntes, const QDateTime& localDepois) {
     auto segundo = [](const QDateTime& d) { return d.addMSecs(-d.time().msec()); };
-    const qint64 limite = 3 * 3600; // 0.125 day
+    const qint64 limite = qint64(3) * 3600; // 0.125 day
     return segundo(localDepois).secsTo(servidor) > limite || servidor.secsTo(segundo(localAntes)) > limite;
 }
 
