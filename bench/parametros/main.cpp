@@ -3,7 +3,7 @@
 // the fixed days stop at 31, one per day of the month), against the same read statements run bare
 // through dataset::Query in the same run. Prints the ratios; not part of the tests.
 #include "parametros/parametrofinanceiro.h"
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "dataset/database.h"
 #include "dataset/query.h"

@@ -1,6 +1,6 @@
 // Server benchmark: the OFX staging insert through Connection against a raw prepared SQLite insert in
 // the same run, and the statement list query over a large account. Prints figures and ratios.
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 #include "server/connection.h"
 
 #include <QCoreApplication>

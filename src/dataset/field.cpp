@@ -30,7 +30,6 @@ QString Field::textOf(const Value& v) {
     case server::ValueKind::Double:
         return formatValue(QString(), v);
     case server::ValueKind::Text:
-        return v.toString();
     case server::ValueKind::Date:
         return v.toString();
     case server::ValueKind::Blob:

@@ -127,7 +127,8 @@ void TF_DetailGrid5::showEvent(QShowEvent* event) {
         if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     }
     if (semShow_) {
-        QWidget::showEvent(event); // a read-only display runs without the show handler
+        // A read-only display runs without the show handler: Form's is skipped on purpose.
+        QWidget::showEvent(event); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     Form::showEvent(event);

@@ -105,6 +105,10 @@ std::optional<QByteArray> LogotipoEmpresa() {
     }
 }
 
+QString sqlProximoSequencial(const QString& nome) {
+    return QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL");
+}
+
 double ProximoSequencial(const QString& Sequencia) {
     const QString nome = Sequencia.trimmed();
     const QString naoExiste = QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
@@ -116,7 +120,7 @@ double ProximoSequencial(const QString& Sequencia) {
     // Only a missing sequence says so; any other failure (a lock, a damaged file) keeps its own text.
     try {
         Query q(QStringLiteral("ProximoSequencial"));
-        q.sql() << QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL");
+        q.sql() << sqlProximoSequencial(nome);
         q.open();
         if (q.isEmpty()) throw Error(naoExiste);
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();

@@ -42,6 +42,8 @@ std::optional<QByteArray> LogotipoEmpresa();
 // Next value of the sequence (name trimmed). A sequence that does not exist (or an invalid name) is the
 // error "Sequence <name> não existe!"; any other failure (lock, damaged file) keeps its own error.
 double ProximoSequencial(const QString& Sequencia);
+// The statement ProximoSequencial sends for an already checked name.
+QString sqlProximoSequencial(const QString& nome);
 // First column of the first row of Tabela whose CampoChave equals the text form of Valor,
 // restricted by Condicao when given; null when no row matches.
 Value BuscaCampo(const QString& Tabela, const QString& Campo, const QString& CampoChave,

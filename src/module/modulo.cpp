@@ -138,7 +138,7 @@ bool relogioDivergente(const QDateTime& servidor, const QDateTime& localAntes, c
         const QTime t = d.time();
         return QDateTime(d.date(), QTime(t.hour(), t.minute(), t.second()), Qt::UTC);
     };
-    const qint64 limite = 3 * 3600; // 0.125 day
+    const qint64 limite = qint64(3) * 3600; // 0.125 day
     const QDateTime s = segundo(servidor);
     return segundo(localDepois).secsTo(s) > limite || s.secsTo(segundo(localAntes)) > limite;
 }

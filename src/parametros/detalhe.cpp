@@ -406,23 +406,32 @@ void TF_ParametroFinanceiroDetalhe::B_GravaClick() {
 
 // ---- the screen as the record rules see it ----------------------------------------------------
 
-bool TF_ParametroFinanceiroDetalhe::desdeMarcado() const {
+QWidget* TF_ParametroFinanceiroDetalhe::controleDoCampo(const QString& campo) const {
+    static const QHash<QString, QString> kControles = {
+        {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DBEdit1")},
+        {QStringLiteral("DATA_INICIO_HISTORICO_CLIENTE"), QStringLiteral("AdrockDBDateTimeEdit1")},
+        {QStringLiteral("DIA_INICIO_HISTORICO_CLIENTE"), QStringLiteral("DBEdit33")},
+        {QStringLiteral("DATA_FIM_HISTORICO_CLIENTE"), QStringLiteral("AdrockDBDateTimeEdit3")},
+        {QStringLiteral("DIA_FIM_HISTORICO_CLIENTE"), QStringLiteral("DBEdit40")},
+        {QStringLiteral("CODIGO_BAIXA_DEV_INTEGRAL"), QStringLiteral("DBEdit42")},
+        {QStringLiteral("ID_AUTO_TEXTO_INADIMPLENCIA"), QStringLiteral("edtAutoTextoInadimplencia")},
+        {QStringLiteral("ID_AUTO_TEXTO_REPROVA"), QStringLiteral("edtAutoTextoQuandoReprovado")},
+        {QStringLiteral("CODIGO_ESPECIE_TITULO_DIF"), QStringLiteral("edtEspecieTituloPagamento")},
+    };
+    return controles_.value(kControles.value(campo));
+}
+bool TF_ParametroFinanceiroDetalhe::historicoDesdeData() const {
     return RadioButton1->isChecked();
 }
-bool TF_ParametroFinanceiroDetalhe::ateMarcado() const {
+bool TF_ParametroFinanceiroDetalhe::historicoAteData() const {
     return RadioButton3->isChecked();
 }
-bool TF_ParametroFinanceiroDetalhe::temFoco(const QString& controle) const {
-    QWidget* w = controles_.value(controle);
+bool TF_ParametroFinanceiroDetalhe::temFoco(const QString& campo) const {
+    QWidget* w = controleDoCampo(campo);
     return w && w->hasFocus();
 }
-void TF_ParametroFinanceiroDetalhe::mostraPagina(const QString& pagina, const QString& subpagina) {
-    for (QTabWidget* t : {PageControl1, PageControl2})
-        for (int i = 0; i < t->count(); ++i)
-            if (t->tabText(i) == (t == PageControl1 ? pagina : subpagina)) t->setCurrentIndex(i);
-}
-void TF_ParametroFinanceiroDetalhe::foca(const QString& controle) {
-    QWidget* w = controles_.value(controle);
+void TF_ParametroFinanceiroDetalhe::foca(const QString& campo) {
+    QWidget* w = controleDoCampo(campo);
     if (!w) return;
     // The page that holds it becomes visible first.
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())

@@ -3,7 +3,7 @@
 // table of pesquisas.h), the six lists kept beside the record and the save pre-checks.
 #pragma once
 
-#include "regras.h"
+#include "parametros/regras/regras.h"
 
 #include "dataset/query.h"
 #include "dataset/updatesql.h"
@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QTabWidget;
@@ -151,16 +152,15 @@ public:
     void btn_ExcecoesFactoringClick();
     void btn_alterarexcecoesFactoringClick();
     void btn_excluirFactoringClick();
-    bool validarExcecao(dataset::Query& q);
-    bool factoringCadastrado(const dataset::Value& codigoFactoring, const dataset::Value& idParametro);
 
-    // TelaRegras, for the record rules of the browse screen.
-    bool desdeMarcado() const override;
-    bool ateMarcado() const override;
+    // TelaRegras, for the record rules of the browse screen: a field is pointed at by its control.
+    bool historicoDesdeData() const override;
+    bool historicoAteData() const override;
     int planoContasUnificado() const override { return plano_contas_unificado; }
-    bool temFoco(const QString& controle) const override;
-    void mostraPagina(const QString& pagina, const QString& subpagina) override;
-    void foca(const QString& controle) override;
+    bool temFoco(const QString& campo) const override;
+    void foca(const QString& campo) override;
+    // The control of a field the record rules point at; null for a field they never name.
+    QWidget* controleDoCampo(const QString& campo) const;
     void mensagem(TipoMensagem tipo, const QString& texto) override;
     bool pergunta(const QString& texto) override;
 
@@ -188,6 +188,13 @@ private:
     void saidaEmpresaLocal();
     void saidaEspecieDif();
     void novaLinhaLista(dataset::Query& q, const char* chave, const char* sequencia);
+    enum class AcaoLista { Novo, Altera, Exclui };
+    // New, Modify and Delete of a list edited in one of the record forms: Modify and Delete need a
+    // row; prepara runs once the action goes ahead. False when there was no row to act on.
+    bool acaoLista(AcaoLista acao, dataset::Query& lista, framework::TF_DetailGrid5& form,
+                   const std::function<void()>& prepara = {});
+    void acaoFechamento(AcaoLista acao, bool excecao);
+    void acaoFactoring(AcaoLista acao);
     // Writes the list's cached change in a transaction of its own; nothing stays half-written.
     void gravaLista(dataset::Query& q);
 

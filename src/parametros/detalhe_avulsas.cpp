@@ -10,7 +10,9 @@
 #include "dataset/abort.h"
 #include "dataset/field.h"
 #include "framework/pesquisaglobal5.h"
+#include "globals/contacorrente.h"
 #include "globals/globals.h"
+#include "parametros/regras/sqlparametros.h"
 #include "widgets/controls.h"
 #include "widgets/datasource.h"
 #include "widgets/dbcontrols.h"
@@ -341,47 +343,42 @@ void TF_ParametroFinanceiroDetalhe::saidaContaCorrente(bool pagar) {
         MessageDlg(QStringLiteral("Conta não encontrada! Por favor, verifique!"), MsgType::Error, mbOK);
         e->setFocus(Qt::OtherFocusReason);
     };
+    module::ResultadoConta r;
     try {
-        dataset::Query n;
-        n.sql().setLines({QStringLiteral("SELECT COUNT(1) QTDE"),
-                          QStringLiteral("  FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A"),
-                          QStringLiteral(" WHERE C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA"),
-                          QStringLiteral("   AND C.NUMERO_CONTA = :CONTA")});
-        n.paramByName(QStringLiteral("CONTA")).setValue(texto);
-        n.open();
-        if (n.isEmpty()) return naoAchou(false);
-        const qint64 qtde = n.fieldByName(QStringLiteral("QTDE")).asInteger();
-        if (qtde >= 2) {
-            flag = true;
-            pesquisaContaCorrente(pagar);
-            return;
-        }
-        if (qtde == 0) return naoAchou(true);
-        const Value seq = module::BuscaCampo(QStringLiteral("VORTA_FIN.CONTA_CORRENTE"),
-                                             QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                                             QStringLiteral("NUMERO_CONTA"), QString(), Value(texto));
-        if (seq.isNull()) return naoAchou(false);
+        r = module::verificaConta(texto, std::nullopt);
+    } catch (...) {
+        limpa(); // the account stays unset; the handler guard shows why
+        throw;
+    }
+    switch (r.situacao) {
+    case module::ContaDigitada::Vazia:
+        limpa();
+        return;
+    case module::ContaDigitada::Duplicada:
+        flag = true;
+        pesquisaContaCorrente(pagar);
+        return;
+    case module::ContaDigitada::NaoEncontrada:
+        return naoAchou(true);
+    case module::ContaDigitada::SemChave:
+        return naoAchou(false);
+    case module::ContaDigitada::Encontrada:
+        break;
+    }
+    try {
         dataset::Query c;
-        c.sql().setLines(
-            {QStringLiteral("select A.codigo_agencia, C.nome nome_conta"),
-             QStringLiteral("  from vorta_fin.conta_corrente C, vorta_fin.agencia A, vorta_fin.banco B"),
-             QStringLiteral(" where C.sequencial_conta_corrente = :sequencial_conta_corrente"),
-             QStringLiteral("   and A.sequencial_agencia = C.sequencial_agencia"),
-             QStringLiteral("   and B.codigo_banco = A.codigo_banco"),
-             QStringLiteral("and C.ativa              = 'S'")});
-        c.paramByName(QStringLiteral("sequencial_conta_corrente")).setValue(seq);
+        c.sql().setLines(sqlNomeContaCorrente());
+        c.paramByName(QStringLiteral("sequencial_conta_corrente")).setValue(r.sequencial);
         c.open();
         q->fieldByName(nome).setValue(
             QStringLiteral("Agênca:") +
             (c.isEmpty() ? QString() : c.fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString()) +
             QLatin1Char(' ') +
             (c.isEmpty() ? QString() : c.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
-        q->fieldByName(chave).setValue(seq);
-    } catch (const dataset::Abort&) {
-        throw;
+        q->fieldByName(chave).setValue(r.sequencial);
     } catch (...) {
-        // A failing check leaves the account unset, without a message.
         limpa();
+        throw;
     }
 }
 

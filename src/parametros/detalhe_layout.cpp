@@ -3,7 +3,7 @@
 #include "detalhe.h"
 
 #include "colunas.h"
-#include "sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "dataset/field.h"
 #include "widgets/controls.h"
@@ -30,9 +30,8 @@ namespace {
 // A group of labelled rows: caption | edit | button | description.
 class Grupo {
 public:
-    Grupo(QWidget* pai, const QString& titulo, TCF_ParametroFinanceiroDetalhe* f, QHash<QString, QWidget*>& c,
-          DataSource* ds)
-        : caixa_(new QGroupBox(titulo, pai)), grade_(new QGridLayout(caixa_)), f_(f), c_(c), ds_(ds) {
+    Grupo(QWidget* pai, const QString& titulo, QHash<QString, QWidget*>& c, DataSource* ds)
+        : caixa_(new QGroupBox(titulo, pai)), grade_(new QGridLayout(caixa_)), c_(c), ds_(ds) {
         grade_->setColumnStretch(3, 1);
         grade_->setHorizontalSpacing(6);
         grade_->setVerticalSpacing(3);
@@ -117,7 +116,6 @@ public:
 private:
     QGroupBox* caixa_;
     QGridLayout* grade_;
-    TCF_ParametroFinanceiroDetalhe* f_;
     QHash<QString, QWidget*>& c_;
     DataSource* ds_;
     int linha_ = 0;
@@ -168,7 +166,7 @@ TCF_ParametroFinanceiroDetalhe::TCF_ParametroFinanceiroDetalhe(DataSource* ds, Q
     col->setContentsMargins(6, 6, 6, 6);
 
     // Header: the company.
-    Grupo cab(Client(), QString(), this, controles_, ds);
+    Grupo cab(Client(), QString(), controles_, ds);
     cab.caixa()->setFlat(true);
     cab.codigo(QStringLiteral("Empresa"), QStringLiteral("DBEdit1"), QStringLiteral("CODIGO_EMPRESA"),
                QStringLiteral("SpeedButton1"), QStringLiteral("RAZAO_SOCIAL"));
@@ -247,7 +245,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
 
     {
         QVBoxLayout* l = sub("TabSheet6", "Títulos a Receber");
-        Grupo g(pai, QString(), this, controles_, ds);
+        Grupo g(pai, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.check(S("Obrigar preenchimento do campo Agente"), S("NECESSITA_AGENTE"));
         g.codigo(S("Jurídico"), S("DBEdit31"), S("TIPO_BAIXA_JURIDICO"), S("SpeedButton25"),
@@ -292,7 +290,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     }
     {
         QVBoxLayout* l = sub("TabSheet7", "Títulos a Pagar");
-        Grupo g(pai, QString(), this, controles_, ds);
+        Grupo g(pai, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.codigo(S("Empresa Local Padrão"), S("edtEmpresaLocalPadrao"), S("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
                  S("btnEmpresaLocalPadrao"), S("RAZAO_EMPRESA_LOCAL"));
@@ -315,7 +313,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
                  S("SpeedButton37"), S("DESC_OCORRENCIA_ADIANTAMENTO"));
         g.check(S("Emitir Mensagem de Saldo Adiantamento na Liquidação de Título"),
                 S("EMITE_AVISO_SALDO_ADIANTAMENTO"));
-        Grupo p(g.caixa(), S("Produtos Financeiro"), this, controles_, ds);
+        Grupo p(g.caixa(), S("Produtos Financeiro"), controles_, ds);
         p.codigo(S("Índice"), S("edtIndice"), S("PRODUTO_FINANCEIRO_COD_INDICE"), S("btnIndice"),
                  S("desc_indice_produto"));
         g.widget(p.caixa());
@@ -324,7 +322,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     }
     {
         QVBoxLayout* l = sub("TabSheet8", "Bancário");
-        Grupo g(pai, QString(), this, controles_, ds);
+        Grupo g(pai, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.radio(S("Forma Composição Saldo Sem Cheque Pré"), S("FORMA_SALDO_SEM_CHEQUE_PRE"),
                 {S("Vencimento"), S("Compensação")}, {S("V"), S("C")});
@@ -335,7 +333,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     }
     {
         QVBoxLayout* l = sub("TabSheet10", "Cheques");
-        Grupo g(pai, QString(), this, controles_, ds);
+        Grupo g(pai, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.codigo(S("Espécie Cheque"), S("DBEdit22"), S("CODIGO_ESPECIE"), S("SpeedButton18"),
                  S("DESCRICAO_ESPECIE_CHEQUE"));
@@ -345,11 +343,11 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     }
     {
         QVBoxLayout* l = sub("TabSheet11", "Negociação Desconto Título");
-        Grupo g(pai, QString(), this, controles_, ds);
+        Grupo g(pai, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.codigo(S("Tipo Baixa Padrão"), S("DBEDT_TipoBaixa"), S("TIPO_BAIXA_DESCONTO_DUPLICATA"),
                  S("BTN_TipoBaixaPadrao"), S("DESC_TIPO_BAIXA_DUPLICATA"));
-        Grupo f(g.caixa(), S("Exceções por Factoring"), this, controles_, DS_DuplicataFactoring);
+        Grupo f(g.caixa(), S("Exceções por Factoring"), controles_, DS_DuplicataFactoring);
         f.caixa()->setObjectName(S("grpExcecoesFactoring"));
         controles_.insert(S("grpExcecoesFactoring"), f.caixa());
         g.widget(f.caixa());
@@ -357,7 +355,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     }
 
     // The groups below the inner pages.
-    Grupo cli(pai, S("Clientes"), this, controles_, ds);
+    Grupo cli(pai, S("Clientes"), controles_, ds);
     cli.campo(S("Percentual Mora Diária"), S("PERCENTUAL_MORA_DIARIA"));
     auto* periodo = new QGroupBox(S("Período de Consulta do Histórico"), cli.caixa());
     auto* ph = new QHBoxLayout(periodo);
@@ -406,7 +404,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     col->addWidget(cli.caixa());
 
     auto* linha = new QHBoxLayout;
-    Grupo cred(pai, S("Crédito "), this, controles_, ds);
+    Grupo cred(pai, S("Crédito "), controles_, ds);
     cred.check(S("Utiliza CISP"), S("UTILIZA_CISP"));
     cred.check(S("Solicitar motivo de alteração do Limite de Crédito"), S("SOLICITA_MOTIVO_ALT_LIMITE_CRE"),
                S("DBCheckBox56"));
@@ -414,22 +412,22 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
                S("DBEdit49"), 60)
         ->setMaxLength(4);
     linha->addWidget(cred.caixa());
-    Grupo suf(pai, S(" Sufixo Parcelas "), this, controles_, ds);
+    Grupo suf(pai, S(" Sufixo Parcelas "), controles_, ds);
     suf.campo(S("Separador"), S("SEPARADOR_SUFIXO_PARCELA"), S("detSeparadorReceber"), 40)->setMaxLength(2);
     suf.campo(S("Formato"), S("FORMATO_SUFIXO_PARCELA"), S("detFormatoReceber"), 50)->setMaxLength(3);
     linha->addWidget(suf.caixa());
     col->addLayout(linha);
 
     auto* linha2 = new QHBoxLayout;
-    Grupo ind(pai, S("Indicadores Econômicos"), this, controles_, ds);
+    Grupo ind(pai, S("Indicadores Econômicos"), controles_, ds);
     ind.check(S("Utiliza Índice Futuro"), S("UTILIZA_INDICE_FUTURO"));
     linha2->addWidget(ind.caixa());
-    Grupo mov(pai, S("Movimentação"), this, controles_, ds);
+    Grupo mov(pai, S("Movimentação"), controles_, ds);
     mov.campo(S("Limite dias futuro para Movimentações"), S("DIAS_FUTURO_MOVIMENTACAO"), QString(), 60);
     linha2->addWidget(mov.caixa());
     col->addLayout(linha2);
 
-    Grupo web(pai, S("Formato E-mail / Web"), this, controles_, ds);
+    Grupo web(pai, S("Formato E-mail / Web"), controles_, ds);
     web.codigo(S("Auto Texto Inadimplencia"), S("edtAutoTextoInadimplencia"),
                S("ID_AUTO_TEXTO_INADIMPLENCIA"), S("btnAutoTextoInadimplencia"), QString());
     auto* txt = web.registra(new QLabel(web.caixa()), S("txtAutoTextoInadimplencia"));
@@ -437,7 +435,7 @@ void TCF_ParametroFinanceiroDetalhe::montaGeral() {
     web.grade()->addWidget(txt, web.linha() - 1, 3);
     col->addWidget(web.caixa());
 
-    Grupo bv(pai, S(" Integração Boa Vista "), this, controles_, ds);
+    Grupo bv(pai, S(" Integração Boa Vista "), controles_, ds);
     bv.campo(S("Código Cliente Boa Vista"), S("boavista_cliente"), QString(), 120);
     bv.campo(S("Usuário"), S("boavista_usuario"), QString(), 120);
     bv.campo(S("Prefixo"), S("boavista_prefixo"), QString(), 60);
@@ -450,7 +448,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
     QVBoxLayout* col = pagina(TabSheet2);
     QWidget* pai = TabSheet2;
     DataSource* ds = DS_MainTable;
-    Grupo topo(pai, QString(), this, controles_, ds);
+    Grupo topo(pai, QString(), controles_, ds);
     topo.caixa()->setFlat(true);
     topo.check(S("Utiliza Compensação Financeira (Encontro de Contas)"), S("UTILIZA_COMPENSACAO_FINANCEIRA"));
     col->addWidget(topo.caixa());
@@ -460,7 +458,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
         std::vector<std::pair<const char*, const char*>> inclusao;
     };
     auto grupo = [&](const char* titulo, const std::vector<Linha>& linhas) {
-        Grupo g(pai, S(titulo), this, controles_, ds);
+        Grupo g(pai, S(titulo), controles_, ds);
         auto* cab = new QWidget(g.caixa());
         auto* ch = new QHBoxLayout(cab);
         ch->setContentsMargins(0, 0, 0, 0);
@@ -603,7 +601,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
     receber.grade()->addWidget(tr, receber.linha() - 1, 3);
     col->addWidget(receber.caixa());
 
-    Grupo ret(pai, QString(), this, controles_, ds);
+    Grupo ret(pai, QString(), controles_, ds);
     ret.check(S("Gerar instrução de retirada do banco automaticamente"), S("GERAR_INSTRUCAO_BAIXA_BANCO"),
               S("chkRetirada"));
     ret.codigo(S("Código Instrução"), S("edtRetirada"), S("CODIGO_INSTRUCAO_BAIXA_BANCO"), S("btnRetirada"),
@@ -615,7 +613,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
     {
         QWidget* w = aba(pgctrlParams, S("tsEspecies"), S("Espécies de Título"));
         auto* l = new QVBoxLayout(w);
-        Grupo g(w, QString(), this, controles_, ds);
+        Grupo g(w, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.codigo(S("Espécie Título Conversão"), S("DBEdit35"), S("CODIGO_ESPECIE_CONVERSAO"),
                  S("SpeedButton30"), S("DESCRICAO_ESPECIE_CONVERSAO"));
@@ -628,7 +626,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
     {
         QWidget* w = aba(pgctrlParams, S("tsIdentificacao"), S("Identificação Crédito"));
         auto* l = new QVBoxLayout(w);
-        Grupo g(w, QString(), this, controles_, ds);
+        Grupo g(w, QString(), controles_, ds);
         g.caixa()->setFlat(true);
         g.radio(S("Data da Liquidação Crédito Indefinido"), S("DATA_IDENTIFICACAO_CI"),
                 {S("Entrada do Crédito"), S("Identificação do Crédito")}, {S("E"), S("I")});
@@ -656,7 +654,7 @@ void TCF_ParametroFinanceiroDetalhe::montaLiquidacao() {
                    "nome_conta_AC_PAGAR", "TOLERANCIA_AC_PAGAR"}}) {
             QWidget* t = aba(pgcBaixaAcordoComercial, S(a.aba), S(a.titulo));
             auto* tl = new QVBoxLayout(t);
-            Grupo g(t, QString(), this, controles_, ds);
+            Grupo g(t, QString(), controles_, ds);
             g.caixa()->setFlat(true);
             g.codigo(S("Tipo de Baixa"), S(a.tipo), S(a.colTipo), S(a.btnTipo), S(a.descTipo));
             g.codigo(S("Histórico Bancário"), S(a.hist), S(a.colHist), S(a.btnHist), S(a.descHist));
@@ -677,12 +675,12 @@ void TCF_ParametroFinanceiroDetalhe::montaVencimentos() {
     QWidget* pai = TabSheet4;
     DataSource* ds = DS_MainTable;
     auto* linha = new QHBoxLayout;
-    Grupo com(pai, S("Comissão"), this, controles_, ds);
+    Grupo com(pai, S("Comissão"), controles_, ds);
     com.campo(S("Dia Previsto Para Comissões A Liberar"), S("VENCIMENTO_COMISSAO_A_LIBERAR"), QString(), 50);
     com.campo(S("Dia Previsto Para Comissões Liberadas"), S("VENCIMENTO_COMISSAO_LIBERADA"), QString(), 50);
     com.check(S("Considera Desconto do Título"), S("CONSIDERA_DESCONTO_TITULO"));
     linha->addWidget(com.caixa());
-    Grupo pr(pai, S("Pagar/Receber"), this, controles_, ds);
+    Grupo pr(pai, S("Pagar/Receber"), controles_, ds);
     pr.campo(S("Vencimento Original Número Dias Futuro Pagar"), S("DIAS_VENCIMENTO_FUTURO_PAGAR"), QString(),
              50);
     pr.campo(S("Vencimento Original Número Dias Futuro Receber"), S("DIAS_VENCIMENTO_FUTURO_RECEBER"),
@@ -690,7 +688,7 @@ void TCF_ParametroFinanceiroDetalhe::montaVencimentos() {
     linha->addWidget(pr.caixa());
     col->addLayout(linha);
 
-    Grupo pag(pai, S("Pagar"), this, controles_, ds);
+    Grupo pag(pai, S("Pagar"), controles_, ds);
     pag.campo(S("Dias Mínimos para Vencimento"), S("DIAS_MINIMO_VENCIMENTO"), QString(), 50);
     pag.check(S("Permite prorrogação de vencimento na conversão de título a pagar   "),
               S("PRORROGACAO_VENCIMENTO_PAGAR"));
@@ -745,7 +743,7 @@ void TCF_ParametroFinanceiroDetalhe::montaInstrucoes() {
     QVBoxLayout* col = pagina(TabSheet5);
     QWidget* pai = TabSheet5;
     DataSource* ds = DS_MainTable;
-    Grupo ti(pai, S("Tipo de Instrução"), this, controles_, ds);
+    Grupo ti(pai, S("Tipo de Instrução"), controles_, ds);
     const char* const kInstrucoes[][5] = {
         {"Instrução Cobrança", "DBEdit26", "CODIGO_INSTRUCAO_COBRANCA", "SpeedButton22",
          "INSTRUCAO_COBRANCA"},
@@ -770,7 +768,7 @@ void TCF_ParametroFinanceiroDetalhe::montaInstrucoes() {
     for (const auto& i : kInstrucoes)
         ti.codigo(S(i[0]), S(i[1]), S(i[2]), S(i[3]), S(i[4]));
     col->addWidget(ti.caixa());
-    Grupo pdv(pai, S("Convênio PDV"), this, controles_, ds);
+    Grupo pdv(pai, S("Convênio PDV"), controles_, ds);
     pdv.check(S("Alterar o Vencimento do Título ao Desativar o conveniado"),
               S("CONV_ALTERA_VENCIMENTODESATIVA"), S("ckbAlterarVencimentoTituloPDV"));
     pdv.codigo(S("Instrução de Alteração do Vencimento"), S("edtAlteracaoVencimentoPDV"),
@@ -780,7 +778,7 @@ void TCF_ParametroFinanceiroDetalhe::montaInstrucoes() {
                S("CONV_COD_INSTRUCAO_VCTORIGINAL"), S("btnAlteracaoVencimentoOriginalPDV"),
                S("desc_inst_pdv_vcto_original"));
     col->addWidget(pdv.caixa());
-    Grupo dev(pai, QString(), this, controles_, ds);
+    Grupo dev(pai, QString(), controles_, ds);
     dev.caixa()->setFlat(true);
     dev.codigo(S("Código Baixa Devolução Integral"), S("DBEdit42"), S("CODIGO_BAIXA_DEV_INTEGRAL"),
                S("SpeedButton34"), S("DESCRICAO_BAIXA_DEV_INTEGRAL"));
@@ -793,10 +791,10 @@ void TCF_ParametroFinanceiroDetalhe::montaFluxo() {
     QVBoxLayout* col = pagina(TabSheet9);
     QWidget* pai = TabSheet9;
     DataSource* ds = DS_MainTable;
-    Grupo fl(pai, S("Fluxo de Caixa"), this, controles_, ds);
+    Grupo fl(pai, S("Fluxo de Caixa"), controles_, ds);
     fl.check(S("Saldo Manual"), S("SALDO_MANUAL_FLUXO"));
     fl.check(S("Incluir Titulos a Pagar Pendentes de Visto/Aprovação"), S("INCLUIR_TITULO_PENDENTE_FLUXO"));
-    Grupo ws(fl.caixa(), S("Web Service"), this, controles_, ds);
+    Grupo ws(fl.caixa(), S("Web Service"), controles_, ds);
     ws.campo(S("IP"), S("IP_WEBSERVICE_FLUXO_CAIXA"), QString(), 200);
     ws.campo(S("Porta"), S("PORTA_WEBSERVICE_FLUXO_CAIXA"), QString(), 70);
     ws.campo(S("Usuário"), S("USUARIO_WEBSERVICE_FLUXO_CAIXA"), QString(), 150);

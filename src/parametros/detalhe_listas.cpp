@@ -6,7 +6,8 @@
 #include "avisa.h"
 
 #include "formularios.h"
-#include "sqlparametros.h"
+#include "parametros/regras/listas.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "base/error.h"
 #include "dataset/abort.h"
@@ -44,25 +45,14 @@ dataset::Field& f(Query& q, const char* nome) {
     return q.fieldByName(QString::fromLatin1(nome));
 }
 
-// The display columns of a closing row, as the read statement computes them.
-void colunasFechamento(Query& q) {
-    const QString tipo = f(q, "TIPO").asString();
-    f(q, "DESCRICAO_TIPO")
-        .setValue(tipo == QLatin1String("FC")   ? QStringLiteral("Frete Compra")
-                  : tipo == QLatin1String("FV") ? QStringLiteral("Frete Venda")
-                  : tipo == QLatin1String("CC") ? QStringLiteral("Comissão Compra")
-                                                : QStringLiteral("Comissão Venda"));
-    const QString ini = f(q, "DIA_INICIAL_PERIODO").asString();
-    const qint64 fim = f(q, "DIA_FINAL_PERIODO").asInteger();
-    f(q, "PERIODO_FECHAMENTO")
-        .setValue(fim > 29 ? ini + QStringLiteral(" a Último Dia Mês")
-                           : ini + QStringLiteral(" a ") + QString::number(fim));
-    const qint64 dia = f(q, "DIA_EXIBIR_FLUXO").asInteger();
-    f(q, "DATA_EXIBIR_FLUXO")
-        .setValue((dia > 29 ? QStringLiteral("Último Dia Mês") : QString::number(dia)) +
-                  (f(q, "MES_EXIBIR_FLUXO").asString() == QLatin1String("A")
-                       ? QStringLiteral("/Mês Atual")
-                       : QStringLiteral("/Próximo Mês")));
+// Shows a failed list rule, points at the control of its field when the form has one, and stops the
+// post.
+void recusa(const Checagem& v, const std::function<QWidget*(const QString&)>& controle = {}) {
+    if (!v) return;
+    MessageDlg(v->mensagem, v->tipo == TipoMensagem::Erro ? MsgType::Error : MsgType::Warning, mbOK);
+    QWidget* foco = controle ? controle(v->campo) : nullptr;
+    if (foco && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
+    throw dataset::Abort();
 }
 
 // Runs f, then what the event already did (the data source's notice among it), whatever the order in
@@ -167,61 +157,20 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
     // Commitments.
     encadeia(Q_Parametros_Empenho.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", "Vorta_Fin.SQ_Parametros_Empenho");
+        novaLinhaLista(q, "ID_PARAMETROS_EMPENHO", kSeqEmpenhos);
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
     });
     encadeia(Q_Parametros_Empenho.beforePost, [this](Query& q) {
-        if (plano_contas_unificado != 1 || f(q, "CODIGO_EMPENHO").isNull()) return;
-        Query e;
-        e.sql().setLines(sqlEmpenhoConta());
-        e.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-            .setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-        e.paramByName(QStringLiteral("CODIGO_EMPENHO")).setValue(f(q, "CODIGO_EMPENHO").value());
-        e.open();
-        if (!e.isEmpty()) return;
-        MessageDlg(
-            QStringLiteral(
-                "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
-                "É necessário configurá-la no cadastro de Plano de Contas! "),
-            MsgType::Error, mbOK);
-        throw dataset::Abort();
+        recusa(validaEmpenho(q, registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(),
+                             plano_contas_unificado == 1));
     });
 
     // Fixed due days: typed in the grid, posted and written as soon as the day is typed.
     encadeia(Q_DiaVectoFixo.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", "VORTA_FIN.SQ_PARAMETROS_DIAS_FIXOS_VECTO");
+        novaLinhaLista(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO", kSeqDiasFixos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     });
-    encadeia(Q_DiaVectoFixo.beforePost, [this](Query& q) {
-        if (f(q, "DIA_VECTO").isNull()) {
-            aviso(QStringLiteral(
-                "Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique."));
-            throw dataset::Abort();
-        }
-        const double dia = f(q, "DIA_VECTO").asFloat();
-        if (dia < 1 || dia > 31) {
-            aviso(QStringLiteral(
-                "Atenção! O dia de vencimento deverá estar compreendido entre o dia 1 ao dia 31. Por "
-                "favor verifique."));
-            throw dataset::Abort();
-        }
-        Query d;
-        d.sql().setLines(
-            {QStringLiteral("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO"),
-             QStringLiteral("  FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
-             QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-             QStringLiteral("   AND DIA_VECTO = :DIA_VECTO"),
-             QStringLiteral("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO")});
-        d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(f(q, "CODIGO_EMPRESA").value());
-        d.paramByName(QStringLiteral("DIA_VECTO")).setValue(f(q, "DIA_VECTO").value());
-        d.paramByName(QStringLiteral("ID_PARAMETROS_DIAS_FIXOS_VECTO"))
-            .setValue(f(q, "ID_PARAMETROS_DIAS_FIXOS_VECTO").value());
-        d.open();
-        if (d.isEmpty()) return;
-        aviso(QStringLiteral("Atenção! O dia de vencimento (%1) já foi cadastrado. Por favor verifique.")
-                  .arg(f(q, "DIA_VECTO").asString()));
-        throw dataset::Abort();
-    });
+    encadeia(Q_DiaVectoFixo.beforePost, [](Query& q) { recusa(validaDiaFixo(q)); });
     encadeia(Q_DiaVectoFixo.afterPost, [this](Query& q) {
         try {
             gravaLista(q);
@@ -242,32 +191,24 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
 
     // Closing schedules and exceptions.
     encadeia(Q_FechamentoFreteComissao.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", kSeqFechamentos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
     });
-    encadeia(Q_FechamentoFreteComissao.beforePost, [this](Query& q) {
+    encadeia(Q_FechamentoFreteComissao.beforePost, [](Query& q) {
         colunasFechamento(q);
-        if (!validarExcecao(q)) throw dataset::Abort();
+        recusa(validaFechamento(q));
     });
     encadeia(Q_ExcecaoFechamento.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", "vorta_fin.sq_fechamento_comissao_frete");
+        novaLinhaLista(q, "ID_FECHAMENTO_COMISSAO_FRETE", kSeqFechamentos);
         f(q, "CODIGO_EMPRESA").setValue(registro()->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
         f(q, "TIPO").setValue(QStringLiteral("FC"));
         f(q, "SELECIONADO").setValue(0);
     });
-    encadeia(Q_ExcecaoFechamento.beforePost, [this](Query& q) {
-        if (f(q, "ID_ENTIDADE").isNull()) {
-            aviso(QStringLiteral("É Necessário Informar a Entidade!"));
-            throw dataset::Abort();
-        }
-        const QString tipo = f(q, "TIPO").asString();
-        if (tipo != QLatin1String("FC") && tipo != QLatin1String("FV")) {
-            aviso(QStringLiteral("É Necessário Informar somente frete de compras ou de vendas!"));
-            throw dataset::Abort();
-        }
+    encadeia(Q_ExcecaoFechamento.beforePost, [](Query& q) {
+        recusa(validaExcecao(q));
         colunasFechamento(q);
-        if (!validarExcecao(q)) throw dataset::Abort();
+        recusa(validaFechamento(q));
     });
 
     // Factoring exceptions.
@@ -276,26 +217,16 @@ void TF_ParametroFinanceiroDetalhe::ligaListas() {
         botao(QStringLiteral("btn_excluirFactoring"))->setEnabled(!q.isEmpty());
     });
     encadeia(Q_DuplicataFactoring.afterInsert, [this](Query& q) {
-        novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", "VORTA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN");
+        novaLinhaLista(q, "ID_DESCONTO_DUPLICATA_FACTORIN", kSeqFactoring);
         f(q, "ID_PARAMETRO").setValue(registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value());
     });
     encadeia(Q_DuplicataFactoring.beforePost, [this](Query& q) {
         TF_ParametroDuplicataFactoring* fd = F_ParametroDuplicataFactoring.get();
-        auto para = [fd](const QString& m, QWidget* foco) {
-            aviso(m);
-            if (foco && foco->isVisible()) foco->setFocus(Qt::OtherFocusReason);
-            throw dataset::Abort();
-        };
-        if (f(q, "CODIGO_FACTORING").asString().trimmed().isEmpty())
-            para(QStringLiteral("Factoring não pode estar vazio, informe !"), fd->DBEDT_Factoring);
-        if (f(q, "TIPO_BAIXA").asString().trimmed().isEmpty())
-            para(QStringLiteral("Tipo de Baixa não pode estar vazio, informe !"), fd->DBEDT_TipoBaixa);
-        const bool mudou = q.state() == DataSetState::Insert ||
-                           f(q, "CODIGO_FACTORING").asString() !=
-                               dataset::Field::textOf(f(q, "CODIGO_FACTORING").oldValue());
-        if (mudou && factoringCadastrado(f(q, "CODIGO_FACTORING").value(), f(q, "ID_PARAMETRO").value()))
-            para(QStringLiteral("Factoring não permitido, já cadastrado no Brelwick. !"),
-                 fd->DBEDT_Factoring);
+        recusa(validaFactoring(q), [fd](const QString& campo) -> QWidget* {
+            if (campo == QLatin1String("CODIGO_FACTORING")) return fd->DBEDT_Factoring;
+            if (campo == QLatin1String("TIPO_BAIXA")) return fd->DBEDT_TipoBaixa;
+            return nullptr;
+        });
     });
 }
 
@@ -385,18 +316,12 @@ void TF_ParametroFinanceiroDetalhe::btnExcluirDiaVencimentoClick() {
 
 void TF_ParametroFinanceiroDetalhe::SpBInserirUsuarioVencimentoClick() {
     const Value id = registro()->fieldByName(QStringLiteral("ID_PARAMETRO")).value();
-    const Value u = pesquisa().Open(
-        QStringLiteral("SELECT f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\"\n"
-                       "  FROM all_users u, vorta_rh.funcionario f\n"
-                       " WHERE u.username = f.username\n   AND f.username IS NOT NULL\n"
-                       "   AND NOT EXISTS (SELECT 1 FROM vorta_fin.usuarios_autoriza_vencimento a\n"
-                       "                    WHERE a.usuario = f.username AND a.id_parametro = %1)")
-            .arg(static_cast<qint64>(id.toDouble())),
-        2, 2, 1, framework::pgWordSearch, QString());
+    const Value u = pesquisa().Open(sqlUsuariosAutorizaveis(static_cast<qint64>(id.toDouble())), 2, 2, 1,
+                                    framework::pgWordSearch, QString());
     if (u.isNull()) return;
     Query& q = Qr_UsuariosAutorizaVencimento;
     q.append();
-    novaLinhaLista(q, "ID_USUARIOS_AUTORIZA_VECTO", "VORTA_FIN.SQ_USUARIOS_AUTORIZA_VECTO");
+    novaLinhaLista(q, "ID_USUARIOS_AUTORIZA_VECTO", kSeqUsuarios);
     f(q, "ID_PARAMETRO").setValue(id);
     f(q, "USUARIO").setValue(u);
     q.post();
@@ -425,63 +350,59 @@ void TF_ParametroFinanceiroDetalhe::SpBExcluirUsuarioVencimentoClick() {
 
 // ---- commitments ------------------------------------------------------------------------------
 
+bool TF_ParametroFinanceiroDetalhe::acaoLista(AcaoLista acao, Query& lista, framework::TF_DetailGrid5& form,
+                                              const std::function<void()>& prepara) {
+    if (acao != AcaoLista::Novo && lista.isEmpty()) return false;
+    if (prepara) prepara();
+    switch (acao) {
+    case AcaoLista::Novo:
+        form.NovoRegistro(lista);
+        break;
+    case AcaoLista::Altera:
+        form.AlteraRegistro(lista);
+        break;
+    case AcaoLista::Exclui:
+        form.ExcluiRegistro(lista, true, 0);
+        break;
+    }
+    return true;
+}
+
 void TF_ParametroFinanceiroDetalhe::SpeedButton15Click() {
-    F_ParametroFinanceiroDetalheEmpenho->NovoRegistro(Q_Parametros_Empenho);
+    acaoLista(AcaoLista::Novo, Q_Parametros_Empenho, *F_ParametroFinanceiroDetalheEmpenho);
 }
 void TF_ParametroFinanceiroDetalhe::SpeedButton16Click() {
-    if (Q_Parametros_Empenho.isEmpty()) return;
-    F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
+    acaoLista(AcaoLista::Altera, Q_Parametros_Empenho, *F_ParametroFinanceiroDetalheEmpenho);
 }
 void TF_ParametroFinanceiroDetalhe::SpeedButton17Click() {
-    if (Q_Parametros_Empenho.isEmpty()) return;
-    F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
+    acaoLista(AcaoLista::Exclui, Q_Parametros_Empenho, *F_ParametroFinanceiroDetalheEmpenho);
 }
 
 // ---- closing schedules and exceptions ---------------------------------------------------------
 
+// The closing form serves the schedules and, with its entity panel, the exceptions.
+void TF_ParametroFinanceiroDetalhe::acaoFechamento(AcaoLista acao, bool excecao) {
+    acaoLista(acao, excecao ? Q_ExcecaoFechamento : Q_FechamentoFreteComissao,
+              *F_ParametroFechamentoFreteComissao,
+              [this, excecao] { F_ParametroFechamentoFreteComissao->habilitaExcecao(excecao); });
+}
 void TF_ParametroFinanceiroDetalhe::b_addFreteComClick() {
-    F_ParametroFechamentoFreteComissao->habilitaExcecao(false);
-    F_ParametroFechamentoFreteComissao->NovoRegistro(Q_FechamentoFreteComissao);
+    acaoFechamento(AcaoLista::Novo, false);
 }
 void TF_ParametroFinanceiroDetalhe::b_modFreteComClick() {
-    if (Q_FechamentoFreteComissao.isEmpty()) return;
-    F_ParametroFechamentoFreteComissao->habilitaExcecao(false);
-    F_ParametroFechamentoFreteComissao->AlteraRegistro(Q_FechamentoFreteComissao);
+    acaoFechamento(AcaoLista::Altera, false);
 }
 void TF_ParametroFinanceiroDetalhe::b_excFreteComClick() {
-    if (Q_FechamentoFreteComissao.isEmpty()) return;
-    F_ParametroFechamentoFreteComissao->ExcluiRegistro(Q_FechamentoFreteComissao, true, 0);
+    acaoFechamento(AcaoLista::Exclui, false);
 }
 void TF_ParametroFinanceiroDetalhe::btnAdicionarExcecaoClick() {
-    F_ParametroFechamentoFreteComissao->habilitaExcecao(true);
-    F_ParametroFechamentoFreteComissao->NovoRegistro(Q_ExcecaoFechamento);
+    acaoFechamento(AcaoLista::Novo, true);
 }
 void TF_ParametroFinanceiroDetalhe::btnAlterarExcecaoClick() {
-    if (Q_ExcecaoFechamento.isEmpty()) return;
-    F_ParametroFechamentoFreteComissao->habilitaExcecao(true);
-    F_ParametroFechamentoFreteComissao->AlteraRegistro(Q_ExcecaoFechamento);
+    acaoFechamento(AcaoLista::Altera, true);
 }
 void TF_ParametroFinanceiroDetalhe::btnExcluirExcecaoClick() {
-    if (Q_ExcecaoFechamento.isEmpty()) return;
-    F_ParametroFechamentoFreteComissao->ExcluiRegistro(Q_ExcecaoFechamento, true, 0);
-}
-
-bool TF_ParametroFinanceiroDetalhe::validarExcecao(Query& q) {
-    Query v;
-    v.sql().setLines(sqlValidaFechamento());
-    v.paramByName(QStringLiteral("id_fechamento_comissao_frete"))
-        .setValue(f(q, "ID_FECHAMENTO_COMISSAO_FRETE").value());
-    v.paramByName(QStringLiteral("id_entidade"))
-        .setValue(f(q, "ID_ENTIDADE").isNull() ? Value(0) : f(q, "ID_ENTIDADE").value());
-    v.paramByName(QStringLiteral("codigo_empresa")).setValue(f(q, "CODIGO_EMPRESA").value());
-    v.paramByName(QStringLiteral("tipo")).setValue(f(q, "TIPO").value());
-    v.paramByName(QStringLiteral("dia_inicial")).setValue(f(q, "DIA_INICIAL_PERIODO").value());
-    v.paramByName(QStringLiteral("dia_diafinal")).setValue(f(q, "DIA_FINAL_PERIODO").value());
-    v.open();
-    if (v.isEmpty()) return true;
-    aviso(
-        QStringLiteral("Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!"));
-    return false;
+    acaoFechamento(AcaoLista::Exclui, true);
 }
 
 void TF_ParametroFinanceiroDetalhe::copiarExcecao() {
@@ -522,39 +443,28 @@ void TF_ParametroFinanceiroDetalhe::copiarExcecao() {
 
 // ---- factoring exceptions ---------------------------------------------------------------------
 
-bool TF_ParametroFinanceiroDetalhe::factoringCadastrado(const Value& codigoFactoring,
-                                                        const Value& idParametro) {
-    Query q;
-    q.sql().setLines(sqlFactoringCadastrado());
-    q.paramByName(QStringLiteral("CODIGO_FACTORING")).setValue(codigoFactoring);
-    q.paramByName(QStringLiteral("ID_PARAMETRO")).setValue(idParametro);
-    q.open();
-    return !q.isEmpty();
+// The rows point at the record: a record being edited is written first, and stays in edit.
+void TF_ParametroFinanceiroDetalhe::acaoFactoring(AcaoLista acao) {
+    auto gravaRegistro = [this] {
+        if (!editandoRegistro()) return;
+        Grava();
+        registro()->edit();
+    };
+    const bool feita = acaoLista(acao, Q_DuplicataFactoring, *F_ParametroDuplicataFactoring,
+                                 acao == AcaoLista::Exclui ? std::function<void()>() : gravaRegistro);
+    if (feita && acao != AcaoLista::Altera) abreFactoring();
 }
 
 void TF_ParametroFinanceiroDetalhe::btn_ExcecoesFactoringClick() {
-    if (editandoRegistro()) {
-        // The record must exist before rows can point at it.
-        Grava();
-        registro()->edit();
-    }
-    F_ParametroDuplicataFactoring->NovoRegistro(Q_DuplicataFactoring);
-    abreFactoring();
+    acaoFactoring(AcaoLista::Novo);
 }
 
 void TF_ParametroFinanceiroDetalhe::btn_alterarexcecoesFactoringClick() {
-    if (Q_DuplicataFactoring.isEmpty()) return;
-    if (editandoRegistro()) {
-        Grava();
-        registro()->edit();
-    }
-    F_ParametroDuplicataFactoring->AlteraRegistro(Q_DuplicataFactoring);
+    acaoFactoring(AcaoLista::Altera);
 }
 
 void TF_ParametroFinanceiroDetalhe::btn_excluirFactoringClick() {
-    if (Q_DuplicataFactoring.isEmpty()) return;
-    F_ParametroDuplicataFactoring->ExcluiRegistro(Q_DuplicataFactoring, true, 0);
-    abreFactoring();
+    acaoFactoring(AcaoLista::Exclui);
 }
 
 } // namespace vorta::parametros

@@ -2,8 +2,8 @@
 #include "parametrofinanceiro.h"
 
 #include "avisa.h"
-#include "regras.h"
-#include "sqlparametros.h"
+#include "parametros/regras/regras.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "dataset/field.h"
 #include "widgets/controls.h"
@@ -23,11 +23,10 @@ namespace {
 // The rules' view of the screen when no detail screen is open: the buttons as the screen is created.
 class SemDetalhe : public TelaRegras {
 public:
-    bool desdeMarcado() const override { return true; }
-    bool ateMarcado() const override { return true; }
+    bool historicoDesdeData() const override { return true; }
+    bool historicoAteData() const override { return true; }
     int planoContasUnificado() const override { return 0; }
     bool temFoco(const QString&) const override { return false; }
-    void mostraPagina(const QString&, const QString&) override {}
     void foca(const QString&) override {}
     void mensagem(TipoMensagem tipo, const QString& texto) override {
         if (tipo == TipoMensagem::Simples)

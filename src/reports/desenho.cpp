@@ -77,9 +77,9 @@ void desenhaPagina(QPainter& p, const Documento& d, int indice, double pxPorMm) 
 QImage imagemPagina(const Documento& d, int indice, double dpi) {
     const QSizeF mm = d.pagina.tamanho();
     const double pxPorMm = dpi / 25.4;
-    QImage img(qMax(1, int(mm.width() * pxPorMm + 0.5)), qMax(1, int(mm.height() * pxPorMm + 0.5)),
+    QImage img(qMax(1, qRound(mm.width() * pxPorMm)), qMax(1, qRound(mm.height() * pxPorMm)),
                QImage::Format_RGB32);
-    const int dpm = int(dpi / 0.0254 + 0.5);
+    const int dpm = qRound(dpi / 0.0254);
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
     img.fill(Qt::white);

@@ -72,7 +72,7 @@ constexpr double kMenorFonte = 0.75;
 class Medidas {
 public:
     Medidas() : dispositivo_(1, 1, QImage::Format_Mono) {
-        const int dpm = int(kDpiMedida / 0.0254 + 0.5);
+        const int dpm = qRound(kDpiMedida / 0.0254);
         dispositivo_.setDotsPerMeterX(dpm);
         dispositivo_.setDotsPerMeterY(dpm);
     }
@@ -244,8 +244,8 @@ double Paginador::altura(const BandaPronta& b, int registro) {
         const QStringList l = quebra(t, p.fonte, p.e->area.width());
         linhas_.insert(int(i), l);
         const double linha = m_.metricas(p.fonte).lineSpacing() * kMmPorPx;
-        const double precisa =
-            p.e->area.top() + qMax<qsizetype>(1, l.size()) * linha + (b.b->altura - p.e->area.bottom());
+        const double precisa = p.e->area.top() + double(qMax<qsizetype>(1, l.size())) * linha +
+                               (b.b->altura - p.e->area.bottom());
         h = qMax(h, precisa);
     }
     alturaMedida_ = h;

@@ -78,8 +78,10 @@ public:
 
 protected:
     // Tab leaves the date, as it leaves every other field, instead of walking its day, month and
-    // year: the date typed is then taken at once.
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    // year: the date typed is then taken at once. QDateTimeEdit's own is skipped on purpose.
+    bool focusNextPrevChild(bool next) override {
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 // Shows menu on a right click on control, and makes the menu's shortcuts work anywhere in form.

@@ -131,7 +131,7 @@ bool Form::event(QEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        QWidget* w = static_cast<QWidget*>(watched);
+        auto* w = static_cast<QWidget*>(watched);
         if (w == this || (w->window() == this && isAncestorOf(w))) {
             // A key a control ignored travels on to its parents: the form sees it only once.
             if (event == lastKey_ && lastKeyReceiver_ && w != lastKeyReceiver_ &&

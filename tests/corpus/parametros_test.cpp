@@ -4,7 +4,7 @@
 #include "corpus.h"
 #include "edicao.h"
 
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 using namespace corpus;
 using namespace vorta::parametros;

@@ -28,11 +28,24 @@ QByteArray arquivoComErro() {
                        {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
 }
 
+// One clean movement of one day.
+QByteArray arquivoUmDia() {
+    return arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}});
+}
+
+// Clean movements of two days.
+QByteArray arquivoDoisDias() {
+    return arquivoOfx(1, "56789-0",
+                      {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
+                       {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
+}
+
 class Revisao : public TelasImportacao {
 protected:
-    // Opens the dialog, imports the file and hands the review to h; then the dialog's own steps.
+    // Opens the dialog on the account of that number, imports the file and hands the review to h;
+    // then the dialog's own steps.
     void importa(const QByteArray& conteudo, std::function<int(TF_ExtratoBancarioImportacaoExtrato&)> h,
-                 std::function<void(Form&)> depois = {}) {
+                 std::function<void(Form&)> depois = {}, qint64 conta = 56789) {
         const QString caminho = grava("extrato.ofx", conteudo);
         modal([=, this](Form& dlg) {
             modal([=](Form& f) { return h(static_cast<TF_ExtratoBancarioImportacaoExtrato&>(f)); });
@@ -42,7 +55,16 @@ protected:
             if (depois) depois(dlg);
             return dlg.modalResult();
         });
-        abreImportacao(nullptr, contaDaTela(56789), [this] { ++fechamentos; });
+        abreImportacao(nullptr, contaDaTela(conta), [this] { ++fechamentos; });
+    }
+    // Imports a clean file and writes it; the messages shown are forgotten.
+    void importaEGrava(const QByteArray& conteudo) {
+        importa(conteudo, [this](TF_ExtratoBancarioImportacaoExtrato& f) {
+            dialogos.answer(widgets::mrOk);
+            passo("clica=B_Grava");
+            return f.modalResult();
+        });
+        dialogos.records.clear();
     }
     static bool vermelho(TF_ExtratoBancarioImportacaoExtrato& f, int linha) {
         const QVariant c = f.View_Inconsistencia->model()->index(linha, 0).data(Qt::ForegroundRole);
@@ -212,9 +234,7 @@ TEST_F(Revisao, SairPerguntaSoQuandoPodeGravar) {
 
     // Consistent: asked; No stays, Yes leaves and rolls back.
     dialogos.records.clear();
-    const QByteArray certo =
-        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}});
-    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+    importa(arquivoUmDia(), [&](TF_ExtratoBancarioImportacaoExtrato& f) {
         passo("confere=B_Grava=enabled");
         passo("confere=B_Inconsistencia=disabled");
         dialogos.answer(widgets::mrNo);
@@ -236,19 +256,11 @@ TEST_F(Revisao, SairPerguntaSoQuandoPodeGravar) {
 }
 
 TEST_F(Revisao, GravaRecusadaQuandoODiaJaTemExtrato) {
-    const QByteArray certo = arquivoOfx(1, "56789-0",
-                                        {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
-                                         {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
-    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
-        dialogos.answer(widgets::mrOk);
-        passo("clica=B_Grava");
-        return f.modalResult();
-    });
+    importaEGrava(arquivoDoisDias());
     ASSERT_EQ(extratosImportados(), 2);
     // The same file again: the last day's statement is an inconsistency, nothing more is written.
-    dialogos.records.clear();
     importa(
-        certo,
+        arquivoDoisDias(),
         [&](TF_ExtratoBancarioImportacaoExtrato& f) {
             passo("confere=B_Grava=disabled");
             passo("clica=B_Sair");
@@ -259,31 +271,17 @@ TEST_F(Revisao, GravaRecusadaQuandoODiaJaTemExtrato) {
     EXPECT_EQ(fechamentos, 2);
 }
 
-} // namespace
-} // namespace vorta::extrato::test
-
-namespace vorta::extrato::test {
-namespace {
-
 TEST_F(Revisao, ArquivoDeOutraContaNaoGrava) {
     // The file is of account 56789-0; the screen has 45678-9 selected.
-    const QString caminho = grava(
-        "outra.ofx",
-        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}}));
     bool revisou = false;
-    modal([&](Form& dlg) {
-        modal([&](Form& f) {
+    importa(
+        arquivoUmDia(),
+        [&](TF_ExtratoBancarioImportacaoExtrato& f) {
             revisou = true;
             passo("confere=B_Grava=disabled");
             return f.modalResult();
-        });
-        passo("escolhe=RadioGroup1=OFX");
-        passo("digita=edArquivo=" + caminho);
-        passo("clica=SpeedButton2");
-        passo("clica=SpeedButton1");
-        return dlg.modalResult();
-    });
-    abreImportacao(nullptr, contaDaTela(45678), {});
+        },
+        [&](Form&) { passo("clica=SpeedButton1"); }, 45678);
     EXPECT_TRUE(revisou);
     EXPECT_TRUE(inconsistencias().contains(
         "C|A Conta Corrente informada na tela é diferente da que está no arquivo (56789-0)!"))
@@ -292,21 +290,13 @@ TEST_F(Revisao, ArquivoDeOutraContaNaoGrava) {
 }
 
 TEST_F(Revisao, DiaConciliadoCancelaEFechaODialogo) {
-    const QByteArray certo = arquivoOfx(1, "56789-0",
-                                        {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"},
-                                         {"DEBIT", QDate(2026, 1, 6), "-50.00", "SAQUE", "", "C1"}});
-    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
-        dialogos.answer(widgets::mrOk);
-        passo("clica=B_Grava");
-        return f.modalResult();
-    });
+    importaEGrava(arquivoDoisDias());
     ASSERT_EQ(extratosImportados(), 2);
     consulta("update vorta_fin.extrato_bancario set situacao = 'C' where id_extrato_bancario > :u and "
              "data_movimento = :d",
              {{"u", ultimoDaDemo}, {"d", QDateTime(QDate(2026, 1, 6), QTime())}});
-    dialogos.records.clear();
     bool revisou = false;
-    importa(certo, [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+    importa(arquivoDoisDias(), [&](TF_ExtratoBancarioImportacaoExtrato& f) {
         revisou = true;
         return f.modalResult();
     });
@@ -320,18 +310,10 @@ TEST_F(Revisao, DiaConciliadoCancelaEFechaODialogo) {
     EXPECT_EQ(extratosImportados(), 2);
 }
 
-} // namespace
-} // namespace vorta::extrato::test
-
-namespace vorta::extrato::test {
-namespace {
-
 TEST_F(Revisao, FecharPelaJanelaNaoPerguntaNemDesfaz) {
-    const QByteArray certo =
-        arquivoOfx(1, "56789-0", {{"DEBIT", QDate(2026, 1, 5), "-100.00", "TARIFA BANCARIA", "", "B2"}});
     bool antes = false;
     importa(
-        certo,
+        arquivoUmDia(),
         [&](TF_ExtratoBancarioImportacaoExtrato& f) {
             passo("confere=B_Grava=enabled");
             antes = db->inTransaction();

@@ -1,5 +1,5 @@
 // The widget-free rules of the statement screens: buttons by row, the import button after a
-// listing, the account check against the demo data, the item columns a history code leaves open,
+// listing, the item columns a history code leaves open,
 // and the quoting of the account search.
 #include "common/bancos.h"
 #include "common/vorta_test.h"
@@ -100,31 +100,4 @@ TEST(RegrasExtrato, ItemColumnsByHistoryAndOrigin) {
 TEST(RegrasExtrato, AccountSearchQuotesTheTypedNumber) {
     EXPECT_TRUE(sql::pesquisaConta(1).endsWith("AND c.codigo_empresa = 1"));
     EXPECT_TRUE(sql::pesquisaConta(2, "12'3").endsWith("AND c.numero_conta = '12''3'"));
-}
-
-TEST(RegrasExtrato, AccountCheckAgainstTheDemo) {
-    auto conn = vorta::test::bancoDeTeste(true);
-    vorta::dataset::Database db;
-    db.attach(conn.get());
-    conn->execute("INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
-                  "CODIGO_EMPRESA, "
-                  "NUMERO_CONTA, DIGITO, NOME, ATIVA) VALUES (91, 3, 1, 45678, '2', 'Homônima', 'S')");
-    struct Caso {
-        const char* texto;
-        qint64 empresa;
-        ContaDigitada situacao;
-        int sequencial;
-    };
-    for (const Caso& c :
-         {Caso{"", 1, ContaDigitada::Vazia, 0}, Caso{"56789", 1, ContaDigitada::Encontrada, 1},
-          Caso{"56789", 2, ContaDigitada::OutraEmpresa, 0}, Caso{"45678", 1, ContaDigitada::Duplicada, 0},
-          Caso{"11223", 1, ContaDigitada::Encontrada, 0}, // counted whatever its active flag
-          Caso{"abc", 1, ContaDigitada::OutraEmpresa, 0}, Caso{" ", 1, ContaDigitada::OutraEmpresa, 0}}) {
-        SCOPED_TRACE(c.texto);
-        const ResultadoConta r = verificaConta(c.texto, c.empresa);
-        EXPECT_EQ(int(r.situacao), int(c.situacao));
-        if (c.sequencial) {
-            EXPECT_EQ(r.sequencial.toInt(), c.sequencial);
-        }
-    }
 }

@@ -1,7 +1,8 @@
 // The browse template on the banks demo screen: rights and toolbar states on an empty and a full
 // list, title clicks through the server, the filter dialog with its criteria kept and forgotten,
 // rejected statements that leave the list as it was, and the menu's shortcuts.
-#include "telas.h"
+#include "banco.h"
+#include "common/telas.h"
 
 #include "framework/controlesfiltro.h"
 #include "framework/demobancos.h"
@@ -16,7 +17,7 @@
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
             if (v.isEmpty()) continue;
             e->setFocus();
             e->selectAll();
-            vorta::framework::test::teclas(e, v);
+            vorta::test::teclas(e, v);
             QTest::keyClick(e, Qt::Key_Tab);
         }
     }

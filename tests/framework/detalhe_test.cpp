@@ -1,7 +1,8 @@
 // The detail template on the banks demo: saving in one transaction, a failing apply then a retry,
 // the close question with Yes, No and Cancel, the read-only display without the update right and
 // the next new record, the view-only call, deleting with and without the question.
-#include "telas.h"
+#include "banco.h"
+#include "common/telas.h"
 
 #include "framework/demobancos.h"
 
@@ -11,7 +12,7 @@
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     static void digita(DBEdit* e, const QString& texto) {
         e->setFocus();
         e->selectAll();
-        vorta::framework::test::teclas(e, texto);
+        vorta::test::teclas(e, texto);
     }
     static TF_DemoBancoDetalhe& det(Form& f) { return static_cast<TF_DemoBancoDetalhe&>(f); }
     QString nome341() {

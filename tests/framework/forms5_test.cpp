@@ -2,7 +2,8 @@
 // leaves a memo its new line and turns a grid's last column into the first; TFilter5 moves out of a
 // memo, and its OK runs a pending exit handler before the dialog closes; the consult template's
 // find button completes the pending edit.
-#include "telas.h"
+#include "banco.h"
+#include "common/telas.h"
 
 #include "framework/forms5.h"
 
@@ -16,7 +17,7 @@
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST_F(Forms5, SingleFormEnterAndEscape) {
     f.E_Um->setFocus();
     QTest::keyClick(f.E_Um, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.M_Obs);
-    vorta::framework::test::teclas(f.M_Obs, "um");
+    vorta::test::teclas(f.M_Obs, "um");
     QTest::keyClick(f.M_Obs, Qt::Key_Return);
-    vorta::framework::test::teclas(f.M_Obs, "dois");
+    vorta::test::teclas(f.M_Obs, "dois");
     EXPECT_EQ(f.M_Obs->lines(), QStringList({"um", "dois"}));
     EXPECT_EQ(QApplication::focusWidget(), f.M_Obs);
     f.Grade->setFocus();
@@ -104,7 +105,7 @@ TEST_F(Forms5, FilterTemplateLeavesMemosAndRunsExitBeforeOk) {
         auto& d = static_cast<ComControles<TFilter5>&>(m);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         d.E_Dois->setFocus();
-        vorta::framework::test::teclas(d.E_Dois, "pendente");
+        vorta::test::teclas(d.E_Dois, "pendente");
         d.SpeedButton2->click();
         EXPECT_EQ(saidas, 1);
         return int(mrNone);

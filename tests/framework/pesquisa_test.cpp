@@ -2,7 +2,8 @@
 // none, the plain list without the search panel, ROWID hidden but counted, literal quotes, title
 // clicks that keep the search, cancel, a search the server refuses, the older variant without the
 // pick, the multi-selection dialog and the first-generation dialog.
-#include "telas.h"
+#include "banco.h"
+#include "common/telas.h"
 
 #include "framework/pesquisaglobal.h"
 #include "framework/pesquisaglobal5.h"
@@ -20,7 +21,7 @@
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     static void busca(TPesquisaBase& d, const QString& texto) {
         d.Word_Search->setFocus();
         d.Word_Search->selectAll();
-        vorta::framework::test::teclas(d.Word_Search, texto);
+        vorta::test::teclas(d.Word_Search, texto);
         QTest::keyClick(d.Word_Search, Qt::Key_Return);
     }
     static QStringList coluna(TPesquisaBase& d, int c) {

@@ -1,7 +1,7 @@
 // The lists of the parameters detail screen against the real server: fixed due days (duplicates, days
 // 0 and 32 refused, 31 accepted, delete), closing schedules and exceptions (overlaps, types), the copy
 // of exceptions to another entity, factoring exceptions and authorised users, each written at once.
-#include "telas.h"
+#include "tela.h"
 
 #include "parametros/formularios.h"
 

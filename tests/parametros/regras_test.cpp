@@ -1,10 +1,10 @@
 // The record rules as tables over the demo record of company 1 (which passes every rule): each case
 // changes a few columns, runs the rules through a fake screen and checks the message, its kind, the
-// page and control focused and what the rules wrote into the record.
+// field pointed at and what the rules wrote into the record.
 #include "base.h"
 
-#include "parametros/regras.h"
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/regras.h"
+#include "parametros/regras/sqlparametros.h"
 
 #include "dataset/abort.h"
 #include "dataset/field.h"
@@ -19,22 +19,17 @@ namespace {
 class TelaFalsa : public TelaRegras {
 public:
     bool desde = true, ate = true;
-    bool marcado = false; // the test set the radio buttons itself
+    bool marcado = false; // the test chose the history period itself
     int plano = 0;
-    QString focado;            // the control that has the focus before the rules run
-    QList<bool> respostas;     // answers to the questions, in order (Yes when none is left)
-    QStringList mensagens;     // "kind|text"
-    QString pagina, subpagina; // last page shown
-    QString foco;              // last control focused
+    QString focado;        // the field whose control has the focus before the rules run
+    QList<bool> respostas; // answers to the questions, in order (Yes when none is left)
+    QStringList mensagens; // "kind|text"
+    QString foco;          // last field pointed at
 
-    bool desdeMarcado() const override { return desde; }
-    bool ateMarcado() const override { return ate; }
+    bool historicoDesdeData() const override { return desde; }
+    bool historicoAteData() const override { return ate; }
     int planoContasUnificado() const override { return plano; }
     bool temFoco(const QString& c) const override { return c == focado; }
-    void mostraPagina(const QString& p, const QString& s) override {
-        pagina = p;
-        subpagina = s;
-    }
     void foca(const QString& c) override { foco = c; }
     void mensagem(TipoMensagem t, const QString& texto) override {
         static const char* kNomes[] = {"aviso", "erro", "simples"};
@@ -79,9 +74,8 @@ protected:
 struct Caso {
     const char* nome;
     std::function<void(dataset::Query&, TelaFalsa&)> prepara;
-    QString mensagem; // "kind|text"; empty: the rules pass without a message
-    QString foco = {};
-    QString pagina = {};
+    QString mensagem;  // "kind|text"; empty: the rules pass without a message
+    QString foco = {}; // the field pointed at
 };
 
 dataset::Field& campo(dataset::Query& q, const char* n) {
@@ -94,7 +88,7 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
     const QList<Caso> casos = {
         {"demo record passes", [](auto&, auto&) {}, {}},
         {"company missing", [](auto& q, auto&) { campo(q, "CODIGO_EMPRESA").clear(); },
-         "aviso|Empresa não informada, verifique!", "DBEdit1"},
+         "aviso|Empresa não informada, verifique!", "CODIGO_EMPRESA"},
         {"slot account not of the last level",
          [](auto& q, auto&) { campo(q, "CONTA_PD2").setValue(QStringLiteral("4101")); },
          "erro|A conta desconto 2 (Contas a Pagar) não é do último nível !"},
@@ -106,24 +100,24 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
              t.marcado = true;
              campo(q, "DATA_INICIO_HISTORICO_CLIENTE").clear();
          },
-         "simples|O Campo \"Desde\" não pode ficar em branco.", "AdrockDBDateTimeEdit1", "Geral"},
+         "simples|O Campo \"Desde\" não pode ficar em branco.", "DATA_INICIO_HISTORICO_CLIENTE"},
         {"Anterior à ticked without days",
          [](auto& q, auto& t) {
              t.desde = false;
              t.marcado = true;
              campo(q, "DIA_INICIO_HISTORICO_CLIENTE").clear();
          },
-         "simples|O Campo \"Anterior à\" não pode ficar em branco.", "DBEdit33", "Geral"},
+         "simples|O Campo \"Anterior à\" não pode ficar em branco.", "DIA_INICIO_HISTORICO_CLIENTE"},
         {"Após ticked without days",
          [](auto& q, auto& t) {
              t.desde = t.ate = false;
              t.marcado = true;
              campo(q, "DIA_FIM_HISTORICO_CLIENTE").clear();
          },
-         "simples|O Campo \"Após\" não pode ficar em branco.", "DBEdit40", "Geral"},
+         "simples|O Campo \"Após\" não pode ficar em branco.", "DIA_FIM_HISTORICO_CLIENTE"},
         {"full-return write-off of a receivables type",
          [](auto& q, auto&) { campo(q, "CODIGO_BAIXA_DEV_INTEGRAL").setValue(1); },
-         "erro|Código Baixa de Devolução Integral Inválido !", "DBEdit42", "Instruções"},
+         "erro|Código Baixa de Devolução Integral Inválido !", "CODIGO_BAIXA_DEV_INTEGRAL"},
         {"component in both slots, even without accounts",
          [](auto& q, auto&) {
              campo(q, "CONTA_PA1").clear();
@@ -154,11 +148,10 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
          "erro|O formato informado para o Sufixo das Parcelas não é válido! Favor corrigir para continuar! "},
         {"delinquency text of another process",
          [](auto& q, auto&) { campo(q, "ID_AUTO_TEXTO_INADIMPLENCIA").setValue(10); },
-         "aviso|ATENÇÃO! Auto Texto não localizado. Por favor verifique.", "edtAutoTextoInadimplencia",
-         "Geral"},
+         "aviso|ATENÇÃO! Auto Texto não localizado. Por favor verifique.", "ID_AUTO_TEXTO_INADIMPLENCIA"},
         {"delinquency text checked by the edit that has the focus",
          [](auto& q, auto& t) {
-             t.focado = QStringLiteral("edtAutoTextoInadimplencia");
+             t.focado = QStringLiteral("ID_AUTO_TEXTO_INADIMPLENCIA");
              campo(q, "ID_AUTO_TEXTO_INADIMPLENCIA").setValue(10);
          },
          {}},
@@ -168,10 +161,10 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
              campo(q, "ID_AUTO_TEXTO_REPROVA").clear();
          },
          "aviso|ATENÇÃO! Auto Texto Quando Reprovado não informado. Por favor verifique.",
-         "edtAutoTextoQuandoReprovado", "Geral"},
+         "ID_AUTO_TEXTO_REPROVA"},
         {"rejection text of process 1", [](auto& q, auto&) { campo(q, "ID_AUTO_TEXTO_REPROVA").setValue(1); },
          "aviso|ATENÇÃO! Auto Texto Quando Reprovado não localizado. Por favor verifique.",
-         "edtAutoTextoQuandoReprovado", "Geral"},
+         "ID_AUTO_TEXTO_REPROVA"},
         {"conversion write-off type missing",
          [](auto& q, auto&) { campo(q, "TIPO_BAIXA_COMPLEMENTO_BOLETO").setValue(99); },
          "erro|Tipo Baixa Conversão não encontrado! "},
@@ -187,7 +180,7 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
          [](auto& q, auto&) { campo(q, "CODIGO_ESPECIE_TITULO_DIF").setValue(QStringLiteral("ZZ")); }, "-"},
         {"unknown payment-difference species warns from its edit",
          [](auto& q, auto& t) {
-             t.focado = QStringLiteral("edtEspecieTituloPagamento");
+             t.focado = QStringLiteral("CODIGO_ESPECIE_TITULO_DIF");
              campo(q, "CODIGO_ESPECIE_TITULO_DIF").setValue(QStringLiteral("ZZ"));
          },
          "aviso|ATENÇÃO! Espécie Título não localizado. Por favor verifique."},
@@ -246,7 +239,6 @@ TEST_F(Regras, EachRuleStopsWithItsMessageAndFocus) {
         else
             EXPECT_EQ(t.mensagens.value(t.mensagens.size() - 1), c.mensagem);
         EXPECT_EQ(t.foco, c.foco);
-        EXPECT_EQ(t.pagina, c.pagina);
     }
 }
 
@@ -296,7 +288,7 @@ TEST_F(Regras, ANewRecordOnlyForACompanyTheUserMayUse) {
             EXPECT_EQ(
                 t.mensagens,
                 QStringList{"aviso|Empresa não cadastrada ou não permitida para o usuário, verifique!"});
-            EXPECT_EQ(t.foco, "DBEdit1");
+            EXPECT_EQ(t.foco, "CODIGO_EMPRESA");
         }
         q.cancel();
     }

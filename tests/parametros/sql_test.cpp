@@ -1,7 +1,7 @@
 // The lists' read statements on the demo data: what the grids show of each closing row.
 #include "base.h"
 
-#include "parametros/sqlparametros.h"
+#include "parametros/regras/sqlparametros.h"
 
 using namespace vorta;
 

@@ -2,7 +2,7 @@
 // saved in one transaction, a failed save that keeps what was typed, delete, the read-only display
 // without the update right, the enabling rules, the key filters, the save pre-checks and the labels of
 // the unified chart of accounts.
-#include "telas.h"
+#include "tela.h"
 
 #include "dataset/field.h"
 #include "framework/pesquisaglobal5.h"
@@ -156,12 +156,12 @@ TEST_F(Tela, KeyFiltersOfSuffixAndCreditPeriod) {
         DBEdit* sep = d.edit("detSeparadorReceber");
         sep->setFocus();
         sep->clear();
-        vorta::parametros::test::teclas(sep, "A1a");
+        vorta::test::teclas(sep, "A1a");
         EXPECT_EQ(sep->text(), "a");
         DBEdit* fmt = d.edit("detFormatoReceber");
         fmt->setFocus();
         fmt->clear();
-        vorta::parametros::test::teclas(fmt, "9x9");
+        vorta::test::teclas(fmt, "9x9");
         EXPECT_EQ(fmt->text(), "99");
         return int(mrCancel);
     });
@@ -215,7 +215,7 @@ TEST_F(Tela, WorkflowTextIsRequiredBeforeTheSave) {
         // Letters still in the edit when "Grava" is pressed.
         e->setFocus();
         e->selectAll();
-        vorta::parametros::test::teclas(e, "abc");
+        vorta::test::teclas(e, "abc");
         d.B_Grava->click();
         EXPECT_TRUE(f.isVisible());
         return int(mrCancel);
@@ -353,4 +353,51 @@ TEST_F(Tela, HistoryPeriodRadioButtons) {
         valor("SELECT TO_CHAR(DATA_INICIO_HISTORICO_CLIENTE, 'DD/MM/YYYY') FROM VORTA_FIN.PARAMETROS WHERE "
               "CODIGO_EMPRESA = 2"),
         "01/01/2024");
+}
+
+// The record rules speak of fields; the screen points at each through its control, on its page.
+TEST_F(Tela, TheRulesFieldsArePointedAtThroughTheirControls) {
+    struct Caso {
+        const char *campo, *controle;
+        const char *pagina = nullptr, *subpagina = nullptr; // null: not checked
+    };
+    const Caso casos[] = {
+        {"CODIGO_EMPRESA", "DBEdit1"},
+        {"DATA_INICIO_HISTORICO_CLIENTE", "AdrockDBDateTimeEdit1", "Geral"},
+        {"DIA_INICIO_HISTORICO_CLIENTE", "DBEdit33", "Geral"},
+        {"DATA_FIM_HISTORICO_CLIENTE", "AdrockDBDateTimeEdit3", "Geral"},
+        {"DIA_FIM_HISTORICO_CLIENTE", "DBEdit40", "Geral"},
+        {"CODIGO_BAIXA_DEV_INTEGRAL", "DBEdit42", "Instruções"},
+        {"ID_AUTO_TEXTO_INADIMPLENCIA", "edtAutoTextoInadimplencia", "Geral"},
+        {"ID_AUTO_TEXTO_REPROVA", "edtAutoTextoQuandoReprovado", "Geral", "Títulos a Receber"},
+        {"CODIGO_ESPECIE_TITULO_DIF", "edtEspecieTituloPagamento"},
+    };
+    abre();
+    modal([&](Form& f) {
+        auto& d = det(f);
+        EXPECT_EQ(d.controleDoCampo(QStringLiteral("CONTA_PA1")), nullptr);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.campo);
+            const QString campo = QString::fromLatin1(c.campo);
+            QWidget* w = d.controleDoCampo(campo);
+            EXPECT_TRUE(w);
+            if (!w) continue;
+            EXPECT_EQ(w->objectName(), c.controle);
+            // From another page, as the rules find the screen.
+            d.PageControl1->setCurrentWidget(d.TabSheet5);
+            d.foca(campo);
+            if (c.pagina) {
+                EXPECT_EQ(d.PageControl1->tabText(d.PageControl1->currentIndex()), c.pagina);
+            }
+            if (c.subpagina) {
+                EXPECT_EQ(d.PageControl2->tabText(d.PageControl2->currentIndex()), c.subpagina);
+            }
+            EXPECT_EQ(d.temFoco(campo), w->hasFocus());
+            if (w->isEnabled()) {
+                EXPECT_TRUE(w->hasFocus());
+            }
+        }
+        return int(mrCancel);
+    });
+    tela->B_Altera->click();
 }

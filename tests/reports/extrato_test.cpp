@@ -3,7 +3,8 @@
 // over the browse's queries, and the accounting inconsistency view with its report.
 #include "pdf.h"
 
-#include "../framework/telas.h"
+#include "../framework/banco.h"
+#include "common/telas.h"
 
 #include "extrato/relatorio/extratobancariorelatorio.h"
 #include "extrato/relatorio/sqlrelatorio.h"
@@ -27,7 +28,7 @@
 #include <unistd.h>
 
 using namespace vorta::reports::test;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 

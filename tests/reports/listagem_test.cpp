@@ -3,7 +3,8 @@
 // narrowed (its texts wrapping) instead of left out; table and banded views list like the grid.
 #include "pdf.h"
 
-#include "../framework/telas.h"
+#include "../framework/banco.h"
+#include "common/telas.h"
 
 #include "reports/documento.h"
 #include "reports/listagem5.h"
@@ -14,7 +15,7 @@
 
 using namespace vorta::reports;
 using namespace vorta::reports::test;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 using vorta::widgets::GridColumn;
 
 namespace {

@@ -4,7 +4,8 @@
 // and a PDF file that cannot be written.
 #include "pdf.h"
 
-#include "../framework/telas.h"
+#include "../framework/banco.h"
+#include "common/telas.h"
 
 #include "reports/documento.h"
 #include "reports/elementos.h"
@@ -16,7 +17,7 @@
 
 using namespace vorta::reports;
 using namespace vorta::reports::test;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 
 namespace {
 

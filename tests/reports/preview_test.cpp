@@ -4,7 +4,8 @@
 // Also the print template's protection against a second click.
 #include "pdf.h"
 
-#include "../framework/telas.h"
+#include "../framework/banco.h"
+#include "common/telas.h"
 
 #include "framework/printform5.h"
 #include "reports/listagem5.h"
@@ -23,7 +24,7 @@
 
 using namespace vorta::reports;
 using namespace vorta::reports::test;
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 using vorta::widgets::Form;
 using vorta::widgets::GridColumn;
 

@@ -69,7 +69,7 @@ ContaDoExtrato leContaDoExtrato(double sequencialContaCorrente) {
 QString layoutProvavel(const QString& arquivo) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray inicio = f.read(64 * 1024);
+    const QByteArray inicio = f.read(qint64(64) * 1024);
     if (inicio.contains("OFXHEADER") || inicio.toUpper().contains("<OFX>")) return QStringLiteral("OFX");
     for (QByteArray linha : inicio.split('\n')) {
         if (linha.endsWith('\r')) linha.chop(1);

@@ -213,7 +213,7 @@ private:
             return c > start ? line_.sliced(start, c - start) : QByteArrayView();
         }
         const QString s = lineText();
-        const qint64 len = static_cast<qint64>(open.size());
+        const auto len = static_cast<qint64>(open.size());
         const qint64 po = s.indexOf(latin(open)) + 1;
         const qint64 pc = s.indexOf(latin(close)) + 1;
         return encodeToScratch(copyText(s, po + len, pc - po - len));
@@ -509,7 +509,7 @@ TOFXItem& TOFXItemList::append() {
         blocks_.push_back(b);
     }
     Block& b = blocks_.back();
-    TOFXItem* item = new (b.items + b.used) TOFXItem();
+    auto* item = new (b.items + b.used) TOFXItem();
     ++b.used;
     ++size_;
     return *item;

@@ -64,8 +64,8 @@ constexpr NameKey keyOf(const char* name, int n) {
 }
 
 struct KeyTable {
-    NameKey keys[TagCount];
-    constexpr KeyTable() : keys{} {
+    NameKey keys[TagCount]{};
+    constexpr KeyTable() {
         for (int t = 0; t < TagCount; ++t)
             keys[t] = keyOf(kTags[t].name.data(), static_cast<int>(kTags[t].name.size()));
     }
@@ -101,8 +101,8 @@ TagSet tagAt(const char* lt, const char* end) {
 
 // Bytes that stop the line scan.
 struct StopTable {
-    bool stop[256];
-    constexpr StopTable() : stop{} {
+    bool stop[256]{};
+    constexpr StopTable() {
         stop[static_cast<unsigned char>('<')] = true;
         stop[static_cast<unsigned char>('\r')] = true;
         stop[static_cast<unsigned char>('\n')] = true;

@@ -381,7 +381,13 @@ void TF_ExtratoBancario::Edit_ContaExit() {
     if (texto.isEmpty()) {
         limpaSelecao();
     } else {
-        const ResultadoConta r = verificaConta(texto, empresaSelecionada().toInt());
+        ResultadoConta r;
+        try {
+            r = verificaConta(texto, empresaSelecionada().toInt());
+        } catch (...) {
+            limpaSelecao(); // no account stays selected; the handler guard shows why
+            throw;
+        }
         switch (r.situacao) {
         case ContaDigitada::Duplicada:
             v_conta_duplicada = true;
@@ -391,10 +397,9 @@ void TF_ExtratoBancario::Edit_ContaExit() {
             Sequencial_Conta_Corrente = r.sequencial;
             try {
                 mostraConta();
-            } catch (const dataset::Abort&) {
-                throw;
             } catch (...) {
                 limpaSelecao();
+                throw;
             }
             break;
         case ContaDigitada::SemChave:
@@ -403,7 +408,7 @@ void TF_ExtratoBancario::Edit_ContaExit() {
                                 widgets::MsgType::Error, widgets::mbOK);
             voltaFoco(Edit_Conta);
             break;
-        case ContaDigitada::OutraEmpresa:
+        case ContaDigitada::NaoEncontrada:
             widgets::MessageDlg(
                 QStringLiteral("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"),
                 widgets::MsgType::Error, widgets::mbOK);
@@ -412,7 +417,6 @@ void TF_ExtratoBancario::Edit_ContaExit() {
             Novo1->setEnabled(false);
             voltaFoco(Edit_Conta);
             break;
-        case ContaDigitada::Falhou:
         case ContaDigitada::Vazia:
             limpaSelecao();
             break;

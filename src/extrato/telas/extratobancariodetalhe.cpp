@@ -188,7 +188,7 @@ TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(QWidget* parent) : TF_Detai
           {cObjetoCusto, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_OBJETO_CUSTOPropertiesButtonClick},
           {cCliente, &TF_ExtratoBancarioDetalhe::view_ItemCODIGO_CLIENTEPropertiesButtonClick}})
         grd_Item->setItemDelegateForColumn(
-            int(coluna), new EditorComPesquisa([this, pesquisa] { (this->*pesquisa)(); }, grd_Item));
+            int(coluna), new EditorComPesquisa([this, p = pesquisa] { (this->*p)(); }, grd_Item));
     grd_Item->setReadOnly(false);
     grd_Item->setAllowAppend(true);
     grd_Item->setOddRowColor(QColor(0xF4, 0xF4, 0xF4)); // 16053492

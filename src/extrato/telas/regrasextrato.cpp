@@ -7,8 +7,6 @@
 #include "dataset/query.h"
 #include "globals/globals.h"
 
-#include <QRegularExpression>
-
 namespace vorta::extrato {
 
 bool contaMostrada(const QString& captionBanco) {
@@ -42,41 +40,6 @@ std::optional<BotaoImportar> importarAposListar(bool listaVazia, bool mostrada) 
     if (listaVazia && mostrada) return BotaoImportar{kCaptionImportar, true};
     if (listaVazia || mostrada) return BotaoImportar{std::nullopt, false};
     return std::nullopt;
-}
-
-ResultadoConta verificaConta(const QString& texto, qint64 empresa) {
-    ResultadoConta r;
-    if (texto.isEmpty()) return r;
-    // Account numbers are numbers: any other text is no account of the company (the database
-    // would only refuse the comparison).
-    static const QRegularExpression numero(QStringLiteral("^\\s*[0-9]+\\s*$"));
-    if (!numero.match(texto).hasMatch()) {
-        r.situacao = ContaDigitada::OutraEmpresa;
-        return r;
-    }
-    try {
-        dataset::Query q;
-        q.sql().setText(sql::contaQuantidade());
-        q.paramByName(QStringLiteral("CONTA")).setAsString(texto);
-        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(double(empresa));
-        q.open();
-        const qint64 qtde = q.fieldByName(QStringLiteral("QTDE")).asInteger();
-        q.close();
-        if (qtde > 1) {
-            r.situacao = ContaDigitada::Duplicada;
-        } else if (qtde == 1) {
-            r.sequencial = module::BuscaCampo(
-                QStringLiteral("VORTA_FIN.CONTA_CORRENTE"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                QStringLiteral("NUMERO_CONTA"), QStringLiteral("codigo_empresa = '%1'").arg(empresa), texto);
-            r.situacao = r.sequencial.isNull() ? ContaDigitada::SemChave : ContaDigitada::Encontrada;
-        } else {
-            r.situacao = ContaDigitada::OutraEmpresa;
-        }
-    } catch (...) {
-        // Any failure of the check leaves no account selected.
-        r = ResultadoConta{ContaDigitada::Falhou, {}};
-    }
-    return r;
 }
 
 HistoricoBancario leHistorico(const dataset::Value& codigo) {

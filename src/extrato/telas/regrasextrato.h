@@ -1,9 +1,10 @@
 // The rules of the statement screens that need no widget: which buttons a statement row allows,
-// the import button after a listing, the check of a typed account number against the company, and
-// which item columns a bank history code leaves editable.
+// the import button after a listing, and which item columns a bank history code leaves editable. The
+// check of a typed account number is the module's (globals/contacorrente.h).
 #pragma once
 
 #include "dataset/types.h"
+#include "globals/contacorrente.h"
 
 #include <QString>
 #include <optional>
@@ -37,21 +38,9 @@ struct BotaoImportar {
 };
 std::optional<BotaoImportar> importarAposListar(bool listaVazia, bool contaMostrada);
 
-// The check of a typed account number for a company.
-enum class ContaDigitada {
-    Vazia,        // nothing typed
-    Duplicada,    // the number of more than one account of the company
-    Encontrada,   // one account: sequencial holds its key
-    SemChave,     // counted once but its key could not be read
-    OutraEmpresa, // no account of the company has that number (or the text is no number)
-    Falhou        // the database refused the check
-};
-struct ResultadoConta {
-    ContaDigitada situacao = ContaDigitada::Vazia;
-    dataset::Value sequencial;
-};
-// Runs on the database "Data_Base"; never throws (a failure is Falhou).
-ResultadoConta verificaConta(const QString& texto, qint64 empresa);
+using module::ContaDigitada;
+using module::ResultadoConta;
+using module::verificaConta;
 
 // Settings of a bank history code as the item rules read them.
 struct HistoricoBancario {

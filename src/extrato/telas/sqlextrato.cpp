@@ -29,12 +29,6 @@ QStringList excluiExtrato() {
         "delete from VORTA_FIN.EXTRATO_BANCARIO where ID_EXTRATO_BANCARIO = :OLD_ID_EXTRATO_BANCARIO")};
 }
 
-QString contaQuantidade() {
-    return QStringLiteral("SELECT COUNT(1) QTDE FROM VORTA_FIN.CONTA_CORRENTE C, VORTA_FIN.AGENCIA A WHERE "
-                          "C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA IN (:CONTA) AND "
-                          "C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-}
-
 QString pesquisaConta(qint64 empresa, const QString& numeroDuplicado) {
     QString s = QStringLiteral("SELECT NUMERO_CONTA \"Número Conta\",\n"
                                "       c.nome \"Nome\",\n"

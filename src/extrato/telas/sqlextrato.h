@@ -13,7 +13,6 @@ namespace vorta::extrato::sql {
 QStringList insereExtrato();
 QStringList alteraExtrato();
 QStringList excluiExtrato();
-QString contaQuantidade();
 // The account search of the company; numeroDuplicado (when not null) restricts it to that number,
 // written as a quoted literal.
 QString pesquisaConta(qint64 empresa, const QString& numeroDuplicado = QString());

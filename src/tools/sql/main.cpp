@@ -125,7 +125,8 @@ void addParam(Params& params, const QString& p) {
         bool ok = false;
         double d = val.toDouble(&ok);
         if (!ok || !std::isfinite(d)) usage(QStringLiteral("número inválido em %1").arg(p));
-        params.set(name, d == static_cast<qint64>(d) ? Value(static_cast<qint64>(d)) : Value(d));
+        const auto inteiro = static_cast<qint64>(d);
+        params.set(name, d == static_cast<double>(inteiro) ? Value(inteiro) : Value(d));
     } else if (type == "d") {
         QDateTime d = parseUserDate(val);
         if (!d.isValid()) usage(QStringLiteral("data inválida em %1").arg(p));

@@ -301,6 +301,23 @@ UpdateTextos updDiasFixos() {
                         "ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO")}};
 }
 
+QStringList sqlDiaFixoRepetido() {
+    return {QStringLiteral("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO"),
+            QStringLiteral("  FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            QStringLiteral("   AND DIA_VECTO = :DIA_VECTO"),
+            QStringLiteral("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO")};
+}
+
+QString sqlUsuariosAutorizaveis(qint64 idParametro) {
+    return QStringLiteral("SELECT f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\"\n"
+                          "  FROM all_users u, vorta_rh.funcionario f\n"
+                          " WHERE u.username = f.username\n   AND f.username IS NOT NULL\n"
+                          "   AND NOT EXISTS (SELECT 1 FROM vorta_fin.usuarios_autoriza_vencimento a\n"
+                          "                    WHERE a.usuario = f.username AND a.id_parametro = %1)")
+        .arg(idParametro);
+}
+
 QStringList sqlUsuarios() {
     return {QStringLiteral("select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario"),
             QStringLiteral("  from vorta_fin.usuarios_autoriza_vencimento u"),
@@ -457,6 +474,56 @@ QStringList sqlEmpenhoConta() {
         QStringLiteral("                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))"),
         QStringLiteral("   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"),
         QStringLiteral("   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO")};
+}
+
+QStringList sqlEmpresaPermitida() {
+    return {QStringLiteral("SELECT 1 FROM VORTA_FIS.EMPRESA"),
+            QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            QStringLiteral("   AND VORTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1")};
+}
+
+QStringList sqlBaixaDevolucaoIntegral() {
+    return {QStringLiteral("select descricao from vorta_fin.tipo_baixa"),
+            QStringLiteral(" where receber = 0 and pagar = 0"),
+            QStringLiteral("   and gerar_estorno_comissao = 0 and codigo_tipo_baixa = :codigo")};
+}
+
+QStringList sqlAutoTexto(int processo) {
+    return {QStringLiteral("SELECT ATXT.NOME FROM VORTA.AUTO_TEXTO ATXT"),
+            QStringLiteral(" WHERE ATXT.ID_PROCESSO_NOTIFICACAO = %1").arg(processo),
+            QStringLiteral("   AND ATXT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO")};
+}
+
+QStringList sqlTipoBaixaComplemento() {
+    return {QStringLiteral("SELECT codigo_tipo_baixa \"Código\", receber, tipo"),
+            QStringLiteral("  FROM vorta_fin.tipo_baixa"),
+            QStringLiteral(" WHERE codigo_tipo_baixa = :codigo_tipo_baixa")};
+}
+
+QStringList sqlOcorrenciaPagar() {
+    return {QStringLiteral("SELECT * "), QStringLiteral("FROM VORTA_FIN.OCORRENCIA_PAGAR OC"),
+            QStringLiteral("WHERE OC.ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR")};
+}
+
+QStringList sqlDiasFixosDaEmpresa() {
+    return {QStringLiteral("SELECT * "), QStringLiteral("FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
+            QStringLiteral("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")};
+}
+
+QStringList sqlInstrucaoCancelamentoVenda() {
+    return {QStringLiteral("select p.codigo_instrucao_cancelamento, c.descricao "),
+            QStringLiteral("  from vorta_ven.parametros p, vorta_fin.instrucao_cobranca c"),
+            QStringLiteral(" where p.codigo_empresa = :codigo_empresa"),
+            QStringLiteral("   and p.codigo_instrucao_cancelamento = c.codigo_instrucao_cobranca")};
+}
+
+QStringList sqlNomeContaCorrente() {
+    return {QStringLiteral("select A.codigo_agencia, C.nome nome_conta"),
+            QStringLiteral("  from vorta_fin.conta_corrente C, vorta_fin.agencia A, vorta_fin.banco B"),
+            QStringLiteral(" where C.sequencial_conta_corrente = :sequencial_conta_corrente"),
+            QStringLiteral("   and A.sequencial_agencia = C.sequencial_agencia"),
+            QStringLiteral("   and B.codigo_banco = A.codigo_banco"),
+            QStringLiteral("and C.ativa              = 'S'")};
 }
 
 } // namespace vorta::parametros

@@ -1,10 +1,10 @@
-// Fixture of the framework's form tests: the demo database of banco.h, the toolkit, a scripted dialog
-// service that answers boxes and drives modal forms, and helpers to find a form's controls by name.
+// Fixture of the form tests, over any database fixture: the toolkit, a scripted dialog service that
+// answers boxes and drives modal forms, and helpers to find a form's controls by name and type into
+// them.
 #pragma once
 
-#include "../widgets/qtenv.h"
-#include "banco.h"
 #include "common/modal.h"
+#include "widgets/qtenv.h"
 
 #include "widgets/form.h"
 #include "widgets/scripteddialogs.h"
@@ -14,11 +14,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <memory>
 
-namespace vorta::framework::test {
+namespace vorta::test {
 
-// Types text into w key by key, accented letters included.
+// Types text into w key by key, accented letters included (QTest has no key for them).
 inline void teclas(QWidget* w, const QString& texto) {
     for (QChar c : texto) {
         if (c.unicode() < 128) {
@@ -32,10 +35,11 @@ inline void teclas(QWidget* w, const QString& texto) {
     }
 }
 
-class Telas : public BancoDemo {
+// Base is the database fixture the forms run on.
+template <class Base> class Telas : public Base {
 protected:
     void SetUp() override {
-        BancoDemo::SetUp();
+        Base::SetUp();
         toolkit = std::make_unique<widgets::ToolkitScope>();
         scope = std::make_unique<widgets::DialogServiceScope>(dialogs);
     }
@@ -43,7 +47,7 @@ protected:
         scope.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         toolkit.reset();
-        BancoDemo::TearDown();
+        Base::TearDown();
     }
 
     template <class T = QWidget> static T* w(QObject* form, const char* name) {
@@ -57,9 +61,17 @@ protected:
         EXPECT_TRUE(b) << "no " << name;
         return b && b->isEnabled();
     }
+    // Replaces an edit's text as a user does, and leaves it, which ends the edit and runs its exit
+    // check.
+    static void digita(QWidget* e, const QString& texto) {
+        e->setFocus();
+        if (auto* l = qobject_cast<QLineEdit*>(e)) l->selectAll();
+        teclas(e, texto);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
     // The next modal form is driven by h, once it is the active window as the real dialog service
     // makes it.
-    void modal(std::function<int(widgets::Form&)> h) { vorta::test::aoAbrirModal(dialogs, std::move(h)); }
+    void modal(std::function<int(widgets::Form&)> h) { aoAbrirModal(dialogs, std::move(h)); }
     // The texts of the messages shown so far.
     QStringList mensagens() const {
         QStringList l;
@@ -73,4 +85,4 @@ protected:
     std::unique_ptr<widgets::DialogServiceScope> scope;
 };
 
-} // namespace vorta::framework::test
+} // namespace vorta::test

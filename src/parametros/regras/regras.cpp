@@ -87,12 +87,6 @@ const Exclusivo kExclusivos[] = {
      "Desconto"},
 };
 
-QStringList sqlAutoTexto(int processo) {
-    return {QStringLiteral("SELECT ATXT.NOME FROM VORTA.AUTO_TEXTO ATXT"),
-            QStringLiteral(" WHERE ATXT.ID_PROCESSO_NOTIFICACAO = %1").arg(processo),
-            QStringLiteral("   AND ATXT.ID_AUTO_TEXTO = :ID_AUTO_TEXTO")};
-}
-
 bool autoTextoExiste(int processo, qint64 id) {
     return !abre(sqlAutoTexto(processo), {{"ID_AUTO_TEXTO", Value(static_cast<long long>(id))}})->isEmpty();
 }
@@ -210,19 +204,15 @@ void validaRegistro(Query& q, TelaRegras& tela) {
 
     // 4: company.
     if (texto(q, "CODIGO_EMPRESA").trimmed().isEmpty()) {
-        tela.foca(QStringLiteral("DBEdit1"));
+        tela.foca(QStringLiteral("CODIGO_EMPRESA"));
         para(tela, TipoMensagem::Aviso, QStringLiteral("Empresa não informada, verifique!"));
     }
 
     // A new record may only be made for a company the user may use (the company search offers only
     // those; a typed code is checked here too).
     if (q.state() == dataset::DataSetState::Insert &&
-        abre({QStringLiteral("SELECT 1 FROM VORTA_FIS.EMPRESA"),
-              QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-              QStringLiteral("   AND VORTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1")},
-             {{"CODIGO_EMPRESA", f(q, "CODIGO_EMPRESA").value()}})
-            ->isEmpty()) {
-        tela.foca(QStringLiteral("DBEdit1"));
+        abre(sqlEmpresaPermitida(), {{"CODIGO_EMPRESA", f(q, "CODIGO_EMPRESA").value()}})->isEmpty()) {
+        tela.foca(QStringLiteral("CODIGO_EMPRESA"));
         para(tela, TipoMensagem::Aviso,
              QStringLiteral("Empresa não cadastrada ou não permitida para o usuário, verifique!"));
     }
@@ -244,37 +234,33 @@ void validaRegistro(Query& q, TelaRegras& tela) {
     }
 
     // 6-7: the customer history period.
-    auto branco = [&](const QString& nome, const QString& controle) {
+    auto branco = [&](const QString& nome, const char* campo) {
         tela.mensagem(TipoMensagem::Simples,
                       QStringLiteral("O Campo \"%1\" não pode ficar em branco.").arg(nome));
-        tela.mostraPagina(QStringLiteral("Geral"));
-        tela.foca(controle);
+        tela.foca(QString::fromLatin1(campo));
         throw dataset::Abort();
     };
-    if (tela.desdeMarcado()) {
+    if (tela.historicoDesdeData()) {
         if (nulo(q, "DATA_INICIO_HISTORICO_CLIENTE"))
-            branco(QStringLiteral("Desde"), QStringLiteral("AdrockDBDateTimeEdit1"));
+            branco(QStringLiteral("Desde"), "DATA_INICIO_HISTORICO_CLIENTE");
     } else if (nulo(q, "DIA_INICIO_HISTORICO_CLIENTE")) {
-        branco(QStringLiteral("Anterior à"), QStringLiteral("DBEdit33"));
+        branco(QStringLiteral("Anterior à"), "DIA_INICIO_HISTORICO_CLIENTE");
     }
-    if (tela.ateMarcado()) {
+    if (tela.historicoAteData()) {
         if (nulo(q, "DATA_FIM_HISTORICO_CLIENTE"))
-            branco(QStringLiteral("Até"), QStringLiteral("AdrockDBDateTimeEdit3"));
+            branco(QStringLiteral("Até"), "DATA_FIM_HISTORICO_CLIENTE");
     } else if (nulo(q, "DIA_FIM_HISTORICO_CLIENTE")) {
-        branco(QStringLiteral("Após"), QStringLiteral("DBEdit40"));
+        branco(QStringLiteral("Após"), "DIA_FIM_HISTORICO_CLIENTE");
     }
 
     // 8: the full-return write-off type.
     if (!nulo(q, "CODIGO_BAIXA_DEV_INTEGRAL")) {
-        auto t = abre({QStringLiteral("select descricao from vorta_fin.tipo_baixa"),
-                       QStringLiteral(" where receber = 0 and pagar = 0"),
-                       QStringLiteral("   and gerar_estorno_comissao = 0 and codigo_tipo_baixa = :codigo")},
+        auto t = abre(sqlBaixaDevolucaoIntegral(),
                       {{"codigo", Value(static_cast<long long>(inteiro(q, "CODIGO_BAIXA_DEV_INTEGRAL")))}});
         if (t->isEmpty()) {
             tela.mensagem(TipoMensagem::Erro,
                           QStringLiteral("Código Baixa de Devolução Integral Inválido !"));
-            tela.mostraPagina(QStringLiteral("Instruções"));
-            tela.foca(QStringLiteral("DBEdit42"));
+            tela.foca(QStringLiteral("CODIGO_BAIXA_DEV_INTEGRAL"));
             throw dataset::Abort();
         }
     }
@@ -324,27 +310,22 @@ void validaRegistro(Query& q, TelaRegras& tela) {
                            "continuar! "));
 
     // 12: the delinquency text is a text of process 1.
-    const QString inadimplencia = QStringLiteral("edtAutoTextoInadimplencia");
+    const QString inadimplencia = QStringLiteral("ID_AUTO_TEXTO_INADIMPLENCIA");
     if (inteiro(q, "ID_AUTO_TEXTO_INADIMPLENCIA") > 0 &&
         !autoTextoExiste(1, inteiro(q, "ID_AUTO_TEXTO_INADIMPLENCIA")) && !tela.temFoco(inadimplencia)) {
         tela.mensagem(TipoMensagem::Aviso,
                       QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique."));
-        tela.mostraPagina(QStringLiteral("Geral"));
         tela.foca(inadimplencia);
         throw dataset::Abort();
     }
 
     // 13: the rejection text of manual receivables.
-    const QString reprovado = QStringLiteral("edtAutoTextoQuandoReprovado");
-    auto focaReprovado = [&] {
-        tela.mostraPagina(QStringLiteral("Geral"), QStringLiteral("Títulos a Receber"));
-        tela.foca(reprovado);
-    };
+    const QString reprovado = QStringLiteral("ID_AUTO_TEXTO_REPROVA");
     if (inteiro(q, "OBRIG_APROV_RECEBER_MANUAIS") > 0 && inteiro(q, "ID_AUTO_TEXTO_REPROVA") == 0) {
         tela.mensagem(
             TipoMensagem::Aviso,
             QStringLiteral("ATENÇÃO! Auto Texto Quando Reprovado não informado. Por favor verifique."));
-        if (!tela.temFoco(reprovado)) focaReprovado();
+        if (!tela.temFoco(reprovado)) tela.foca(reprovado);
         throw dataset::Abort();
     }
     if (inteiro(q, "ID_AUTO_TEXTO_REPROVA") > 0 && !autoTextoExiste(9, inteiro(q, "ID_AUTO_TEXTO_REPROVA")) &&
@@ -352,15 +333,13 @@ void validaRegistro(Query& q, TelaRegras& tela) {
         tela.mensagem(
             TipoMensagem::Aviso,
             QStringLiteral("ATENÇÃO! Auto Texto Quando Reprovado não localizado. Por favor verifique."));
-        focaReprovado();
+        tela.foca(reprovado);
         throw dataset::Abort();
     }
 
     // 14: the write-off type of complementary boletos.
     if (!nulo(q, "TIPO_BAIXA_COMPLEMENTO_BOLETO")) {
-        auto t = abre({QStringLiteral("SELECT codigo_tipo_baixa \"Código\", receber, tipo"),
-                       QStringLiteral("  FROM vorta_fin.tipo_baixa"),
-                       QStringLiteral(" WHERE codigo_tipo_baixa = :codigo_tipo_baixa")},
+        auto t = abre(sqlTipoBaixaComplemento(),
                       {{"codigo_tipo_baixa", f(q, "TIPO_BAIXA_COMPLEMENTO_BOLETO").value()}});
         if (t->isEmpty())
             para(tela, TipoMensagem::Erro, QStringLiteral("Tipo Baixa Conversão não encontrado! "));
@@ -379,7 +358,7 @@ void validaRegistro(Query& q, TelaRegras& tela) {
     if (!texto(q, "CODIGO_ESPECIE_TITULO_DIF").isEmpty()) {
         const Value e = especie(f(q, "CODIGO_ESPECIE_TITULO_DIF").value());
         if (e.isNull()) {
-            if (tela.temFoco(QStringLiteral("edtEspecieTituloPagamento")))
+            if (tela.temFoco(QStringLiteral("CODIGO_ESPECIE_TITULO_DIF")))
                 tela.mensagem(TipoMensagem::Aviso,
                               QStringLiteral("ATENÇÃO! Espécie Título não localizado. Por favor verifique."));
             f(q, "ESPECIE_TITULO_REC_DIF_PGTO").clear();
@@ -404,18 +383,13 @@ void validaRegistro(Query& q, TelaRegras& tela) {
             para(tela, TipoMensagem::Erro,
                  QStringLiteral("Atenção! É obrigatório informar a Ocorrência Pagar referênte ao controle de "
                                 "vencimento em dias fixos."));
-        if (abre({QStringLiteral("SELECT * "), QStringLiteral("FROM VORTA_FIN.OCORRENCIA_PAGAR OC"),
-                  QStringLiteral("WHERE OC.ID_OCORRENCIA_PAGAR = :ID_OCORRENCIA_PAGAR")},
-                 {{"ID_OCORRENCIA_PAGAR", f(q, "OCORRENCIA_PAGAR_DIAS_FIXOS").value()}})
+        if (abre(sqlOcorrenciaPagar(), {{"ID_OCORRENCIA_PAGAR", f(q, "OCORRENCIA_PAGAR_DIAS_FIXOS").value()}})
                 ->isEmpty())
             para(tela, TipoMensagem::Erro,
                  QStringLiteral(
                      "Atenção! Ocorrência Pagar do controle de vencimento em dias fixos não localizado. "
                      "Por favor verifique."));
-        if (abre({QStringLiteral("SELECT * "), QStringLiteral("FROM VORTA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"),
-                  QStringLiteral("WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")},
-                 {{"CODIGO_EMPRESA", empresa}})
-                ->isEmpty())
+        if (abre(sqlDiasFixosDaEmpresa(), {{"CODIGO_EMPRESA", empresa}})->isEmpty())
             para(tela, TipoMensagem::Erro,
                  QStringLiteral(
                      "Atenção! É obrigatório informar os Dias Fixos Vencimento. Por favor verifique."));
@@ -427,12 +401,7 @@ void validaRegistro(Query& q, TelaRegras& tela) {
              QStringLiteral("ATENÇÃO! O Código Instrução de Retirada no Banco não foi informado.\nPor favor "
                             "verifique."));
     if (!nulo(q, "CODIGO_INSTRUCAO_BAIXA_BANCO")) {
-        auto v =
-            abre({QStringLiteral("select p.codigo_instrucao_cancelamento, c.descricao "),
-                  QStringLiteral("  from vorta_ven.parametros p, vorta_fin.instrucao_cobranca c"),
-                  QStringLiteral(" where p.codigo_empresa = :codigo_empresa"),
-                  QStringLiteral("   and p.codigo_instrucao_cancelamento = c.codigo_instrucao_cobranca")},
-                 {{"codigo_empresa", empresa}});
+        auto v = abre(sqlInstrucaoCancelamentoVenda(), {{"codigo_empresa", empresa}});
         const qint64 venda =
             v->isEmpty() ? 0 : v->fieldByName(QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")).asInteger();
         const QString descricao =
