@@ -11,6 +11,7 @@
 #include "extrato/relatorio/inconsistenciasimportacao.h"
 #include "extrato/relatorio/sqlrelatorio.h"
 #include "module/inconsistencia.h"
+#include "reports/elementos.h"
 #include "reports/preview.h"
 #include "reports/saida.h"
 #include "widgets/controls.h"
@@ -547,6 +548,36 @@ TEST_F(Inconsistencias, TheImportReportPrintsItsTextsInTheFormsLanguage) {
         // The Portuguese words are all there at language 1, so their absence elsewhere means something.
         for (const QString& p : portugues)
             EXPECT_EQ(t.contains(p), c.idioma == 1) << p.toStdString() << " in " << t.toStdString();
+    }
+}
+
+// A situation or origin the statement spells out prints in the forms' language; any other text of
+// the same column is data and prints as it is.
+TEST_F(Inconsistencias, PrintedSituationWordsFollowTheLanguage) {
+    vorta::dataset::Query q(QStringLiteral("Q_Situacoes"));
+    q.sql().setLines({QStringLiteral("SELECT 'Aberto' S FROM DUAL UNION ALL SELECT 'Conciliado' FROM DUAL "
+                                     "UNION ALL SELECT 'Automático' FROM DUAL UNION ALL SELECT 'Banco' FROM "
+                                     "DUAL")});
+    q.open();
+    vorta::reports::Relatorio r;
+    r.dados = &q;
+    vorta::reports::Banda detalhe;
+    detalhe.adiciona(vorta::reports::campo(QStringLiteral("Campo_S"), QStringLiteral("S"),
+                                           QRectF(0, 0, 60, 5), vorta::reports::Fonte::de(9)));
+    r.adiciona(detalhe);
+    const struct {
+        int idioma;
+        QStringList textos;
+    } casos[] = {
+        {1, {"Aberto", "Conciliado", "Automático", "Banco"}},
+        {2, {"Abierto", "Conciliado", "Automático", "Banco"}},
+        {3, {"Open", "Reconciled", "Automatic", "Banco"}},
+    };
+    vorta::widgets::LangDispatcher idiomas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idiomas.setActiveLanguage(c.idioma);
+        EXPECT_EQ(vorta::reports::gera(r).textos(0), c.textos);
     }
 }
 
