@@ -936,6 +936,10 @@ before it can be imported again. Please check.</translation>
         <source>Usuário: %1</source>
         <translation>User: %1</translation>
     </message>
+    <message>
+        <source>Espécie de Movimento</source>
+        <translation>Movement type</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_FiltroGlobal2</name>

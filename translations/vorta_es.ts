@@ -936,6 +936,10 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
         <source>Usuário: %1</source>
         <translation>Usuario: %1</translation>
     </message>
+    <message>
+        <source>Espécie de Movimento</source>
+        <translation>Tipo de movimiento</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_FiltroGlobal2</name>

@@ -200,10 +200,12 @@ QString Paginador::textoCampo(const ElementoPronto& p, int registro) const {
     if (!q || p.campo < 0) return QString();
     const dataset::Value v = e.consulta ? q->fieldValue(p.campo) : q->recordValue(registro, p.campo);
     if (v.isNull()) return QString();
+    if (e.traduz) return widgets::translateText(q->field(p.campo).displayText(v));
     if (!e.formato.isEmpty() && v.isNumber()) return dataset::formatValue(e.formato, v);
     if (!e.formatoData.isEmpty() && v.kind() == server::ValueKind::Date)
         return v.toDateTime().toString(e.formatoData);
-    return q->field(p.campo).displayText(v);
+    // A situation or origin spelled out by the statement prints in the language, as the grids show it.
+    return widgets::valueWord(q->field(p.campo).displayText(v));
 }
 
 QStringList Paginador::quebra(const QString& texto, int fonte, double largura) const {

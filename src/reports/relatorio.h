@@ -82,6 +82,9 @@ struct Elemento {
     QColor cor = Qt::black;
     QColor fundo;        // filled behind the text or as the rectangle; invalid: transparent
     bool quebra = false; // wraps inside its width and makes its band taller
+    // A data text that holds the program's own Portuguese (messages it stored): printed in the forms'
+    // language, like a caption.
+    bool traduz = false;
     bool visivel = true;
     Sistema sistema = Sistema::Nenhum;
     QImage imagem;           // scaled into the area

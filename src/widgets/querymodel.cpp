@@ -17,41 +17,6 @@
 
 namespace vorta::widgets {
 
-namespace {
-
-// The words the statements spell out for codes (an origin, a situation, debit or credit) are the
-// system's own: on screen they follow the forms' language, like the grid titles. Any other value is
-// data and shows as it is.
-QString shownValue(const QString& text) {
-    struct Words {
-        QSet<QString> exact;
-        QList<QRegularExpression> withData; // "%1/Próximo Mês"
-    };
-    static const Words words = [] {
-        Words w;
-        static const QRegularExpression arg(QStringLiteral("%[1-9]"));
-        for (const QString& s : catalogueSources(QStringLiteral("siLang_Valores"))) {
-            if (!s.contains(arg)) {
-                w.exact.insert(s);
-                continue;
-            }
-            QStringList parts;
-            for (const QString& p : s.split(arg))
-                parts << QRegularExpression::escape(p);
-            w.withData.append(QRegularExpression(QStringLiteral("^") + parts.join(QStringLiteral(".*")) +
-                                                 QStringLiteral("$")));
-        }
-        return w;
-    }();
-    if (text.isEmpty() || currentLanguage() == 1) return text;
-    bool known = words.exact.contains(text);
-    for (qsizetype i = 0; !known && i < words.withData.size(); ++i)
-        known = words.withData[i].match(text).hasMatch();
-    return known ? translateText(text, currentLanguage(), {QStringLiteral("siLang_Valores")}) : text;
-}
-
-} // namespace
-
 using dataset::DataSetState;
 using dataset::Field;
 using dataset::FieldType;
@@ -294,7 +259,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         if (c.checkBox) return {};
-        return shownValue(displayText(index.row(), index.column()));
+        return valueWord(displayText(index.row(), index.column()));
     case Qt::CheckStateRole:
         if (!c.checkBox) return {};
         return int(marcado(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked);

@@ -76,19 +76,21 @@ struct Catalogue {
                 // A text with data in it: the parts between the arguments must match as they are.
                 Pattern p;
                 p.source = s;
+                // Texts reach the patterns without the blanks around them (see translateIn).
+                const QString core = s.trimmed();
                 QString re = QStringLiteral("^");
                 qsizetype at = 0;
-                auto it = arg.globalMatch(s);
+                auto it = arg.globalMatch(core);
                 while (it.hasNext()) {
                     const auto m = it.next();
-                    const QString lit = s.mid(at, m.capturedStart() - at);
+                    const QString lit = core.mid(at, m.capturedStart() - at);
                     p.literal += lit.size();
                     re += QRegularExpression::escape(lit) + QStringLiteral("(.*?)");
                     p.args.append(m.captured(1).toInt());
                     at = m.capturedEnd();
                 }
-                re += QRegularExpression::escape(s.mid(at)) + QStringLiteral("$");
-                p.literal += s.size() - at;
+                re += QRegularExpression::escape(core.mid(at)) + QStringLiteral("$");
+                p.literal += core.size() - at;
                 p.re = QRegularExpression(re, QRegularExpression::DotMatchesEverythingOption);
                 patterns.push_back(std::move(p));
             }
@@ -187,7 +189,9 @@ QString translateIn(const QString& text, int language, const QStringList& contex
             result += k >= 0 ? translateIn(m.captured(k + 1), language, contexts, depth + 1) : a.captured();
             at = a.capturedEnd();
         }
-        return result + out.mid(at);
+        result += out.mid(at);
+        // The caller puts back the text's own blanks.
+        return p.source.trimmed() == p.source ? result : result.trimmed();
     }
     return text;
 }
@@ -585,6 +589,34 @@ QString translateText(const QString& portuguese, int language, const QStringList
 
 QString translateText(const QString& portuguese) {
     return translateIn(portuguese, currentLanguage(), {}, 0);
+}
+
+QString valueWord(const QString& text) {
+    struct Words {
+        QSet<QString> exact;
+        QList<QRegularExpression> withData; // "%1/Próximo Mês"
+    };
+    static const Words words = [] {
+        Words w;
+        static const QRegularExpression arg(QStringLiteral("%[1-9]"));
+        for (const QString& s : catalogueSources(QStringLiteral("siLang_Valores"))) {
+            if (!s.contains(arg)) {
+                w.exact.insert(s);
+                continue;
+            }
+            QStringList parts;
+            for (const QString& p : s.split(arg))
+                parts << QRegularExpression::escape(p);
+            w.withData.append(QRegularExpression(QStringLiteral("^") + parts.join(QStringLiteral(".*")) +
+                                                 QStringLiteral("$")));
+        }
+        return w;
+    }();
+    if (text.isEmpty() || currentLanguage() == 1) return text;
+    bool known = words.exact.contains(text);
+    for (qsizetype i = 0; !known && i < words.withData.size(); ++i)
+        known = words.withData[i].match(text).hasMatch();
+    return known ? translateText(text, currentLanguage(), {QStringLiteral("siLang_Valores")}) : text;
 }
 
 bool isUntranslatedSource(const QString& text, int language) {

@@ -103,6 +103,10 @@ int currentLanguage();
 QString translateText(const QString& portuguese, int language, const QStringList& contexts = {});
 // The same in the current language.
 QString translateText(const QString& portuguese);
+// The words the statements spell out for codes (an origin, a situation, debit or credit) are the
+// system's own: on screen and on paper they follow the forms' language. Any other value is data and
+// comes back as it is.
+QString valueWord(const QString& text);
 // Whether text is a source of the catalogue that language translates to something else (the
 // check of the walk over the forms: such a text left on screen is a missing translation).
 bool isUntranslatedSource(const QString& text, int language);

@@ -6,13 +6,18 @@
 #include "../framework/banco.h"
 #include "common/telas.h"
 
+#include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/sqlimportacao.h"
 #include "extrato/relatorio/extratobancariorelatorio.h"
+#include "extrato/relatorio/inconsistenciasimportacao.h"
 #include "extrato/relatorio/sqlrelatorio.h"
 #include "module/inconsistencia.h"
+#include "reports/elementos.h"
 #include "reports/preview.h"
 #include "reports/saida.h"
 #include "widgets/controls.h"
 #include "widgets/dbgrid.h"
+#include "widgets/translation.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -475,6 +480,106 @@ TEST_F(Inconsistencias, TheViewListsTheRowsAndItsReportPrintsTheWholeErrorText) 
                     QStringLiteral("Vorta - Sistemas Corporativos - RB"),
                     QStringLiteral("Emissão: %1").arg(hoje), QStringLiteral("Pag.: 1")}));
     EXPECT_FALSE(dialogs.anyUnexpected());
+}
+
+// The import's inconsistency report printed in each language: titles, types, errors and solutions
+// translated, the data quoted in them (accounts, branches, histories, dates) left as they are.
+TEST_F(Inconsistencias, TheImportReportPrintsItsTextsInTheFormsLanguage) {
+    using vorta::extrato::GravaInconsistencia;
+    const QDate dia(2026, 1, 5);
+    // One row of each kind, worded as the import's check pass words them.
+    const struct {
+        const char *erro, *solucao, *tipo;
+    } linhas[] = {
+        {"Arquivo Inválido! Código do Banco não Confere!",
+         "Verificar se o banco informado no arquivo é o 237 - Bradesco. ", "B"},
+        {"A Conta Corrente informada na tela é diferente da que está no arquivo (99887)!",
+         "Voltar na tela principal e informar a Conta Corrente correta. ", "C"},
+        {"Agência não configurada no Sistema!", "Cadastrar a Agência 4321 no Cadastro de Agência. ", "A"},
+        {"Histórico Bancário não configurado no Sistema!",
+         "Cadastrar o Histórico Bancário Correspondente de Débito no Cadastro de Bancos na Guia Extrato "
+         "Bancário, para o histórico TARIFA XPTO  e Banco 237.  ",
+         "H"},
+        {"Espécie de Movimento Inválida!",
+         "A Espécie de Movimento encontrada para o histórico TARIFA XPTO é Débito. Esta não confere com a "
+         "espécie Crédito configurada no Sistema para o Histórico Correspondente 12. É necessário "
+         "reconfigurar! ",
+         "E"},
+        {"Já Existe Extrato Bancário para essa Data e Conta!",
+         "Excluir o Extrato existente para a data 05/01/2026 e Conta 56789-0.", "C"},
+    };
+    for (const auto& l : linhas)
+        GravaInconsistencia(QString::fromUtf8(l.erro), QString::fromUtf8(l.solucao),
+                            QString::fromLatin1(l.tipo), QString(), QStringLiteral("DOC1"), dia);
+    vorta::dataset::Query q(QStringLiteral("Q_Inconsistencias"));
+    q.sql().setLines(vorta::extrato::sql::inconsistencias());
+    q.open();
+    ASSERT_EQ(q.recordCount(), 6);
+
+    // Words only the Portuguese has (the Spanish shares "Tipo:", "Débito", "Banco", ...).
+    const QStringList portugues{"Inconsistências", "Solução", "Cadastrar", "Cadastro", "Agência",   "Sistema",
+                                "Excluir",         "Usuário", "Emissão",   "Espécie",  "Histórico", "Conta",
+                                "Voltar",          "tela",    "Inválid",   "Arquivo",  "Existe"};
+    const QStringList dados{"99887", "4321", "TARIFA XPTO", "237", "05/01/2026", "56789-0", "FINANCEIRO"};
+    const struct {
+        int idioma;
+        QStringList esperados;
+    } casos[] = {
+        {1, {"Relatório de Inconsistências", "Número de inconsistências encontradas: 6"}},
+        {2,
+         {"Informe de inconsistencias", "Solución", "Número de inconsistencias encontradas: 6", "Agencia",
+          "Concepto", "Registrar la agencia 4321"}},
+        {3,
+         {"Inconsistency report", "Solution", "Inconsistencies found: 6", "Branch", "Narrative",
+          "Register the branch 4321"}},
+    };
+    vorta::widgets::LangDispatcher idiomas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idiomas.setActiveLanguage(c.idioma);
+        vorta::extrato::InconsistenciasImportacao rb(q);
+        rb.usuario = [] { return QStringLiteral("FINANCEIRO"); };
+        const QString pdf = dir.filePath(QStringLiteral("inconsistencias%1.pdf").arg(c.idioma));
+        ASSERT_TRUE(vorta::reports::gravaPdf(vorta::reports::gera(rb.relatorio), pdf));
+        const QString t = textoPdf(pdf).simplified();
+        for (const QString& e : c.esperados)
+            EXPECT_TRUE(t.contains(e)) << e.toStdString() << " in " << t.toStdString();
+        for (const QString& d : dados)
+            EXPECT_TRUE(t.contains(d)) << d.toStdString() << " in " << t.toStdString();
+        // The Portuguese words are all there at language 1, so their absence elsewhere means something.
+        for (const QString& p : portugues)
+            EXPECT_EQ(t.contains(p), c.idioma == 1) << p.toStdString() << " in " << t.toStdString();
+    }
+}
+
+// A situation or origin the statement spells out prints in the forms' language; any other text of
+// the same column is data and prints as it is.
+TEST_F(Inconsistencias, PrintedSituationWordsFollowTheLanguage) {
+    vorta::dataset::Query q(QStringLiteral("Q_Situacoes"));
+    q.sql().setLines({QStringLiteral("SELECT 'Aberto' S FROM DUAL UNION ALL SELECT 'Conciliado' FROM DUAL "
+                                     "UNION ALL SELECT 'Automático' FROM DUAL UNION ALL SELECT 'Banco' FROM "
+                                     "DUAL")});
+    q.open();
+    vorta::reports::Relatorio r;
+    r.dados = &q;
+    vorta::reports::Banda detalhe;
+    detalhe.adiciona(vorta::reports::campo(QStringLiteral("Campo_S"), QStringLiteral("S"),
+                                           QRectF(0, 0, 60, 5), vorta::reports::Fonte::de(9)));
+    r.adiciona(detalhe);
+    const struct {
+        int idioma;
+        QStringList textos;
+    } casos[] = {
+        {1, {"Aberto", "Conciliado", "Automático", "Banco"}},
+        {2, {"Abierto", "Conciliado", "Automático", "Banco"}},
+        {3, {"Open", "Reconciled", "Automatic", "Banco"}},
+    };
+    vorta::widgets::LangDispatcher idiomas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        idiomas.setActiveLanguage(c.idioma);
+        EXPECT_EQ(vorta::reports::gera(r).textos(0), c.textos);
+    }
 }
 
 } // namespace

@@ -54,8 +54,11 @@ InconsistenciasImportacao::InconsistenciasImportacao(dataset::Query& Q_Inconsist
     grupo.adiciona(barra);
     grupo.adiciona(reports::rotulo(QStringLiteral("ppLabelTipo"), QStringLiteral("Tipo:"),
                                    QRectF(1, 0.5, 10, 4.5), f8b));
-    grupo.adiciona(reports::campo(QStringLiteral("ppDBTextTipo"), QStringLiteral("TIPO"),
-                                  QRectF(11, 0.5, w - 12, 4.5), f8b));
+    // The type, error and solution are the import's own texts: they follow the language.
+    reports::Elemento tipo = reports::campo(QStringLiteral("ppDBTextTipo"), QStringLiteral("TIPO"),
+                                            QRectF(11, 0.5, w - 12, 4.5), f8b);
+    tipo.traduz = true;
+    grupo.adiciona(tipo);
     relatorio.adiciona(grupo);
 
     Banda detalhe;
@@ -66,11 +69,13 @@ InconsistenciasImportacao::InconsistenciasImportacao(dataset::Query& Q_Inconsist
     reports::Elemento erro = reports::campo(QStringLiteral("ppDBMemoErro"), QStringLiteral("ERRO"),
                                             QRectF(0, 0.3, 92.3, 3), Fonte::de(6), justificado);
     erro.quebra = true;
+    erro.traduz = true;
     detalhe.adiciona(erro);
     reports::Elemento solucao =
         reports::campo(QStringLiteral("ppDBMemoSolucao"), QStringLiteral("SOLUCAO"),
                        QRectF(kColunaSolucao, 0.3, 96.8, 3), Fonte::de(6), justificado);
     solucao.quebra = true;
+    solucao.traduz = true;
     detalhe.adiciona(solucao);
     relatorio.adiciona(detalhe);
 

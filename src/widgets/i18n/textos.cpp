@@ -369,7 +369,8 @@ const char* const siLang_F_ExtratoBancarioImportacaoExtrato[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Regra: \"%1\" (%2)"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "prefixo"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "exata"),
-    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Nenhuma regra classifica este histórico."),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato",
+                      "Nenhuma regra classifica este histórico."),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Importação de Extrato"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "&Inconsistências"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato", "Gravar"),
@@ -538,6 +539,7 @@ const char* const siLang_F_ExtratoBancarioRelatorio[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Documento:"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Usuário: %1"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Número de inconsistências encontradas: %1"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Espécie de Movimento"),
 };
 
 const char* const siLang_F_ParametroFinanceiro[] = {
