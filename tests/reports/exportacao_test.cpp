@@ -4,9 +4,11 @@
 #include "common/planilha.h"
 #include "pdf.h"
 
-#include "../framework/telas.h"
+#include "../framework/banco.h"
+#include "common/telas.h"
 
 #include "dataset/format.h"
+#include "dataset/query.h"
 #include "extrato/relatorio/extratobancariorelatorio.h"
 #include "extrato/relatorio/sqlrelatorio.h"
 #include "widgets/controls.h"
@@ -20,7 +22,7 @@
 
 #include <map>
 
-using vorta::framework::test::Telas;
+using Telas = vorta::test::Telas<vorta::framework::test::BancoDemo>;
 using vorta::test::leCsv;
 using vorta::test::leXlsx;
 
