@@ -200,12 +200,14 @@ std::optional<Formato> formatoDoArquivo(const QString& arquivo) {
 }
 
 void grava(const Tabela& tabela, Formato formato, const QString& arquivo) {
-    const QByteArray bytes = formato == Formato::Csv ? csv(tabela) : xlsx(tabela);
+    gravaBytes(arquivo, formato == Formato::Csv ? csv(tabela) : xlsx(tabela));
+}
+
+void gravaBytes(const QString& arquivo, const QByteArray& bytes, const QString& nome) {
     QSaveFile f(arquivo);
     const auto falhou = [&] {
-        return Error(
-            ErrorKind::Refusal,
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        return Error(ErrorKind::Refusal, QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                             .arg(nome.isEmpty() ? arquivo : nome, f.errorString()));
     };
     // Unbuffered, so that a write that fails says why (a full disk) rather than an unknown error.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw falhou();

@@ -50,6 +50,8 @@ std::optional<Formato> formatoDoArquivo(const QString& arquivo);
 // Writes beside the target and renames it into place once every byte is written: a failure leaves
 // the old file, or none. Throws vorta::Error with the reason.
 void grava(const Tabela& tabela, Formato formato, const QString& arquivo);
+// bytes into arquivo the same way; the message names the file as nome when given (as the user typed it).
+void gravaBytes(const QString& arquivo, const QByteArray& bytes, const QString& nome = QString());
 
 // A column of a query's export: the field, the title and, for numbers, the decimals.
 struct Campo {

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -222,20 +221,7 @@ QString destinoSeguro(const QString& pdf, const QString& banco, const QString& t
 // Writes beside the target and renames it into place only when every byte is written: a failure
 // leaves the old file, or none, and nothing beside it.
 void gravaArquivo(const QString& destino, const QString& pdf, const QByteArray& bytes) {
-    QSaveFile f(destino);
-    const auto falhou = [&] {
-        return Error(
-            ErrorKind::Refusal,
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(pdf, f.errorString()));
-    };
-    // Unbuffered, so that a write that fails says why (a full disk) rather than an unknown error.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw falhou();
-    if (f.write(bytes) != bytes.size()) {
-        const Error e = falhou();
-        f.cancelWriting();
-        throw e;
-    }
-    if (!f.commit()) throw falhou();
+    exportacao::gravaBytes(destino, bytes, pdf);
 }
 
 } // namespace
