@@ -18,6 +18,15 @@ void PgResultFree::operator()(pg_result* r) const {
 
 namespace {
 
+// Reads a pipeline's results up to and including its sync point.
+void drainToSync(PGconn* pg) {
+    while (PGresult* r = PQgetResult(pg)) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync) break;
+    }
+}
+
 // Type oids of the values we read and bind (pg_type.h).
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700,
               kFloat8 = 701, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
@@ -400,11 +409,7 @@ void PgEngine::flush() {
                         PQclear(r);
                     }
                 }
-        while (PGresult* r = PQgetResult(pg_)) {
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sync) break;
-        }
+        drainToSync(pg_);
     }
     PQexitPipelineMode(pg_);
     if (!sent) fail(nullptr, QString());
@@ -445,11 +450,7 @@ PgResultPtr PgEngine::sendGuarded(const Statement& s) {
             }
         }
         // The sync point, then nothing.
-        while (PGresult* r = PQgetResult(pg_)) {
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sync) break;
-        }
+        drainToSync(pg_);
     }
     PQexitPipelineMode(pg_);
     return out;
