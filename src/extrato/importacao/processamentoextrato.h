@@ -134,7 +134,6 @@ private:
     QString DataConciliada;
     QString vDataConciliada;
     bool Conciliado = false;
-    qint32 QtdDiasExtratoBancario = 0;
     bool verificado_ = false;
     bool inconsistente_ = false;
     QList<QDate> abas_;
