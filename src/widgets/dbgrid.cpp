@@ -93,10 +93,15 @@ void DBGrid::setColumns(const QList<GridColumn>& columns) {
 }
 
 int DBGrid::columnWidthFor(const GridColumn& c) const {
+    // The forms give widths for the desktop's usual 9-point font; a larger font (a screen at 125 %)
+    // widens them in proportion, so that what fitted still fits.
+    constexpr double kPontosDasLarguras = 9.0;
+    const double pontos = font().pointSizeF();
+    const double escala = pontos > 0 ? qMax(1.0, pontos / kPontosDasLarguras) : 1.0;
     // A title is never cut, whatever the font: the column is at least as wide as its title.
     const int titulo =
         horizontalHeader()->fontMetrics().horizontalAdvance(translateText(c.title).trimmed()) + 16;
-    return qMax(c.width, titulo);
+    return qMax(qRound(c.width * escala), titulo);
 }
 
 void DBGrid::setColumn(int i, const GridColumn& c) {
