@@ -125,11 +125,30 @@ QString abrevia(const QString& h) {
     return p.join(QLatin1Char(' '));
 }
 
-const Variante kVariantes[] = {{"data", mudaData},
-                               {"numero", mudaNumero},
-                               {"nome", mudaNome},
-                               {"letra", tiraLetra},
-                               {"abreviatura", abrevia}};
+// A number put after the first word ("DEPOSITO 0045 EM DINHEIRO").
+QString insereNumero(const QString& h) {
+    QStringList p = h.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (p.size() < 2) return h;
+    p.insert(1, QStringLiteral("0045"));
+    return p.join(QLatin1Char(' '));
+}
+
+// The first two words swapped ("RECEBIDA TED").
+QString trocaOrdem(const QString& h) {
+    QStringList p = h.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (p.size() < 2) return h;
+    p.swapItemsAt(0, 1);
+    return p.join(QLatin1Char(' '));
+}
+
+const Variante kVariantes[] = {{"data", mudaData},   {"numero", mudaNumero},   {"nome", mudaNome},
+                               {"letra", tiraLetra}, {"abreviatura", abrevia}, {"no_meio", insereNumero},
+                               {"ordem", trocaOrdem}};
+
+bool principal(const QString& variante) {
+    return variante == QLatin1String("data") || variante == QLatin1String("numero") ||
+           variante == QLatin1String("nome");
+}
 
 // The classification's choice: an active exact rule, else the longest active prefix rule.
 const RegraHistorico* classifica(const QString& historico, const QList<RegraHistorico>& regras) {
@@ -214,16 +233,13 @@ double parte(int a, int b) {
 void imprime(const char* titulo, const QMap<QString, Conta>& porVariante) {
     std::printf("%s\n", titulo);
     std::printf("  %-12s %9s %9s %9s %11s\n", "variante", "sem regra", "certas", "sugestao", "referencia");
-    Conta total, principal;
+    Conta total, principais;
     for (auto it = porVariante.cbegin(); it != porVariante.cend(); ++it) {
         const Conta& c = it.value();
         std::printf("  %-12s %9d %8.1f%% %8.1f%% %10.1f%%\n", qPrintable(it.key()), c.variantes,
                     parte(c.certas, c.variantes), parte(c.variantes - c.semSugestao, c.variantes),
                     parte(c.referencia, c.variantes));
-        for (Conta* t :
-             {&total, it.key() == QLatin1String("letra") || it.key() == QLatin1String("abreviatura")
-                          ? nullptr
-                          : &principal}) {
+        for (Conta* t : {&total, principal(it.key()) ? &principais : nullptr}) {
             if (!t) continue;
             t->variantes += c.variantes;
             t->certas += c.certas;
@@ -231,10 +247,10 @@ void imprime(const char* titulo, const QMap<QString, Conta>& porVariante) {
             t->referencia += c.referencia;
         }
     }
-    std::printf("  %-12s %9d %8.1f%% %8.1f%% %10.1f%%\n", "data+num+nome", principal.variantes,
-                parte(principal.certas, principal.variantes),
-                parte(principal.variantes - principal.semSugestao, principal.variantes),
-                parte(principal.referencia, principal.variantes));
+    std::printf("  %-12s %9d %8.1f%% %8.1f%% %10.1f%%\n", "data+num+nome", principais.variantes,
+                parte(principais.certas, principais.variantes),
+                parte(principais.variantes - principais.semSugestao, principais.variantes),
+                parte(principais.referencia, principais.variantes));
     std::printf("  %-12s %9d %8.1f%% %8.1f%% %10.1f%%\n", "todas", total.variantes,
                 parte(total.certas, total.variantes),
                 parte(total.variantes - total.semSugestao, total.variantes),
@@ -328,7 +344,7 @@ int main(int argc, char** argv) {
         Conta geral;
         for (const auto* m : {&a, &b, &c})
             for (auto it = m->cbegin(); it != m->cend(); ++it) {
-                if (it.key() == QLatin1String("letra") || it.key() == QLatin1String("abreviatura")) continue;
+                if (!principal(it.key())) continue;
                 geral.variantes += it->variantes;
                 geral.certas += it->certas;
                 geral.referencia += it->referencia;

@@ -125,15 +125,15 @@ TEST_F(SugestaoPelaTela, SemODireitoDeIncluirRegrasF9NaoGravaNada) {
     passos << "escolhe=TabControl_Data=05/01/2026"
            << "linha=View_Inconsistencia=2"
            << "confere=View_Inconsistencia.historico=TARIFA BANCARIA 01/2026"
+           // A box with OK only: the question would have no OK and fail the script.
+           << "responde=1"
            << "tecla=F9"
            << "confere=B_Grava=disabled"
            << "confere=Lbl_Regra=Nenhuma regra classifica este histórico.";
     r = host(passos);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    // The warning was shown (and pictured) instead of the question.
-    EXPECT_TRUE(r.out.contains(QStringLiteral("não tem permissão para incluir regras")) ||
-                r.err.contains(QStringLiteral("não tem permissão para incluir regras")))
-        << r.out.toStdString() << r.err.toStdString();
+    // The warning was pictured.
+    EXPECT_TRUE(QFile::exists(fotos + QStringLiteral("/05-MessageBox.png"))) << r.out.toStdString();
     EXPECT_EQ(regraNova(), 0);
     EXPECT_EQ(numero("select count(*) from vorta_fin.historico_conciliacao_extrato where codigo_banco = 1 "
                      "and historico_correspondente like 'TARIFA BANCARIA%'"),

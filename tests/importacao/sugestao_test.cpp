@@ -46,6 +46,7 @@ QList<RegraHistorico> regrasDoBanco() {
             regra(15, "TRANSFERENCIA RECEBIDA", true, 15, {}),
             regra(16, "TRANSFERENCIA ENVIADA", true, {}, 16),
             regra(20, "ANUIDADE CARTAO 12/2025", false, {}, 20),
+            regra(22, "CONVENIO 4471 FOLHA PAGAMENTO", false, {}, 22),
             regra(21, "ESTORNO", true, 17, {}, false)};
 }
 
@@ -75,7 +76,7 @@ TEST_P(SugestaoDeRegra, EscolheARegraEANovaRegraDePrefixo) {
     EXPECT_EQ(s->regra.texto, QString::fromUtf8(c.regra)) << s->nota().toStdString();
     EXPECT_EQ(s->novaRegra, QString::fromUtf8(c.novaRegra));
     EXPECT_EQ(s->pontos, c.pontos) << s->nota().toStdString();
-    EXPECT_GE(s->pontos, kPontosMinimos);
+    EXPECT_TRUE(s->pontos >= kPontosMinimos || s->palavrasComuns >= kPalavrasMinimas);
     // The new rule classifies the history: it begins it (upper case), as the prefix search reads it.
     EXPECT_TRUE(QString::fromUtf8(c.historico).trimmed().toUpper().startsWith(s->novaRegra));
     EXPECT_TRUE(s->nota().startsWith(QStringLiteral("%1 pontos: ").arg(c.pontos))) << s->nota().toStdString();
@@ -98,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "TARIFA PACOTE SERVICOS", 86},
         CasoSugestao{"abreviatura_no_historico", "TRANSF RECEBIDA 123", "C", "TRANSFERENCIA RECEBIDA",
                      "TRANSF RECEBIDA", 68},
+        // Two words in common, half the rule's, are enough below the score: an abbreviation, a name
+        // in place of another.
+        CasoSugestao{"abreviatura_longa", "TRAN RECEBIDA 01", "C", "TRANSFERENCIA RECEBIDA", "TRAN RECEBIDA",
+                     59},
+        CasoSugestao{"nome_trocado", "CONVENIO 4471 MARIA SOUZA", "D", "CONVENIO 4471 FOLHA PAGAMENTO",
+                     "CONVENIO 4471", 55},
         // A letter missing is a spelling of the rule's word: it stays in the new rule.
         CasoSugestao{"letra_faltando", "TARIFA BANCRIA", "D", "TARIFA BANCARIA", "TARIFA BANCRIA", 93},
         // Accents, case and blanks do not count in the comparison; the new rule keeps the history's

@@ -152,6 +152,10 @@ Medida mede(const QString& regra, const QString& historico, const QList<qsizetyp
     return melhor;
 }
 
+bool palavrasBastam(int comuns, int palavrasDaRegra) {
+    return comuns >= kPalavrasMinimas && 2 * comuns >= palavrasDaRegra;
+}
+
 bool daDirecao(const RegraHistorico& r, const QString& tipo) {
     if (tipo == QLatin1String("C")) return r.credito && (r.tipoCredito.isEmpty() || r.tipoCredito == tipo);
     if (tipo == QLatin1String("D")) return r.debito && (r.tipoDebito.isEmpty() || r.tipoDebito == tipo);
@@ -258,7 +262,9 @@ std::optional<SugestaoRegra> sugereRegra(const QString& historico, const QString
             ++comuns;
         const Medida m = mede(regraNormal, normal, fins);
         const int pontos = (100 * (m.comprimento - m.distancia)) / m.comprimento;
-        if (pontos < kPontosMinimos) continue;
+        // Words in common weigh more than letters: "TRAN RECEBIDA" is "TRANSFERENCIA RECEBIDA"
+        // abbreviated, however many letters that drops.
+        if (pontos < kPontosMinimos && !palavrasBastam(comuns, int(rw.size()))) continue;
         Candidato c;
         c.m = m;
         c.s.regra = r;

@@ -53,8 +53,10 @@ struct SugestaoRegra {
     QString nota() const;
 };
 
-// Below this score nothing is suggested.
+// A rule is suggested when it scores at least kPontosMinimos, or when at least kPalavrasMinimas of
+// its words, and at least half of them, open the history.
 constexpr int kPontosMinimos = 60;
+constexpr int kPalavrasMinimas = 2;
 
 // Upper case without accents, blanks collapsed and trimmed.
 QString normalizaHistorico(const QString& texto);
@@ -62,7 +64,7 @@ QString normalizaHistorico(const QString& texto);
 // The nearest active rule for a movement of direction tipo ("C"/"D") with that history, among the
 // rules of its bank (active and switched off: the new rule's text must differ from all of them). A
 // rule takes part only when it gives a bank history for the movement's direction. None when no
-// rule reaches kPontosMinimos or no new text can be made.
+// rule is near enough (kPontosMinimos, kPalavrasMinimas) or no new text can be made.
 // Order: more words in common, then the higher score, then the longer rule, then the text and key.
 std::optional<SugestaoRegra> sugereRegra(const QString& historico, const QString& tipo,
                                          const QList<RegraHistorico>& regrasDoBanco);
