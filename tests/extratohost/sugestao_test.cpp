@@ -140,4 +140,25 @@ TEST_F(SugestaoPelaTela, SemODireitoDeIncluirRegrasF9NaoGravaNada) {
               1);
 }
 
+// In Spanish and English the suggestion, its button and the question leave no Portuguese but data.
+TEST_F(SugestaoPelaTela, TraduzidaNosOutrosIdiomas) {
+    for (const char* idioma : {"2", "3"}) {
+        QStringList passos = importa(1);
+        passos.prepend(QStringLiteral("traducao"));
+        passos << "escolhe=TabControl_Data=05/01/2026"
+               << "linha=View_Inconsistencia=2"
+               << "confere=B_AceitaSugestao=enabled"
+               << "foto"
+               << "responde=7"
+               << "tecla=F9";
+        const Execucao r =
+            vorta::test::roda(QStringLiteral(VORTA_HOST_PATH),
+                              {"--db", db, "--demo", "--language", QLatin1String(idioma), "--screenshot",
+                               fotos, "--script", passos.join(QLatin1Char(';'))});
+        EXPECT_FALSE(r.err.contains(QStringLiteral("sem tradução"))) << r.err.toStdString();
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    }
+    EXPECT_EQ(regraNova(), 0);
+}
+
 } // namespace

@@ -222,7 +222,7 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     B_AceitaSugestao->setObjectName(QStringLiteral("B_AceitaSugestao"));
     B_AceitaSugestao->setToolTip(QStringLiteral("Aceita a regra sugerida para o histórico (F9)"));
     B_AceitaSugestao->setStyleSheet(btnAlterar->styleSheet());
-    B_AceitaSugestao->setFixedSize(72, 26);
+    B_AceitaSugestao->setFixedSize(88, 26); // "Sugerencia", "Suggestion"
     B_AceitaSugestao->setEnabled(false);
     alt->addWidget(B_AceitaSugestao);
     alt->addStretch(1);
