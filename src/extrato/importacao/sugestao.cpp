@@ -288,7 +288,7 @@ BuscaSugestao::BuscaSugestao(dataset::Database& db) : q_(QStringLiteral("Q_Regra
 }
 
 const QList<RegraHistorico>& BuscaSugestao::regras(double banco) {
-    const qint64 chave = qint64(banco);
+    const auto chave = qint64(banco);
     auto it = cache_.find(chave);
     if (it != cache_.end()) return *it;
     q_.close();
