@@ -299,5 +299,33 @@ TEST_F(SugestaoNaImportacao, SemDireitoOuSemConfirmarNadaEGravado) {
     EXPECT_EQ(textos(), QStringList{"Este histórico já é classificado pela regra \"PIX RECEBIDO\"."});
 }
 
+// Another session saved the same text after the rules were read: refused, told, nothing doubled.
+TEST_F(SugestaoNaImportacao, TextoGravadoPorOutraSessaoERecusado) {
+    const Importacao r = importa(1, arquivoComTarifaNova(), LayoutImportacao::OFX);
+    ASSERT_TRUE(r.revisou) << r.erro.toStdString();
+    BuscaSugestao sugestoes(*db);
+    ASSERT_TRUE(sugestoes.sugestao(1, QStringLiteral("TARIFA BANCARIA 01/2026"), QStringLiteral("D")));
+    auto outra = server::Connection::open(caminhoBanco);
+    outra->execute(
+        QStringLiteral("insert into vorta_fin.historico_conciliacao_extrato (codigo_banco, "
+                       "historico_correspondente, forma_busca_hist_bancario, codigo_historico_bancario_deb) "
+                       "values (1, 'TARIFA BANCARIA ', 1, 2)"));
+    outra.reset();
+    vaiPara(QStringLiteral("TARIFA BANCARIA 01/2026"));
+    mensagens.limpa();
+    EXPECT_EQ(aceitaSugestao(*revisao, sugestoes), ResultadoAceite::Existente);
+    ASSERT_EQ(mensagens.mensagens().size(), 2);
+    EXPECT_EQ(mensagens.mensagens()[1].texto,
+              QStringLiteral("A regra \"TARIFA BANCARIA \" já existe para o banco 1."));
+    EXPECT_EQ(regrasNovas(), 1);
+    EXPECT_EQ(contagem("select codigo_historico_bancario_deb from vorta_fin.historico_conciliacao_extrato "
+                       "where codigo_banco = 1 and historico_correspondente = 'TARIFA BANCARIA '"),
+              2);
+    // The rules are read again: the next suggestion knows the text is taken.
+    const auto s = sugestoes.sugestao(1, QStringLiteral("TARIFA BANCARIA 01/2026"), QStringLiteral("D"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->novaRegra, QStringLiteral("TARIFA BANCARIA 01/2026"));
+}
+
 } // namespace
 } // namespace vorta::extrato::test
