@@ -304,6 +304,9 @@ TEST_F(SugestaoNaImportacao, TextoGravadoPorOutraSessaoERecusado) {
     const Importacao r = importa(1, arquivoComTarifaNova(), LayoutImportacao::OFX);
     ASSERT_TRUE(r.revisou) << r.erro.toStdString();
     BuscaSugestao sugestoes(*db);
+    // The review has shown the movement, without a rule, and its suggestion.
+    vaiPara(QStringLiteral("TARIFA BANCARIA 01/2026"));
+    ASSERT_FALSE(revisao->RegraDoMovimento());
     ASSERT_TRUE(sugestoes.sugestao(1, QStringLiteral("TARIFA BANCARIA 01/2026"), QStringLiteral("D")));
     auto outra = server::Connection::open(caminhoBanco);
     outra->execute(
