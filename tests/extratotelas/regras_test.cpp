@@ -46,9 +46,6 @@ TEST(RegrasExtrato, ButtonsByRow) {
     }
     EXPECT_EQ(larguraImportar("Desfazer I&mportar"), 110);
     EXPECT_EQ(larguraImportar("I&mportar"), 57);
-    EXPECT_FALSE(contaMostrada("-"));
-    EXPECT_FALSE(contaMostrada(""));
-    EXPECT_TRUE(contaMostrada("237"));
 }
 
 TEST(RegrasExtrato, ImportButtonAfterAListing) {

@@ -348,6 +348,7 @@ void TF_ExtratoBancario::limpaSelecao() {
         const QSignalBlocker sem(Edit_Conta);
         Edit_Conta->clear();
     }
+    codigoBanco_.clear();
     for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
         l->setText(kTraco);
     B_Novo->setEnabled(false);
@@ -364,7 +365,8 @@ void TF_ExtratoBancario::mostraConta() {
     Q_Conta.open();
     auto campo = [this](const char* n) { return Q_Conta.fieldByName(QString::fromLatin1(n)).asString(); };
     L_ContaCorrente->setText(campo("nome_conta"));
-    L_Banco->setText(campo("codigo_banco"));
+    codigoBanco_ = campo("codigo_banco");
+    L_Banco->setText(codigoBanco_);
     L_BancoDescricao->setText(campo("nome_banco"));
     L_Agencia->setText(campo("codigo_agencia"));
     L_AgenciaDescricao->setText(campo("Nome_agencia"));
@@ -448,6 +450,7 @@ void TF_ExtratoBancario::b_ContaClick() {
         return;
     }
     Edit_Conta->setText(QStringLiteral(" "));
+    codigoBanco_.clear();
     for (QLabel* l : {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
         l->setText(kTraco);
     B_Novo->setEnabled(false);
@@ -468,7 +471,7 @@ void TF_ExtratoBancario::B_LocalizaClick() {
     MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(AdrockDateTimeEdit1->value());
     MainTable.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(AdrockDateTimeEdit2->value());
     MainTable.open();
-    if (const auto b = importarAposListar(MainTable.isEmpty(), contaMostrada(L_Banco->text()))) {
+    if (const auto b = importarAposListar(MainTable.isEmpty(), !codigoBanco_.isEmpty())) {
         if (b->caption) framework::mudaCaption(B_Importar, *b->caption);
         AjustaBotaoImportar(b->habilita);
     }
@@ -502,9 +505,9 @@ void TF_ExtratoBancario::MostraTotais(const dataset::Query& q) {
 }
 
 void TF_ExtratoBancario::MainTableAfterScroll(dataset::Query& q) {
-    const BotoesLinha b = regrasLinha(q.fieldByName(QStringLiteral("SITUACAO")).asString(),
-                                      q.fieldByName(QStringLiteral("ORIGEM")).asString(),
-                                      contaMostrada(L_Banco->text()), NO_Delete());
+    const BotoesLinha b =
+        regrasLinha(q.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                    q.fieldByName(QStringLiteral("ORIGEM")).asString(), !codigoBanco_.isEmpty(), NO_Delete());
     B_Exclui->setEnabled(b.exclui);
     Exclui1->setEnabled(b.exclui);
     framework::mudaCaption(B_Altera, b.captionAltera);
@@ -520,7 +523,7 @@ void TF_ExtratoBancario::MainTableAfterInsert(dataset::Query& q) {
     campo("SEQUENCIAL_CONTA_CORRENTE").setValue(Sequencial_Conta_Corrente);
     campo("NUMERO_CONTA").setAsString(Edit_Conta->text());
     campo("NOME_CONTA").setAsString(L_ContaCorrente->text());
-    campo("CODIGO_BANCO").setAsString(L_Banco->text());
+    campo("CODIGO_BANCO").setAsString(codigoBanco_);
     campo("NOME_BANCO").setAsString(L_BancoDescricao->text());
     campo("CODIGO_AGENCIA").setAsString(L_Agencia->text());
     campo("NOME_AGENCIA").setAsString(L_AgenciaDescricao->text());
@@ -578,7 +581,7 @@ void TF_ExtratoBancario::B_ImportarClick() {
         if (Sequencial_Conta_Corrente.isNull()) return;
         ContaDoExtrato conta = leContaDoExtrato(Sequencial_Conta_Corrente.toDouble());
         // The import routine is chosen by the bank code as the screen shows it.
-        conta.L_Banco = L_Banco->text();
+        conta.L_Banco = codigoBanco_;
         QPointer<TF_ExtratoBancario> self(this);
         abreImportacao(this, conta, [self] {
             if (!self) return;

@@ -74,6 +74,7 @@ public:
     // The selected account's key; null while none is selected.
     dataset::Value Sequencial_Conta_Corrente;
     dataset::Value contaDoFiltro_; // the account the filter in force was made for
+    QString codigoBanco_;          // the bank of the account shown; empty: none (L_Banco shows it)
     // The account text must be checked at the next exit from the edit.
     bool PesquisarConta = false;
     // The typed number is shared by several accounts of the company.

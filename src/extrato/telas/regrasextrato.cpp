@@ -9,10 +9,6 @@
 
 namespace vorta::extrato {
 
-bool contaMostrada(const QString& captionBanco) {
-    return !captionBanco.isEmpty() && captionBanco != QLatin1String("-");
-}
-
 int larguraImportar(const QString& caption) {
     return caption == kCaptionDesfazerImportar ? 110 : 57;
 }

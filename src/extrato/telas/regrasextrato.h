@@ -16,8 +16,6 @@ inline const QString kCaptionDesfazerImportar = QStringLiteral("Desfazer I&mport
 inline const QString kCaptionAltera = QStringLiteral("&Altera");
 inline const QString kCaptionDetalhes = QStringLiteral("Det&alhes");
 
-// An account label that is empty or "-" means no account is selected.
-bool contaMostrada(const QString& captionBanco);
 // Width of the import button for its caption.
 int larguraImportar(const QString& caption);
 
