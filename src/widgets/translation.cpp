@@ -287,7 +287,14 @@ QList<TextSlot> textSlots(QObject* o) {
         return l;
     }
     if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-        l.append({"text", [b] { return b->text(); }, [b](const QString& s) { b->setText(s); }});
+        l.append({"text", [b] { return b->text(); },
+                  [b](const QString& s) {
+                      b->setText(s);
+                      // A toolbar button keeps the width its form gave it unless the caption in
+                      // this language needs more (the "larguraMinima" its bar recorded).
+                      const QVariant minima = b->property("larguraMinima");
+                      if (minima.isValid()) b->setFixedWidth(qMax(minima.toInt(), b->sizeHint().width()));
+                  }});
     } else if (auto* lb = qobject_cast<QLabel*>(o)) {
         l.append({"text", [lb] { return lb->text(); }, [lb](const QString& s) { lb->setText(s); }});
     } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
