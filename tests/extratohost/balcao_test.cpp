@@ -126,10 +126,9 @@ TEST_F(Balcao, PesquisaIgnoraCaixaDosAcentosEAceitaVirgula) {
         const char* texto;
         int historico;
     };
-    const Busca buscas[] = {{"", "", "depósito", 10},
-                            {"", "", "DEPÓSITO", 10},
-                            {"", "", "crédito não", 23},
-                            {"", "", "CRÉDITO NÃO IDENT", 23},
+    const Busca buscas[] = {{"", "", "depósito", 10},    {"", "", "DEPÓSITO", 10},
+                            {"", "", "crédito não", 23}, {"", "", "CRÉDITO NÃO IDENT", 23},
+                            {"", "", "deposito", 10},    {"", "", "credito nao", 23},
                             {"Código", "=", "12,0", 12}};
     QStringList passos = browse("01/11/2025", "30/11/2025");
     passos << "clica=B_Novo"
@@ -174,6 +173,25 @@ TEST_F(Balcao, ImportacaoMostraOsDiasEDesfazOArquivoInteiro) {
                      "select count(*) from vorta_fin.extrato_bancario where sequencial_conta_corrente = 1 "
                      "and data_movimento >= to_date('01/01/2026', 'DD/MM/YYYY')"),
               QStringList{"0"});
+}
+
+// A file imported again: the rows of the day that already has a statement say why, in red, under the
+// grid (not only in the report); the rows of the other days say nothing.
+TEST_F(Balcao, RevisaoMostraOMotivoDoArquivoImportadoDeNovo) {
+    const QStringList importa{"clica=B_Importar", "escolhe=RadioGroup1=OFX",
+                              "arquivo=" VORTA_SAMPLES_DIR "/bb_001.ofx", "clica=b_arquivo",
+                              "clica=SpeedButton2"};
+    const Execucao r =
+        host(browse("01/11/2025", "30/11/2025") + importa +
+             QStringList{"clica=B_Grava", "digita=AdrockDateTimeEdit1=01/03/2026",
+                         "digita=AdrockDateTimeEdit2=31/03/2026", "confere=DBGrid1=linhas=0"} +
+             importa +
+             QStringList{"confere=B_Grava=disabled", "escolhe=TabControl_Data=07/01/2026",
+                         "confere=Lbl_Motivo=visible",
+                         "confere=Lbl_Motivo=Já Existe Extrato Bancário para essa Data e Conta!",
+                         "linha=View_Inconsistencia=2", "confere=Lbl_Motivo=visible",
+                         "escolhe=TabControl_Data=05/01/2026", "confere=Lbl_Motivo=hidden"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
 // The review says which rule classified the current movement, and that none did for a history no

@@ -2,12 +2,46 @@
 #include "extrato/importacao/revisao.h"
 
 #include "dataset/money.h"
+#include "extrato/importacao/etapasimportacao.h"
 #include "extrato/importacao/processamentoextrato.h"
 #include "extrato/importacao/sessaoimportacao.h"
+#include "extrato/importacao/sqlimportacao.h"
+
+#include <algorithm>
 
 namespace vorta::extrato {
 
 using dataset::Query;
+
+void MotivosRevisao::le(dataset::Database& db) {
+    linhas_.clear();
+    Query q(QStringLiteral("MotivosInconsistencias"), &db);
+    q.sql().setLines(sql::motivosInconsistencias());
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        linhas_.append({q.fieldByName(QStringLiteral("erro")).asString().trimmed(),
+                        q.fieldByName(QStringLiteral("historico")).asString(),
+                        q.fieldByName(QStringLiteral("numero_documento")).asString().trimmed(),
+                        q.fieldByName(QStringLiteral("data_movimento")).asDateTime().date()});
+}
+
+bool MotivosRevisao::diaComInconsistencia(const QDate& dia) const {
+    return std::any_of(linhas_.begin(), linhas_.end(), [&dia](const Linha& l) { return l.dia == dia; });
+}
+
+QStringList MotivosRevisao::doMovimento(const QDate& dia, const QString& historico,
+                                        const QString& documento) const {
+    QStringList r;
+    const QString doc = documento.trimmed();
+    for (const Linha& l : linhas_) {
+        if (l.dia != dia || l.erro.isEmpty()) continue;
+        const bool doDia = l.erro == kExtratoJaExiste;
+        const bool dele =
+            (!l.historico.isEmpty() && l.historico == historico) || (!doc.isEmpty() && l.documento == doc);
+        if ((doDia || dele) && !r.contains(l.erro)) r << l.erro;
+    }
+    return r;
+}
 
 ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
     ResumoRevisao r;

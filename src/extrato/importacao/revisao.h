@@ -11,8 +11,13 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+namespace vorta::dataset {
+class Database;
+}
 
 namespace vorta::extrato {
 
@@ -46,6 +51,23 @@ struct ResumoRevisao {
     qint64 lancamentos = 0;
     qint64 debitoCentavos = 0;
     qint64 creditoCentavos = 0;
+};
+
+// What the check recorded against the staged days, read once after each check: the days that hold an
+// inconsistency, and the reasons that concern one movement (its history or document on its day, or
+// its whole day, as a statement that already exists).
+class MotivosRevisao {
+public:
+    void le(dataset::Database& db);
+    bool diaComInconsistencia(const QDate& dia) const;
+    QStringList doMovimento(const QDate& dia, const QString& historico, const QString& documento) const;
+
+private:
+    struct Linha {
+        QString erro, historico, documento;
+        QDate dia;
+    };
+    QList<Linha> linhas_;
 };
 
 // Walks every tab; leaves the first day open.

@@ -490,6 +490,12 @@ QStringList gravaItemExtrato() {
             " end; "};
 }
 
+// The review's own reading of what the check recorded, day by day.
+QStringList motivosInconsistencias() {
+    return {"select erro, historico, numero_documento, data_movimento",
+            "  from vorta_fin.temp_erro_extrato_bancario", " where data_movimento is not null"};
+}
+
 QStringList regraMovimento() {
     return {"select hc.historico_correspondente, hc.forma_busca_hist_bancario, hc.codigo_banco",
             "  from vorta_fin.historico_conciliacao_extrato hc",

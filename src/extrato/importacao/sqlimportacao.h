@@ -42,6 +42,7 @@ QStringList alteraMovimentoExtrato();
 QStringList itensGravados();
 // The rule that classifies a movement of a bank, first (exact, else longest prefix).
 QStringList regraMovimento();
+QStringList motivosInconsistencias();
 QStringList movimentosAgrupadosDoDia();
 QStringList total();
 QStringList apagaErros();

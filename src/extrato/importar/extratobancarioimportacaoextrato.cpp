@@ -201,6 +201,17 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     Lbl_Sugestao->setStyleSheet(QStringLiteral("color: #000080;"));
     Lbl_Sugestao->setVisible(false);
     dias->addWidget(Lbl_Sugestao);
+    // Why a movement is inconsistent (a statement that already exists on its day, a history no rule
+    // classifies), on the screen and not only in the report.
+    Lbl_Motivo = new QLabel(Client());
+    Lbl_Motivo->setObjectName(QStringLiteral("Lbl_Motivo"));
+    Lbl_Motivo->setWordWrap(true);
+    Lbl_Motivo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette vermelho = Lbl_Motivo->palette();
+    vermelho.setColor(QPalette::WindowText, Qt::red);
+    Lbl_Motivo->setPalette(vermelho);
+    Lbl_Motivo->setVisible(false);
+    dias->addWidget(Lbl_Motivo);
     p_.Q_MovimentoExtrato.afterScroll = [this, antes = p_.Q_MovimentoExtrato.afterScroll](dataset::Query& q) {
         if (antes) antes(q);
         mostraRegra();
@@ -321,8 +332,11 @@ void TF_ExtratoBancarioImportacaoExtrato::montaAbas() {
     const QSignalBlocker bloqueio(TabControl_Data);
     while (TabControl_Data->count() > 0)
         TabControl_Data->removeTab(0);
-    for (const QDate& dia : p_.abas())
-        TabControl_Data->addTab(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    for (const QDate& dia : p_.abas()) {
+        const int i = TabControl_Data->addTab(dia.toString(QStringLiteral("dd/MM/yyyy")));
+        // The days that hold an inconsistency stand out among the tabs.
+        if (motivos_.diaComInconsistencia(dia)) TabControl_Data->setTabTextColor(i, Qt::red);
+    }
     TabControl_Data->setCurrentIndex(p_.abaAtual() < 0 ? 0 : p_.abaAtual());
     View_Inconsistencia->setVisible(true);
     Panel_SemInconsistencia->setVisible(true);
@@ -336,10 +350,22 @@ void TF_ExtratoBancarioImportacaoExtrato::mostraRegra() {
     B_AceitaSugestao->setEnabled(false);
     if (!p_.Q_MovimentoExtrato.active() || p_.Q_MovimentoExtrato.isEmpty()) {
         Lbl_Regra->clear();
+        Lbl_Motivo->clear();
+        Lbl_Motivo->setVisible(false);
         return;
     }
     const std::optional<RegraMovimento> r = p_.RegraDoMovimento();
     if (!r) mostraSugestao();
+    dataset::Query& m = p_.Q_MovimentoExtrato;
+    const QStringList motivos =
+        motivos_.doMovimento(m.fieldByName(QStringLiteral("data_lancamento")).asDateTime().date(),
+                             m.fieldByName(QStringLiteral("historico")).asString(),
+                             m.fieldByName(QStringLiteral("numero_documento")).asString());
+    QStringList linhas;
+    for (const QString& motivo : motivos)
+        linhas << widgets::translateText(motivo);
+    Lbl_Motivo->setText(linhas.join(QLatin1Char('\n')));
+    Lbl_Motivo->setVisible(!linhas.isEmpty());
     Lbl_Regra->setText(
         r ? widgets::translateText(QStringLiteral("Regra: \"%1\" (%2)"))
                 .arg(r->texto,
@@ -379,6 +405,7 @@ void TF_ExtratoBancarioImportacaoExtrato::mostraEstado() {
     QPalette cor = Lbl_Inconsistencia->palette();
     cor.setColor(QPalette::WindowText, grava ? kVerdeSucesso : QColor(Qt::red));
     Lbl_Inconsistencia->setPalette(cor);
+    motivos_.le(p_.dialogo().database());
     montaAbas();
     mostraRegra();
 }

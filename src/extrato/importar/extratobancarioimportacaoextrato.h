@@ -6,6 +6,7 @@
 #pragma once
 
 #include "extrato/importacao/processamentoextrato.h"
+#include "extrato/importacao/revisao.h"
 #include "extrato/importacao/sugestao.h"
 #include "framework/forms5.h"
 
@@ -55,6 +56,7 @@ public:
     QLabel* Lbl_Inconsistencia;
     QLabel* Lbl_Regra;
     QLabel* Lbl_Sugestao; // the nearest rule for a history without one, with its score
+    QLabel* Lbl_Motivo;   // in red: what the check found against the current movement
     widgets::SpeedButton* B_AceitaSugestao;
     QAction* AceitaSugestao1; // F9
     QGroupBox* GroupBox_Totais;
@@ -85,6 +87,7 @@ private:
 
     ProcessamentoExtrato p_;
     BuscaSugestao sugestoes_;
+    MotivosRevisao motivos_;
     bool carregado_ = false;
 };
 
