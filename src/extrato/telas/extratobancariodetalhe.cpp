@@ -2,9 +2,11 @@
 #include "extratobancariodetalhe.h"
 
 #include "extratobancario.h"
-#include "itemdetalhe.h"
 #include "regrasextrato.h"
 #include "sqlextrato.h"
+
+#include "extrato/itens/itemdetalhe.h"
+#include "extrato/itens/sqlitem.h"
 
 #include "framework/barra.h"
 #include "framework/pesquisaglobal5.h"
@@ -299,6 +301,17 @@ void TF_ExtratoBancarioDetalhe::aborta(const QString& texto, int tipo, Coluna fo
     throw dataset::Abort();
 }
 
+void TF_ExtratoBancarioDetalhe::recusa(const Checagem& falha) {
+    if (!falha) return;
+    widgets::MessageDlg(falha->mensagem,
+                        falha->tipo == TipoMensagem::Erro ? widgets::MsgType::Error
+                                                          : widgets::MsgType::Warning,
+                        widgets::mbOK);
+    for (int c = 0; c < grd_Item->columnCount(); ++c)
+        if (!falha->campo.isEmpty() && grd_Item->column(c).fieldName == falha->campo) focaColuna(Coluna(c));
+    throw dataset::Abort();
+}
+
 // ---- showing and closing ---------------------------------------------------------------------
 
 void TF_ExtratoBancarioDetalhe::FormShow() {
@@ -511,94 +524,7 @@ void TF_ExtratoBancarioDetalhe::Q_ItemNewRecord(dataset::Query& q) {
 }
 
 void TF_ExtratoBancarioDetalhe::Q_ItemBeforePost(dataset::Query& q) {
-    using widgets::MsgType;
-    if (q.fieldByName(QStringLiteral("VALOR")).isNull())
-        aborta(QStringLiteral("Valor inválido. !"), int(MsgType::Error), cValor);
-    const Value historico = q.fieldByName(kHistorico).value();
-    if (q.fieldByName(kOrigem).asString() == QLatin1String("A") &&
-        EspecieDivergeHistorico(historico.toDouble())) {
-        widgets::MessageDlg(kOrigemAutomatica, MsgType::Error, widgets::mbOK);
-        throw dataset::Abort();
-    }
-    const HistoricoBancario h = leHistorico(historico);
-    const Value empenho = q.fieldByName(kEmpenho).value();
-    const Value objeto = q.fieldByName(kObjeto).value();
-    if (h.gerarMovimentoBancario == 1 && !empenho.isNull()) {
-        const Value permite = module::BuscaCampo(QStringLiteral("vorta_ger.empenho"),
-                                                 QStringLiteral("permite_movimento_bancario"),
-                                                 QStringLiteral("codigo_empenho"), QString(), empenho);
-        if (!permite.isNull() && permite.toDouble() == 0) {
-            widgets::MessageDlg(
-                QStringLiteral("Empenho não permitido!\rO Histórico informado gera Movimento Bancário "
-                               "porém o Empenho não permite essa geração."),
-                MsgType::Error, widgets::mbOK);
-            throw dataset::Abort();
-        }
-    }
-    abreContaContabil(q.fieldByName(kEmpenho).asString());
-    auto conta = [this](const char* c) {
-        return Q_ContaContabil.isEmpty() ? 0
-                                         : Q_ContaContabil.fieldByName(QString::fromLatin1(c)).asInteger();
-    };
-    const qint64 possuiObjeto = conta("possui_objeto_custo");
-    if (!objeto.isNull() && !empenho.isNull()) {
-        const std::optional<int> ativo = [&]() -> std::optional<int> {
-            dataset::Query c;
-            c.sql().setText(plano_contas_unificado == 0 ? sql::objetoCustoEmpenho()
-                                                        : sql::objetoCustoUnificado());
-            c.paramByName(QStringLiteral("codigo_objeto_custo")).setAsFloat(objeto.toDouble());
-            c.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(empenho.toDouble());
-            c.open();
-            if (c.isEmpty()) return std::nullopt;
-            return int(c.fieldByName(QStringLiteral("ativo")).asInteger());
-        }();
-        const bool rateio = plano_contas_unificado != 0 && possuiObjeto > 1;
-        if (ativo && *ativo == 0 && (plano_contas_unificado == 0 || rateio))
-            aborta(kObjetoInativo, int(MsgType::Warning), cEmpenho);
-        if (!ativo && plano_contas_unificado == 0)
-            aborta(QStringLiteral("Objeto de Custo não cadastrado ou não pertence ao empenho informado !"),
-                   int(MsgType::Warning), cEmpenho);
-        if (!ativo && rateio)
-            aborta(
-                QStringLiteral("Objeto de Custo não cadastrado ou não pertence à Conta Contábil informada !"),
-                int(MsgType::Warning), cEmpenho);
-    }
-    if (plano_contas_unificado == 1) {
-        if (possuiObjeto >= 1) {
-            dataset::Query c;
-            c.sql().setText(sql::objetoCustoRateio());
-            c.paramByName(QStringLiteral("codigo_conta_contabil"))
-                .setAsFloat(double(conta("codigo_conta_contabil")));
-            c.paramByName(QStringLiteral("codigo_objeto_custo"))
-                .setValue(objeto.isNull() ? Value() : Value(objeto.toDouble()));
-            c.paramByName(QStringLiteral("codigo_objeto_custo")).setDataType(dataset::FieldType::Float);
-            c.open();
-            if (c.isEmpty()) {
-                widgets::MessageDlg(
-                    QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar "
-                                   "Tabela de Rateio! "),
-                    MsgType::Error, widgets::mbOK);
-                throw dataset::Abort();
-            }
-        }
-        if (conta("possui_centro_custo") == 0 && !q.fieldByName(kObjeto).isNull())
-            q.fieldByName(kObjeto).clear();
-        if (!empenho.isNull()) {
-            dataset::Query c;
-            c.sql().setText(sql::empenhoDaEmpresa());
-            c.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa().toDouble());
-            c.paramByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(empenho.toDouble());
-            c.open();
-            if (c.isEmpty()) {
-                widgets::MessageDlg(
-                    QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no "
-                                   "Módulo Financeiro! É necessário configurá-la no cadastro de Plano "
-                                   "de Contas! "),
-                    MsgType::Error, widgets::mbOK);
-                throw dataset::Abort();
-            }
-        }
-    }
+    recusa(validaItem(q, *this));
     arma();
 }
 
@@ -621,24 +547,7 @@ void TF_ExtratoBancarioDetalhe::abreContaContabil(const QString& empenho) {
 // ---- item rules -------------------------------------------------------------------------------
 
 void TF_ExtratoBancarioDetalhe::AplicaPadroesHistorico() {
-    if (!itemEmEdicao()) return;
-    dataset::Field& hist = Q_Item.fieldByName(kHistorico);
-    if (Q_Item.state() == DataSetState::Edit &&
-        dataset::Field::textOf(hist.value()) == dataset::Field::textOf(hist.oldValue()))
-        return;
-    const HistoricoBancario h = leHistorico(hist.value());
-    if (h.existe) {
-        if (Q_Item.fieldByName(kEspecie).isNull()) {
-            Q_Item.fieldByName(kEspecie).setValue(h.codigoEspecieMovimento);
-            Q_Item.fieldByName(QStringLiteral("DOCUMENTO")).setAsString(QStringLiteral("."));
-        }
-        Q_Item.fieldByName(kEmpenho).setValue(h.codigoEmpenho);
-        Q_Item.fieldByName(kObjeto).setValue(h.codigoObjetoCusto);
-    } else {
-        Q_Item.fieldByName(kEmpenho).clear();
-        Q_Item.fieldByName(kObjeto).clear();
-    }
-    DS_Item->notifyRecordChanged();
+    if (padroesHistorico(Q_Item)) DS_Item->notifyRecordChanged();
 }
 
 void TF_ExtratoBancarioDetalhe::tituloEmpenho() {
@@ -654,33 +563,25 @@ void TF_ExtratoBancarioDetalhe::ConfiguraColunasItem() {
     tituloEmpenho();
     if (Q_Item.active() && !Q_Item.isEmpty() && Q_Item.hasCurrentRecord() &&
         !Q_Item.fieldByName(kHistorico).isNull()) {
+        std::optional<HistoricoBancario> h;
         try {
-            const HistoricoBancario h = leHistorico(Q_Item.fieldByName(kHistorico).value());
-            const ColunasItem c = colunasItem(h, Q_Item.fieldByName(kOrigem).asString());
-            somenteLeitura(cHistorico, false);
-            somenteLeitura(cEspecie, c.especie);
-            somenteLeitura(cEmpenho, c.empenho);
-            somenteLeitura(cObjetoCusto, c.objetoCusto);
-            somenteLeitura(cCliente, c.cliente);
-            somenteLeitura(cDocumento, c.documento);
-            somenteLeitura(cValor, c.valor);
+            h = leHistorico(Q_Item.fieldByName(kHistorico).value());
         } catch (const dataset::Abort&) {
             throw;
         } catch (...) {
-            for (Coluna c : {cEspecie, cEmpenho, cObjetoCusto, cCliente})
-                somenteLeitura(c, true);
+            // Settings that cannot be read close the columns they open, without a message: the
+            // column rules run at every move and must not stop it.
         }
+        static const Coluna kColunas[] = {cHistorico, cDocumento,   cEspecie, cValor,
+                                          cEmpenho,   cObjetoCusto, cCliente};
+        for (const EstadoColuna& e : estadoColunas(h ? &*h : nullptr, Q_Item.fieldByName(kOrigem).asString()))
+            somenteLeitura(kColunas[int(e.coluna)], e.somenteLeitura);
     }
     BloqueiaItemImportado();
 }
 
 bool TF_ExtratoBancarioDetalhe::EspecieDivergeHistorico(double codigo) {
-    dataset::Query q;
-    q.sql().setText(sql::especieDoHistorico());
-    q.paramByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).setAsFloat(codigo);
-    q.open();
-    const QString doHistorico = q.isEmpty() ? QString() : q.fieldByName(kEspecie).asString();
-    return especieDiverge(doHistorico, Q_Item.fieldByName(kEspecie).asString());
+    return especieDivergeHistorico(Q_Item, codigo);
 }
 
 void TF_ExtratoBancarioDetalhe::BloqueiaItemImportado() {
@@ -696,109 +597,26 @@ void TF_ExtratoBancarioDetalhe::BloqueiaItemImportado() {
 void TF_ExtratoBancarioDetalhe::view_ItemFocusedItemChanged(int anterior, int atual) {
     if (mudandoColuna_ || !itemEmEdicao()) return;
     ConfiguraColunasItem();
-    using widgets::MsgType;
     if (anterior >= 0 && anterior < grd_Item->columnCount() && !colunaSomenteLeitura(Coluna(anterior))) {
         switch (Coluna(anterior)) {
         case cHistorico: {
-            dataset::Field& hist = Q_Item.fieldByName(kHistorico);
-            if (hist.isNull() || hist.asFloat() == 0) return;
-            const QString s = situacao();
-            if (s != QLatin1String("A") && s != QLatin1String("D"))
-                aborta(QStringLiteral(
-                           "O Extrato Bancário não está em aberto. O Histórico não pode ser alterado. !"),
-                       int(MsgType::Error), cHistorico);
-            const Value antigo = Q_Item.state() == DataSetState::Insert ? hist.value() : hist.oldValue();
-            const HistoricoBancario b = leHistorico(antigo);
-            const HistoricoBancario n = leHistorico(hist.value());
-            if (!n.existe) {
-                widgets::MessageDlg(QStringLiteral("Histórico Bancário inexistente !"), MsgType::Error,
-                                    widgets::mbOK);
-                Q_Item.fieldByName(kEmpenho).clear();
-                Q_Item.fieldByName(kObjeto).clear();
-                DS_Item->notifyRecordChanged();
-                focaColuna(cHistorico);
-                throw dataset::Abort();
-            }
-            // A change between a code that generates an undefined credit and one that does not is
-            // refused before anything of the new code reaches the item.
-            if (b.geraCreditoIndefinido != n.geraCreditoIndefinido) {
-                hist.setValue(antigo);
-                DS_Item->notifyRecordChanged();
-                if (n.geraCreditoIndefinido == 1 || n.geraCreditoIndefinido == 0) {
-                    const QString texto =
-                        n.geraCreditoIndefinido == 1
-                            ? QStringLiteral(
-                                  "O Histórico não pode ser alterado pois o novo historico Gera Crédito "
-                                  "Indefinido, divergindo do anterior! Faça um novo lançamento")
-                            : QStringLiteral(
-                                  "O Histórico não pode ser alterado pois o novo historico Não Gera Crédito "
-                                  "Indefinido, divergindo do anterior! Faça um novo lançamento");
-                    aborta(texto, int(MsgType::Error), cHistorico);
-                }
-                break;
-            }
-            Q_Item.fieldByName(QStringLiteral("DESCRICAO")).setAsString(n.descricao);
-            AplicaPadroesHistorico();
+            // An empty code leaves the item alone, the client column's arming included.
+            if (historicoVazio(Q_Item)) return;
+            const Checagem falha = saiHistorico(Q_Item, *this);
             DS_Item->notifyRecordChanged();
+            recusa(falha);
             break;
         }
-        case cEmpenho: {
-            const Value empenho = Q_Item.fieldByName(kEmpenho).value();
-            if (empenho.isNull()) break;
-            dataset::Query c;
-            c.sql().setText(sql::empenho());
-            c.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(double(inteiroDe(empenho)));
-            c.open();
-            if (c.isEmpty())
-                aborta(QStringLiteral("Empenho não encontrado!!"), int(MsgType::Warning), cEmpenho);
-            if (c.fieldByName(QStringLiteral("ativo")).asInteger() == 0)
-                aborta(QStringLiteral("Empenho Desativado!!"), int(MsgType::Warning), cEmpenho);
-            if (c.fieldByName(QStringLiteral("tipo_empenho_financeiro")).asInteger() == 0)
-                aborta(QStringLiteral("Empenho não ativado para Financeiro!!"), int(MsgType::Warning),
-                       cEmpenho);
+        case cEmpenho:
+            recusa(saiEmpenho(Q_Item));
             break;
-        }
-        case cObjetoCusto: {
-            const Value objeto = Q_Item.fieldByName(kObjeto).value();
-            if (objeto.isNull()) break;
-            const Value empenho = Q_Item.fieldByName(kEmpenho).value();
-            dataset::Query c;
-            c.sql().setText(plano_contas_unificado == 0 ? sql::objetoCustoEmpenho()
-                                                        : sql::objetoCustoUnificado());
-            c.paramByName(QStringLiteral("codigo_objeto_custo")).setAsFloat(double(inteiroDe(objeto)));
-            c.paramByName(QStringLiteral("codigo_empenho"))
-                .setValue(empenho.isNull() ? Value() : Value(double(inteiroDe(empenho))));
-            c.paramByName(QStringLiteral("codigo_empenho")).setDataType(dataset::FieldType::Float);
-            c.open();
-            if (!c.isEmpty()) {
-                if (c.fieldByName(QStringLiteral("ativo")).asInteger() == 0)
-                    aborta(kObjetoInativo, int(MsgType::Warning), cObjetoCusto);
-                break;
-            }
-            // The account of the item's current commitment decides (read again here).
-            abreContaContabil(Q_Item.fieldByName(kEmpenho).asString());
-            const qint64 possui =
-                Q_ContaContabil.isEmpty()
-                    ? 0
-                    : Q_ContaContabil.fieldByName(QStringLiteral("possui_objeto_custo")).asInteger();
-            if ((plano_contas_unificado == 1 && possui > 1 && !empenho.isNull()) ||
-                (plano_contas_unificado == 0 && !empenho.isNull()))
-                aborta(kObjetoNaoCadastradoConta, int(MsgType::Warning), cObjetoCusto);
+        case cObjetoCusto:
+            recusa(saiObjetoCusto(Q_Item, *this));
             break;
-        }
-        case cCliente: {
-            const Value cliente = Q_Item.fieldByName(kCliente).value();
-            if (!cliente.isNull()) {
-                dataset::Query c;
-                c.sql().setText(sql::cliente());
-                c.paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(double(inteiroDe(cliente)));
-                c.open();
-                if (c.isEmpty())
-                    aborta(QStringLiteral("Cliente não encontrado!"), int(MsgType::Warning), cCliente);
-            }
+        case cCliente:
+            recusa(saiCliente(Q_Item));
             arma();
             break;
-        }
         default:
             break;
         }

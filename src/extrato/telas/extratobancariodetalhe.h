@@ -1,10 +1,13 @@
 // TF_ExtratoBancarioDetalhe: one statement, its header (the browse's current row) and its items in
 // a grid. The header is saved through the template; each item is written to the database as soon
 // as it is posted or deleted. The bank history code of an item decides its defaults, which of its
-// columns may change and which checks apply; imported items are further restricted.
+// columns may change and which checks apply; imported items are further restricted. Those rules
+// are extrato/itens/regrasitem.h: the form shows what they report and points at the column.
 #pragma once
 
 #include "framework/detailgrid5.h"
+
+#include "extrato/itens/regrasitem.h"
 
 #include "dataset/query.h"
 #include "dataset/types.h"
@@ -30,7 +33,7 @@ namespace vorta::extrato {
 
 class TF_ExtratoBancario;
 
-class TF_ExtratoBancarioDetalhe : public framework::TF_DetailGrid5 {
+class TF_ExtratoBancarioDetalhe : public framework::TF_DetailGrid5, public TelaItem {
     Q_OBJECT
 public:
     explicit TF_ExtratoBancarioDetalhe(QWidget* parent = nullptr);
@@ -115,13 +118,18 @@ private:
     void somenteLeitura(Coluna c, bool on);
     void focaColuna(Coluna c);
     [[noreturn]] void aborta(const QString& texto, int tipo, Coluna foco);
+    // Shows a failed item rule, focuses the column of its field and stops the action; the item
+    // keeps what was typed.
+    void recusa(const Checagem& falha);
     bool itemEmEdicao() const;
     // Writes the cached change of the item now and forgets it.
     void aplicaItem();
     void gravaCabecalho();
     void abreContaContabil(const QString& empenho);
-    QString situacao() const;
-    dataset::Value empresa() const;
+    // TelaItem, for the item rules.
+    int planoContasUnificado() const override { return plano_contas_unificado; }
+    QString situacao() const override;
+    dataset::Value empresa() const override;
     int bloqueiaImportado() const;
     framework::TF_PesquisaGlobal5& pesquisa();
 

@@ -2,9 +2,10 @@
 // accounting account), cost object and client, each through the module's search dialog.
 #include "extratobancariodetalhe.h"
 
-#include "itemdetalhe.h"
 #include "regrasextrato.h"
 #include "sqlextrato.h"
+
+#include "extrato/itens/itemdetalhe.h"
 
 #include "framework/pesquisaglobal5.h"
 

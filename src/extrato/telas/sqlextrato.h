@@ -1,7 +1,8 @@
 // The statements the statement browse and its detail form send, kept in one place: the statement
 // list's update statements, the account checks and search, the server blocks, and the items' list,
-// update statements, checks and look-up lists. The company list, the account row, the statement
-// list and the items of the conference report are the reports' texts (extrato/relatorio).
+// update statements and look-up lists. The item rules' checks are theirs (extrato/itens/sqlitem.h);
+// the company list, the account row, the statement list and the items of the conference report are
+// the reports' texts (extrato/relatorio).
 #pragma once
 
 #include <QString>
@@ -24,15 +25,6 @@ QStringList itens();
 QStringList insereItem();
 QStringList alteraItem();
 QStringList excluiItem();
-QString verificaHistorico();
-QStringList contaContabil();
-QString especieDoHistorico();
-QString empenho();
-QString objetoCustoEmpenho();   // without the unified chart
-QString objetoCustoUnificado(); // under the unified chart
-QString objetoCustoRateio();
-QString empenhoDaEmpresa();
-QString cliente();
 
 QString pesquisaHistorico();
 QString pesquisaEspecie();

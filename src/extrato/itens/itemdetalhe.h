@@ -1,4 +1,4 @@
-// Field names, shared messages and small helpers of the statement detail form's sources.
+// Field names, shared messages and small helpers of the statement item rules and the detail form.
 #pragma once
 
 #include "dataset/query.h"
