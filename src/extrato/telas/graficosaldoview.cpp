@@ -1,0 +1,21 @@
+// The statement browse's chart of the daily balance.
+#include "graficosaldoview.h"
+
+#include "extrato/relatorio/graficosaldo.h"
+
+namespace vorta::extrato {
+
+GraficoSaldo::GraficoSaldo(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(150);
+    mostra(SaldoDiario());
+}
+
+void GraficoSaldo::mostra(const SaldoDiario& s) {
+    serie_ = s;
+    QChart* anterior = chart();
+    setChart(criaGraficoSaldo(s));
+    delete anterior; // the view gives the old chart back to its caller
+}
+
+} // namespace vorta::extrato
