@@ -35,9 +35,9 @@ QString dinheiro(qint64 centavos) {
 
 } // namespace
 
-QChart* criaGraficoSaldo(const SaldoDiario& s) {
+QChart* criaGraficoSaldo(const SaldoDiario& s, bool compacto) {
     auto* c = new QChart;
-    c->setTitle(tr("Saldo diário da conta"));
+    if (!compacto) c->setTitle(tr("Saldo diário da conta"));
     QFont f = c->titleFont();
     f.setBold(true);
     f.setPointSizeF(11);
@@ -48,7 +48,7 @@ QChart* criaGraficoSaldo(const SaldoDiario& s) {
     c->setMargins(QMargins(4, 4, 4, 4));
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setAlignment(compacto ? Qt::AlignRight : Qt::AlignBottom);
 
     // The x axis counts days from the start of the period, so that a gap is a stretch of days with
     // nothing drawn, exactly as long as it lasted.

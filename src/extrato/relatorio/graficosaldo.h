@@ -14,8 +14,9 @@ class QPainter;
 
 namespace vorta::extrato {
 
-// A new chart of the days (the caller owns it); its texts in the forms' language.
-QChart* criaGraficoSaldo(const SaldoDiario& s);
+// A new chart of the days (the caller owns it); its texts in the forms' language. Compact (the
+// screen's, under the list): no title, the legend at the right, so the plot keeps the height.
+QChart* criaGraficoSaldo(const SaldoDiario& s, bool compacto = false);
 
 // Draws the chart into area (device pixels, pxPorMm to the millimetre) as it would look at that size
 // on paper: the chart is laid out at the screen's scale and scaled into the area.

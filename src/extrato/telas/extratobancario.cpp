@@ -200,7 +200,7 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
         return DBGrid1DrawColumnCell(campo, linha);
     });
-    // The chart under the list, a third of the height to start with; the list keeps the rest.
+    // The chart under the list, some two fifths of the height to start with; the list keeps the rest.
     Splitter_Lista = new QSplitter(Qt::Vertical, Client());
     Splitter_Lista->setObjectName(QStringLiteral("Splitter_Lista"));
     Splitter_Lista->setChildrenCollapsible(false);
@@ -218,8 +218,9 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     L_GraficoSaldo->setContentsMargins(10, 0, 10, 0);
     colGrafico->addWidget(L_GraficoSaldo);
     Splitter_Lista->addWidget(Panel_Grafico);
-    Splitter_Lista->setStretchFactor(0, 2);
-    Splitter_Lista->setStretchFactor(1, 1);
+    Splitter_Lista->setStretchFactor(0, 3);
+    Splitter_Lista->setStretchFactor(1, 2);
+    Splitter_Lista->setSizes({270, 210});
     col->addWidget(Splitter_Lista, 1);
     // The period's totals under the list, as the server summed the rows listed.
     Panel_Totais = new widgets::Panel(Client());

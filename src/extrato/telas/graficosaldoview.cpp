@@ -7,14 +7,14 @@ namespace vorta::extrato {
 
 GraficoSaldo::GraficoSaldo(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    setMinimumHeight(150);
+    setMinimumHeight(170);
     mostra(SaldoDiario());
 }
 
 void GraficoSaldo::mostra(const SaldoDiario& s) {
     serie_ = s;
     QChart* anterior = chart();
-    setChart(criaGraficoSaldo(s));
+    setChart(criaGraficoSaldo(s, true));
     delete anterior; // the view gives the old chart back to its caller
 }
 
