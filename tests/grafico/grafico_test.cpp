@@ -237,7 +237,6 @@ TEST_F(FerramentaSaldo, TheChartIsTheFirstPageOfTheListingInThePdf) {
 }
 
 TEST_F(FerramentaSaldo, TheChartPdfNeverGoesOverTheDatabase) {
-    if (vorta::test::noPostgres()) GTEST_SKIP() << "the database is no file here";
     const auto r = relatorio({QStringLiteral("--from"), QStringLiteral("01/03/2024"), QStringLiteral("--to"),
                               QStringLiteral("31/03/2024"), QStringLiteral("--tipo"), QStringLiteral("saldo"),
                               QStringLiteral("--pdf"), banco});
