@@ -2,6 +2,7 @@
 #include "graficosaldoview.h"
 
 #include "extrato/relatorio/graficosaldo.h"
+#include "widgets/translation.h"
 
 namespace vorta::extrato {
 
@@ -9,6 +10,9 @@ GraficoSaldo::GraficoSaldo(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(170);
     mostra(SaldoDiario());
+    // The chart's texts are made in the language of the moment: a new language makes them again.
+    if (widgets::LangDispatcher* d = widgets::LangDispatcher::find())
+        connect(d, &widgets::LangDispatcher::languageChanged, this, [this] { mostra(serie_); });
 }
 
 void GraficoSaldo::mostra(const SaldoDiario& s) {
