@@ -56,8 +56,10 @@ QChart* criaGraficoSaldo(const SaldoDiario& s, bool compacto) {
     eixoX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int n = int(s.dias.size());
     const int passo = qMax(1, int(std::ceil(double(n) / kMaisRotulosDias)));
+    // Past a year the day and month alone would repeat.
+    const QString formato = n > 366 ? QStringLiteral("dd/MM/yy") : QStringLiteral("dd/MM");
     for (int i = 0; i < n; i += passo)
-        eixoX->append(s.dias[i].dia.toString(QStringLiteral("dd/MM")), i);
+        eixoX->append(s.dias[i].dia.toString(formato), i);
     eixoX->setRange(-0.5, qMax(0.5, n - 0.5));
     eixoX->setGridLineVisible(false);
     c->addAxis(eixoX, Qt::AlignBottom);

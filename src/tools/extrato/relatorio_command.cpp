@@ -40,9 +40,8 @@ using vorta::ExitStatus;
 
 const char* const usageRelatorio =
     "vorta-extrato relatorio --db BANCO --account NUMERO [--company N] --from dd/mm/aaaa --to dd/mm/aaaa\n"
-    "                        --tipo listagem|conferencia|saldo [--id ID] [--pdf ARQUIVO.pdf] [--csv "
-    "ARQUIVO.csv]\n"
-    "                        [--xlsx ARQUIVO.xlsx]\n";
+    "                        --tipo listagem|conferencia|saldo [--id ID] [--pdf ARQUIVO.pdf]\n"
+    "                        [--csv ARQUIVO.csv] [--xlsx ARQUIVO.xlsx]\n";
 
 namespace {
 
