@@ -399,6 +399,26 @@
         <source>Líquido do período</source>
         <translation>Period net</translation>
     </message>
+    <message>
+        <source>Gráfico do saldo diário</source>
+        <translation>Daily balance chart</translation>
+    </message>
+    <message>
+        <source>Saldo diário da conta</source>
+        <translation>Account&apos;s daily balance</translation>
+    </message>
+    <message>
+        <source>Dia conciliado</source>
+        <translation>Reconciled day</translation>
+    </message>
+    <message>
+        <source>Dia não conciliado</source>
+        <translation>Unreconciled day</translation>
+    </message>
+    <message>
+        <source>Dias com extrato: %1   Conciliados: %2   Sem extrato: %3   Saldo final: %4</source>
+        <translation>Days with a statement: %1   Reconciled: %2   Without a statement: %3   Closing balance: %4</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>
@@ -999,6 +1019,22 @@ before it can be imported again. Please check.</translation>
     <message>
         <source>Espécie de Movimento</source>
         <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Com o gráfico do saldo diário</source>
+        <translation>With the daily balance chart</translation>
+    </message>
+    <message>
+        <source>A primeira página mostra o saldo diário da conta no período</source>
+        <translation>The first page shows the account&apos;s daily balance over the period</translation>
+    </message>
+    <message>
+        <source>Saldo Diário da Conta</source>
+        <translation>Account&apos;s Daily Balance</translation>
+    </message>
+    <message>
+        <source>Período: %1 a %2</source>
+        <translation>Period: %1 to %2</translation>
     </message>
 </context>
 <context>

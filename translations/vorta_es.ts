@@ -399,6 +399,26 @@
         <source>Líquido do período</source>
         <translation>Neto del período</translation>
     </message>
+    <message>
+        <source>Gráfico do saldo diário</source>
+        <translation>Gráfico del saldo diario</translation>
+    </message>
+    <message>
+        <source>Saldo diário da conta</source>
+        <translation>Saldo diario de la cuenta</translation>
+    </message>
+    <message>
+        <source>Dia conciliado</source>
+        <translation>Día conciliado</translation>
+    </message>
+    <message>
+        <source>Dia não conciliado</source>
+        <translation>Día no conciliado</translation>
+    </message>
+    <message>
+        <source>Dias com extrato: %1   Conciliados: %2   Sem extrato: %3   Saldo final: %4</source>
+        <translation>Días con extracto: %1   Conciliados: %2   Sin extracto: %3   Saldo final: %4</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioDetalhe</name>
@@ -999,6 +1019,22 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
     <message>
         <source>Espécie de Movimento</source>
         <translation>Tipo de movimiento</translation>
+    </message>
+    <message>
+        <source>Com o gráfico do saldo diário</source>
+        <translation>Con el gráfico del saldo diario</translation>
+    </message>
+    <message>
+        <source>A primeira página mostra o saldo diário da conta no período</source>
+        <translation>La primera página muestra el saldo diario de la cuenta en el período</translation>
+    </message>
+    <message>
+        <source>Saldo Diário da Conta</source>
+        <translation>Saldo Diario de la Cuenta</translation>
+    </message>
+    <message>
+        <source>Período: %1 a %2</source>
+        <translation>Período: %1 a %2</translation>
     </message>
 </context>
 <context>

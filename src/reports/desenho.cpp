@@ -70,6 +70,13 @@ void desenhaPagina(QPainter& p, const Documento& d, int indice, double pxPorMm) 
         case Traco::Imagem:
             if (t.imagem >= 0 && t.imagem < d.imagens.size()) p.drawImage(px(t.area), d.imagens.at(t.imagem));
             break;
+        case Traco::Figura:
+            if (t.imagem >= 0 && t.imagem < d.desenhos.size()) {
+                p.save();
+                d.desenhos.at(t.imagem)(p, px(t.area), pxPorMm);
+                p.restore(); // the pen and font of the texts around it stay as they were
+            }
+            break;
         }
     }
 }

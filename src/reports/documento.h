@@ -22,13 +22,13 @@ namespace vorta::reports {
 
 // One thing drawn on a page.
 struct Traco {
-    enum Tipo { Texto, Linha, Retangulo, Imagem };
+    enum Tipo { Texto, Linha, Retangulo, Imagem, Figura };
     Tipo tipo = Texto;
     QRectF area;  // mm; a line from its top-left to its bottom-right corner
     QPointF base; // text: start of the baseline, mm
     QString texto;
     int fonte = 0;   // index into Documento::fontes
-    int imagem = -1; // index into Documento::imagens
+    int imagem = -1; // index into Documento::imagens, or Documento::desenhos for a figure
     QColor cor = Qt::black;
     double espessura = 0.25;
     // Page numbers are written when the page is drawn (the count is known only at the end):
@@ -46,6 +46,7 @@ struct Documento {
     Pagina pagina;
     QList<QFont> fontes;
     QList<QImage> imagens;
+    QList<Desenho> desenhos;
     std::vector<PaginaPronta> paginas;
 
     int quantidadePaginas() const { return int(paginas.size()); }

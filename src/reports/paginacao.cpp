@@ -186,6 +186,11 @@ BandaPronta Paginador::prepara(const Banda* b) {
         } else if (e.tipo == Elemento::Imagem && !e.imagem.isNull()) {
             d_.imagens.append(e.imagem);
             x.imagem = int(d_.imagens.size()) - 1;
+        } else if (e.tipo == Elemento::Figura && e.desenho) {
+            if (Desenho f = e.desenho()) {
+                d_.desenhos.append(std::move(f));
+                x.imagem = int(d_.desenhos.size()) - 1;
+            }
         }
         p.elementos.push_back(x);
     }
@@ -363,9 +368,10 @@ void Paginador::emite(const BandaPronta& b, int registro, double y) {
             // Drawn above as its fill.
             break;
         case Elemento::Imagem:
+        case Elemento::Figura:
             if (p.imagem >= 0) {
                 Traco tr;
-                tr.tipo = Traco::Imagem;
+                tr.tipo = e.tipo == Elemento::Figura ? Traco::Figura : Traco::Imagem;
                 tr.area = area;
                 tr.imagem = p.imagem;
                 pagina_->tracos.push_back(tr);
@@ -382,7 +388,14 @@ void Paginador::novaPagina() {
     corpoNaPagina_ = false;
     const double rodape = rodape_ ? rodape_->b->altura : 0;
     limite_ = d_.pagina.tamanho().height() - d_.pagina.margemBase - rodape;
-    if (titulo_ && d_.paginas.size() == 1) imprimeBanda(titulo_, 1);
+    if (titulo_ && d_.paginas.size() == 1) {
+        imprimeBanda(titulo_, 1);
+        if (titulo_->b->quebraDepois) {
+            fechaPagina();
+            novaPagina();
+            return;
+        }
+    }
     if (cabecalho_) imprimeBanda(cabecalho_, 1);
     if (colunas_) imprimeBanda(colunas_, 1);
 }

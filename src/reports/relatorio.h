@@ -1,8 +1,8 @@
 // The banded report model: a page (A4, orientation, margins in millimetres), bands (title, page
 // header, column header, group header and footer, detail, summary, page footer) holding labels,
-// data texts bound to the fields of a query, lines, filled rectangles, images and system values (date,
-// time, page N of M). Every position and size is in millimetres from the band's top-left corner at
-// the left margin. Exports Relatorio, Banda, Elemento and their enumerations.
+// data texts bound to the fields of a query, lines, filled rectangles, images, drawings made by the
+// caller (charts) and system values (date, time, page N of M). Every position and size is in millimetres from
+// the band's top-left corner at the left margin. Exports Relatorio, Banda, Elemento and their enumerations.
 #pragma once
 
 #include <QColor>
@@ -14,6 +14,8 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+
+class QPainter;
 
 namespace vorta::dataset {
 class Query;
@@ -62,8 +64,12 @@ enum class Sistema {
     PaginaDeTotal, // N de M
 };
 
+// Draws into a rectangle of the painter's device (pixels, pxPorMm of them to the millimetre); vector
+// output stays vector in a PDF.
+using Desenho = std::function<void(QPainter& p, const QRectF& area, double pxPorMm)>;
+
 struct Elemento {
-    enum Tipo { Rotulo, Campo, Linha, Retangulo, Imagem, ValorSistema };
+    enum Tipo { Rotulo, Campo, Linha, Retangulo, Imagem, ValorSistema, Figura };
 
     Tipo tipo = Rotulo;
     QString nome;
@@ -87,7 +93,10 @@ struct Elemento {
     bool traduz = false;
     bool visivel = true;
     Sistema sistema = Sistema::Nenhum;
-    QImage imagem;           // scaled into the area
+    QImage imagem; // scaled into the area
+    // A figure's drawing, asked for when the report is laid out (after antesDeImprimir), so that it
+    // draws the data of that moment on every page it is shown or printed from.
+    std::function<Desenho()> desenho;
     double espessura = 0.25; // lines, mm
 };
 
@@ -109,6 +118,8 @@ struct Banda {
     QColor fundo;      // invalid: transparent
     QString campoGrupo;
     bool visivel = true;
+    // The page ends after this band (a title page of its own before the records).
+    bool quebraDepois = false;
     QList<Elemento> elementos;
 
     Elemento& adiciona(const Elemento& e) {

@@ -195,7 +195,7 @@ TEST_F(Ferramenta, ErrorsSayWhatIsWrongAndWriteNoFile) {
         {"wrong kind",
          QStringList{QStringLiteral("--account"), QStringLiteral("56789")} + dezembro +
              QStringList{QStringLiteral("--tipo"), QStringLiteral("resumo"), QStringLiteral("--pdf"), pdf},
-         64, "--tipo espera listagem ou conferencia"},
+         64, "--tipo espera listagem, conferencia ou saldo"},
         {"date",
          QStringList{QStringLiteral("--account"), QStringLiteral("56789"), QStringLiteral("--from"),
                      QStringLiteral("2025-12-01"), QStringLiteral("--to"), QStringLiteral("31/12/2025")} +

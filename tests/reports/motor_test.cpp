@@ -1,7 +1,7 @@
 // The report engine: pages laid out once and drawn the same into PDF; rows flowing over pages in
 // order with page numbers; an empty report still printing its frame; a memo growing its row; the
 // report's query left where it was; the company logo, or the design picture when it cannot be read;
-// and a PDF file that cannot be written.
+// a figure on a title page of its own; and a PDF file that cannot be written.
 #include "pdf.h"
 
 #include "../framework/banco.h"
@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace vorta::reports;
@@ -308,6 +309,63 @@ TEST_F(Motor, TheLogoIsTheCompanysOnceAndTheDesignPictureWhenItCannotBeRead) {
     logo(QByteArray());
     d = gera(r.relatorio);
     EXPECT_EQ(d.imagens[0].size(), QSize(40, 20));
+}
+
+} // namespace
+
+namespace {
+
+// A title band that is a page of its own, with a figure: the figure is asked for once per layout and
+// draws into its area in the device's pixels, wherever the page is drawn; the rows start on page 2.
+TEST_F(Motor, AFigureOnATitlePageOfItsOwnDrawsIntoItsAreaOnEveryDevice) {
+    linhasDeTeste(3);
+    abre();
+    Relatorio r = relatorio();
+    Banda titulo;
+    titulo.tipo = TipoBanda::Titulo;
+    titulo.altura = 100;
+    titulo.quebraDepois = true;
+    titulo.adiciona(rotulo(QStringLiteral("Capa"), QStringLiteral("Capa do relatório"), QRectF(0, 0, 100, 8),
+                           Fonte::de(12, true)));
+    Elemento figura;
+    figura.tipo = Elemento::Figura;
+    figura.nome = QStringLiteral("Figura");
+    figura.area = QRectF(10, 20, 50, 30);
+    int pedidos = 0;
+    QList<QPair<QRectF, double>> desenhos;
+    figura.desenho = [&]() -> Desenho {
+        ++pedidos;
+        return [&](QPainter& p, const QRectF& area, double pxPorMm) {
+            desenhos.append({area, pxPorMm});
+            p.fillRect(area, Qt::red);
+        };
+    };
+    titulo.adiciona(figura);
+    r.bandas.prepend(titulo);
+    const Documento d = gera(r);
+    EXPECT_EQ(pedidos, 1);
+    ASSERT_EQ(d.quantidadePaginas(), 2);
+    EXPECT_EQ(d.textos(0),
+              (QStringList{QStringLiteral("Capa do relatório"), QStringLiteral("Página 1 de 2")}));
+    EXPECT_EQ(d.textos(1).first(), QStringLiteral("Relatório de Conferência"));
+    EXPECT_TRUE(d.textos(1).contains(QStringLiteral("3")));
+
+    // At 25.4 dpi a millimetre is a pixel: the area is the element's, moved by the margins (10 mm).
+    const QImage img = imagemPagina(d, 0, 25.4);
+    ASSERT_EQ(desenhos.size(), 1);
+    EXPECT_EQ(desenhos[0].first, QRectF(20, 30, 50, 30));
+    EXPECT_DOUBLE_EQ(desenhos[0].second, 1.0);
+    EXPECT_EQ(img.pixelColor(45, 45), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(15, 45), QColor(Qt::white));
+    // The PDF draws it too, at the writer's resolution, and the second page has none.
+    const QString f = pdf(d);
+    ASSERT_EQ(desenhos.size(), 2);
+    EXPECT_NEAR(desenhos[1].second, 1200 / 25.4, 1e-9);
+    EXPECT_EQ(infoPdf(f).paginas, 2);
+
+    // Hidden, the title band takes no page.
+    r.bandas.first().visivel = false;
+    EXPECT_EQ(gera(r).quantidadePaginas(), 1);
 }
 
 } // namespace

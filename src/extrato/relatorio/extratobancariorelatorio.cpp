@@ -10,6 +10,7 @@
 #include "widgets/exportagrade.h"
 #include "widgets/translation.h"
 
+#include <QCheckBox>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
@@ -27,11 +28,21 @@ TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(RelatoriosExtrato& rela
     RB_Listagem->setObjectName(QStringLiteral("RB_Listagem"));
     RB_Conferencia = new QRadioButton(QStringLiteral("Conferência"), Client());
     RB_Conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
+    CB_GraficoSaldo = new QCheckBox(QStringLiteral("Com o gráfico do saldo diário"), Client());
+    CB_GraficoSaldo->setObjectName(QStringLiteral("CB_GraficoSaldo"));
+    CB_GraficoSaldo->setToolTip(
+        QStringLiteral("A primeira página mostra o saldo diário da conta no período"));
     l->addWidget(RB_Listagem);
+    auto* recuo = new QHBoxLayout; // under the listing it belongs to
+    recuo->setContentsMargins(20, 0, 0, 0);
+    recuo->addWidget(CB_GraficoSaldo);
+    l->addLayout(recuo);
     l->addWidget(RB_Conferencia);
     RB_Listagem->setChecked(true);
+    // The chart goes with the listing only.
+    connect(RB_Listagem, &QRadioButton::toggled, CB_GraficoSaldo, &QWidget::setEnabled);
     EventoImprimeFilho = EventoVisualizaFilho;
-    resize(330, 130);
+    resize(330, 150);
 }
 
 void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* Sender) {
@@ -39,6 +50,7 @@ void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* Sender) {
     reports::Relatorio* r = nullptr;
     if (RB_Listagem->isChecked()) {
         relatorios_.abreConta(SequencialContaCorrente);
+        relatorios_.ppReport1.incluiGrafico(CB_GraficoSaldo->isChecked());
         r = &relatorios_.ppReport1.relatorio;
     } else if (RB_Conferencia->isChecked()) {
         relatorios_.abreItens();

@@ -1,6 +1,7 @@
 // TF_ExtratoBancarioRelatorio: the print choice of the statement browse ("Imprime Extrato
-// Bancário"): the listing of the account's statements or the conference report of the statement
-// the list stands on, previewed or printed. Exports TF_ExtratoBancarioRelatorio.
+// Bancário"): the listing of the account's statements (with the chart of the daily balance as its
+// first page when ticked) or the conference report of the statement the list stands on, previewed
+// or printed. Exports TF_ExtratoBancarioRelatorio.
 #pragma once
 
 #include "relatorioextrato.h"
@@ -9,6 +10,7 @@
 
 #include <QVariant>
 
+class QCheckBox;
 class QRadioButton;
 
 namespace vorta::extrato {
@@ -20,6 +22,8 @@ public:
 
     QRadioButton* RB_Listagem;
     QRadioButton* RB_Conferencia;
+    // The listing starts with the chart of the account's daily balance (off: the listing alone).
+    QCheckBox* CB_GraficoSaldo;
     // The account whose statements are listed; null: none chosen.
     QVariant SequencialContaCorrente;
 

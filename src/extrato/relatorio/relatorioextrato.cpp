@@ -1,6 +1,10 @@
 // The statement listing and the conference report.
 #include "relatorioextrato.h"
 
+#include "graficosaldo.h"
+#include "sqlrelatorio.h"
+
+#include "dataset/database.h"
 #include "dataset/field.h"
 #include "dataset/query.h"
 #include "globals/globals.h"
@@ -132,13 +136,95 @@ ListagemExtrato::ListagemExtrato(dataset::Query& MainTable, dataset::Query& Q_Co
                             QStringLiteral("Página ")));
     relatorio.adiciona(rodape);
 
+    // The chart's page: its title, the account, the period, the chart and the line that sums it up.
+    Banda grafico =
+        banda(TipoBanda::Titulo, QStringLiteral("ppTitleBandGrafico"), relatorio.pagina.alturaUtil() - 8);
+    grafico.visivel = false;
+    grafico.quebraDepois = true;
+    grafico.adiciona(rotulo(QStringLiteral("ppLabelTituloGrafico"), QStringLiteral("Saldo Diário da Conta"),
+                            QRectF(w / 2, 1, w / 2, 8), Fonte::de(14, true),
+                            Qt::AlignRight | Qt::AlignVCenter));
+    y = 10;
+    for (const Linha& l : conta) {
+        grafico.adiciona(
+            rotulo(QStringLiteral("ppLabelGrafico") + l.sufixo, l.rotulo, QRectF(0, y, 18, 5), f9n));
+        Elemento codigo = campo(QStringLiteral("ppDBTextGrafico") + l.codigo, l.codigo, QRectF(18, y, 22, 5),
+                                f9, Qt::AlignRight | Qt::AlignVCenter);
+        codigo.consulta = &Q_Conta;
+        grafico.adiciona(codigo);
+        grafico.adiciona(rotulo(QStringLiteral("ppLabelTracoGrafico") + l.sufixo, QStringLiteral("-"),
+                                QRectF(41, y, 3, 5), f9, Qt::AlignCenter));
+        Elemento nome = campo(QStringLiteral("ppDBTextGrafico") + l.nome, l.nome, QRectF(45, y, 150, 5), f9);
+        nome.consulta = &Q_Conta;
+        grafico.adiciona(nome);
+        y += 5;
+    }
+    Elemento periodo = rotulo(QStringLiteral("ppLabelPeriodoGrafico"), QString(), QRectF(w / 2, 20, w / 2, 5),
+                              f9n, Qt::AlignRight | Qt::AlignVCenter);
+    periodo.valor = [this] {
+        return QStringLiteral("Período: %1 a %2")
+            .arg(serie_.de.toString(QStringLiteral("dd/MM/yyyy")),
+                 serie_.ate.toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    grafico.adiciona(periodo);
+    grafico.adiciona(linha(QStringLiteral("ppLineGrafico"), 27, w));
+    Elemento figura;
+    figura.tipo = Elemento::Figura;
+    figura.nome = QStringLiteral("ppFiguraGrafico");
+    figura.area = QRectF(0, 29, w, grafico.altura - 29 - 8);
+    figura.desenho = [this]() -> Desenho {
+        return [s = serie_](QPainter& p, const QRectF& area, double pxPorMm) {
+            desenhaGraficoSaldo(p, area, pxPorMm, s);
+        };
+    };
+    grafico.adiciona(figura);
+    Elemento resumo = rotulo(QStringLiteral("ppLabelResumoGrafico"), QString(),
+                             QRectF(0, grafico.altura - 7, w, 5), f9, Qt::AlignLeft | Qt::AlignVCenter);
+    resumo.valor = [this] { return resumoSaldoDiario(serie_); };
+    grafico.adiciona(resumo);
+    relatorio.adiciona(grafico);
+
     usuario = [] { return module::UsuarioBanco(); };
+    saldoDiario = [&MainTable] { return saldoDaLista(MainTable); };
     relatorio.antesDeImprimir = [this](Relatorio&) { ppReport1BeforePrint(); };
 }
 
 void ListagemExtrato::ppReport1BeforePrint() {
     relatorio.elemento(QStringLiteral("ppLabelUsuario"))->texto =
         QStringLiteral("Usuário: ") + (usuario ? usuario() : QString());
+    serie_ = comGrafico() && saldoDiario ? saldoDiario() : SaldoDiario();
+}
+
+void ListagemExtrato::incluiGrafico(bool sim) {
+    relatorio.banda(QStringLiteral("ppTitleBandGrafico"))->visivel = sim;
+}
+
+bool ListagemExtrato::comGrafico() const {
+    for (const Banda& b : relatorio.bandas)
+        if (b.nome == QLatin1String("ppTitleBandGrafico")) return b.visivel;
+    return false;
+}
+
+SaldoDiario saldoDaLista(dataset::Query& MainTable) {
+    dataset::Param* conta = MainTable.findParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+    dataset::Param* de = MainTable.findParam(QStringLiteral("DATA_INICIAL"));
+    dataset::Param* ate = MainTable.findParam(QStringLiteral("DATA_FINAL"));
+    dataset::Database* db = MainTable.database();
+    if (!conta || !de || !ate || !db || conta->isNull() || de->isNull() || ate->isNull())
+        return SaldoDiario();
+    // Unfiltered, the list holds every statement of the period with the balance: no second reading.
+    QStringList aberto = MainTable.sql().lines();
+    QStringList original = textoListaExtratosComSaldo();
+    const auto ateOrdem = [](QStringList& l) {
+        const qsizetype i = l.indexOf(QStringLiteral("/* Clausula ORDER BY */"));
+        if (i >= 0) l = l.mid(0, i);
+    };
+    ateOrdem(aberto);
+    ateOrdem(original);
+    if (MainTable.active() && aberto == original)
+        return saldoDaConsulta(MainTable, de->asDateTime().date(), ate->asDateTime().date());
+    return leSaldoDiario(*db, textoListaExtratosComSaldo(), conta->asFloat(), de->asDateTime().date(),
+                         ate->asDateTime().date());
 }
 
 CabecalhoConferencia cabecalhoDaLista(const dataset::Query& MainTable, const QString& razaoSocial,

@@ -1,10 +1,12 @@
 // The statement reports of the statement browse: the listing of the account's statements
-// (ppReport1, over the statement list and the account row) and the conference report of one
+// (ppReport1, over the statement list and the account row; on request with the chart of the
+// account's daily balance as its first page) and the conference report of one
 // statement's items (ppReportConferencia). Both read the browse's queries as they stand and never
 // move their current records. Exports ListagemExtrato, ConferenciaExtrato, CabecalhoConferencia
 // and RelatoriosExtrato.
 #pragma once
 
+#include "extrato/grafico/saldodiario.h"
 #include "reports/relatorio.h"
 
 #include <functional>
@@ -23,11 +25,28 @@ public:
     ListagemExtrato& operator=(const ListagemExtrato&) = delete;
 
     reports::Relatorio relatorio;
-    // The footer's user line: "Usuário: " and the database user.
+    // The footer's user line: "Usuário: " and the database user; with the chart, its days.
     void ppReport1BeforePrint();
     // Where the user's name comes from (UsuarioBanco unless replaced).
     std::function<QString()> usuario;
+
+    // The chart of the daily balance as the first page (ppTitleBandGrafico); off unless asked for.
+    void incluiGrafico(bool sim);
+    bool comGrafico() const;
+    // The days the chart draws; by default those of the account and period MainTable was opened
+    // for, read again at every layout.
+    std::function<SaldoDiario()> saldoDiario;
+    // The days of the last layout with the chart.
+    const SaldoDiario& serie() const { return serie_; }
+
+private:
+    SaldoDiario serie_;
 };
+
+// The days of the account and period the statement list query was opened for (its parameters), with
+// no filter (read from its rows when it has none, else from the list read again); none when the query
+// has no account.
+SaldoDiario saldoDaLista(dataset::Query& MainTable);
 
 // The header block of the conference report, as the browse shows the statement.
 struct CabecalhoConferencia {

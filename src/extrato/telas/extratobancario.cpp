@@ -2,11 +2,13 @@
 #include "extratobancario.h"
 
 #include "extratobancariodetalhe.h"
+#include "graficosaldoview.h"
 #include "regrasextrato.h"
 #include "sqlextrato.h"
 
 #include "extrato/importar/extratobancarioimportar.h"
 #include "extrato/relatorio/extratobancariorelatorio.h"
+#include "extrato/relatorio/graficosaldo.h"
 #include "extrato/relatorio/relatorioextrato.h"
 #include "extrato/relatorio/sqlrelatorio.h"
 
@@ -29,10 +31,12 @@
 #include "widgets/guard.h"
 #include "widgets/translation.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -71,7 +75,7 @@ void voltaFoco(QWidget* w) {
 TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ExtratoBancario"));
     setCaption(QStringLiteral("Lançamento de Extrato Bancário"));
-    resize(1000, 560);
+    resize(1000, 700);
     F_ExtratoBancario = this;
 
     Q_Empresa.sql().setLines(textoEmpresas());
@@ -196,13 +200,38 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     DBGrid1->setCellColor([this](const QString& campo, const widgets::QueryModel::RowReader& linha) {
         return DBGrid1DrawColumnCell(campo, linha);
     });
-    col->addWidget(DBGrid1, 1);
+    // The chart under the list, some two fifths of the height to start with; the list keeps the rest.
+    Splitter_Lista = new QSplitter(Qt::Vertical, Client());
+    Splitter_Lista->setObjectName(QStringLiteral("Splitter_Lista"));
+    Splitter_Lista->setChildrenCollapsible(false);
+    Splitter_Lista->addWidget(DBGrid1);
+    Panel_Grafico = new QWidget(Splitter_Lista);
+    Panel_Grafico->setObjectName(QStringLiteral("Panel_Grafico"));
+    auto* colGrafico = new QVBoxLayout(Panel_Grafico);
+    colGrafico->setContentsMargins(0, 0, 0, 0);
+    colGrafico->setSpacing(2);
+    Grafico_Saldo = new GraficoSaldo(Panel_Grafico);
+    Grafico_Saldo->setObjectName(QStringLiteral("Grafico_Saldo"));
+    colGrafico->addWidget(Grafico_Saldo, 1);
+    L_GraficoSaldo =
+        rotulo(Panel_Grafico, QStringLiteral("L_GraficoSaldo"), resumoSaldoDiario(SaldoDiario()));
+    L_GraficoSaldo->setContentsMargins(10, 0, 10, 0);
+    colGrafico->addWidget(L_GraficoSaldo);
+    Splitter_Lista->addWidget(Panel_Grafico);
+    Splitter_Lista->setStretchFactor(0, 3);
+    Splitter_Lista->setStretchFactor(1, 2);
+    Splitter_Lista->setSizes({270, 210});
+    col->addWidget(Splitter_Lista, 1);
     // The period's totals under the list, as the server summed the rows listed.
     Panel_Totais = new widgets::Panel(Client());
     Panel_Totais->setObjectName(QStringLiteral("Panel_Totais"));
     auto* totais = new QHBoxLayout(Panel_Totais);
     totais->setContentsMargins(10, 4, 10, 4);
     totais->setSpacing(6);
+    CB_GraficoSaldo = new QCheckBox(QStringLiteral("Gráfico do saldo diário"), Panel_Totais);
+    CB_GraficoSaldo->setObjectName(QStringLiteral("CB_GraficoSaldo"));
+    CB_GraficoSaldo->setChecked(true);
+    totais->addWidget(CB_GraficoSaldo);
     totais->addStretch();
     const auto total = [&](const QString& nome, const QString& titulo) {
         totais->addWidget(rotulo(Panel_Totais, QString(), titulo));
@@ -239,6 +268,10 @@ TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) 
     connectGuarded(B_DesfazerArquivo, &QToolButton::clicked, this, [this] { B_DesfazerArquivoClick(); });
     connectGuarded(B_DesfazerConciliacao, &QToolButton::clicked, this,
                    [this] { B_DesfazerConciliacaoClick(); });
+    connectGuarded(CB_GraficoSaldo, &QCheckBox::toggled, this, [this](bool mostra) {
+        Panel_Grafico->setVisible(mostra);
+        if (mostra) AtualizaGrafico();
+    });
     widgets::guarded(this, [this] { FormCreate(); });
 }
 
@@ -488,6 +521,15 @@ void TF_ExtratoBancario::MainTableAfterOpen(dataset::Query& q) {
         if (dataset::Field* c = q.findField(QString::fromLatin1(f))) c->setDisplayFormat(kFormatoValor);
     if (q.isEmpty()) B_DesfazerConciliacao->setEnabled(false);
     MostraTotais(q);
+    AtualizaGrafico();
+}
+
+void TF_ExtratoBancario::AtualizaGrafico() {
+    // A hidden chart is read again when it is shown.
+    if (!CB_GraficoSaldo->isChecked()) return;
+    const SaldoDiario s = saldoDaLista(MainTable);
+    Grafico_Saldo->mostra(s);
+    L_GraficoSaldo->setText(resumoSaldoDiario(s));
 }
 
 void TF_ExtratoBancario::MostraTotais(const dataset::Query& q) {

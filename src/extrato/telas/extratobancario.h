@@ -1,7 +1,8 @@
 // TF_ExtratoBancario: the statement browse. The statements of one current account of a company
 // over a period, with their item counts and debit/credit totals; new, alter, view and delete
 // through the detail form, the start of an import or the removal of an imported statement, the
-// undo of a reconciliation and the print choice. F_ExtratoBancario is the newest instance.
+// undo of a reconciliation and the print choice; under the list, the chart of the account's daily
+// balance over the period. F_ExtratoBancario is the newest instance.
 #pragma once
 
 #include "framework/entrygrid5.h"
@@ -15,7 +16,9 @@
 #include <QPointer>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
+class QSplitter;
 
 namespace vorta::widgets {
 class DataSource;
@@ -34,6 +37,7 @@ namespace vorta::extrato {
 
 class TF_ExtratoBancarioDetalhe;
 class RelatoriosExtrato;
+class GraficoSaldo;
 
 class TF_ExtratoBancario : public framework::TF_EntryGrid5 {
     Q_OBJECT
@@ -66,6 +70,12 @@ public:
     widgets::DateEdit* AdrockDateTimeEdit1;
     widgets::DateEdit* AdrockDateTimeEdit2;
     widgets::DBGrid* DBGrid1;
+    // The list above, the chart of the daily balance below; the user moves the border.
+    QSplitter* Splitter_Lista;
+    QWidget* Panel_Grafico;
+    GraficoSaldo* Grafico_Saldo;
+    QLabel* L_GraficoSaldo;     // the chart's days summed up
+    QCheckBox* CB_GraficoSaldo; // shows or hides the chart
     QFrame* Separator_Importar;
     widgets::SpeedButton* B_Importar;
     widgets::SpeedButton* B_DesfazerConciliacao;
@@ -115,6 +125,9 @@ protected:
     void MainTableAfterOpen(dataset::Query& q) override;
     // The period's totals of the list just opened into the labels under the grid.
     void MostraTotais(const dataset::Query& q);
+    // The chart of the account and period the list was opened for (nothing without an account);
+    // read only while the chart is shown.
+    void AtualizaGrafico();
     void MainTableAfterInsert(dataset::Query& q);
     void MainTableAfterScroll(dataset::Query& q);
 

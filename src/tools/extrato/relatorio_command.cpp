@@ -1,7 +1,8 @@
 // The relatorio subcommand of vorta-extrato (see relatorio_command.h): opens the statement list of
-// the account and period as the statement browse does, and lays out its listing, or the conference
-// report of the statement the list would stand on, into a PDF file, and writes the same rows as a
-// CSV or XLSX table, as the screens export them.
+// the account and period as the statement browse does, and lays out its listing (with the chart of
+// the account's daily balance as its first page for --tipo saldo), or the conference report of the
+// statement the list would stand on, into a PDF file, and writes the same rows as a CSV or XLSX
+// table, as the screens export them.
 #include "tools/extrato/relatorio_command.h"
 
 #include "base/error.h"
@@ -19,10 +20,10 @@
 #include "tools/extrato/command_support.h"
 #include "tools/json.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -39,8 +40,8 @@ using vorta::ExitStatus;
 
 const char* const usageRelatorio =
     "vorta-extrato relatorio --db BANCO --account NUMERO [--company N] --from dd/mm/aaaa --to dd/mm/aaaa\n"
-    "                        --tipo listagem|conferencia [--id ID] [--pdf ARQUIVO.pdf] [--csv ARQUIVO.csv]\n"
-    "                        [--xlsx ARQUIVO.xlsx]\n";
+    "                        --tipo listagem|conferencia|saldo [--id ID] [--pdf ARQUIVO.pdf]\n"
+    "                        [--csv ARQUIVO.csv] [--xlsx ARQUIVO.xlsx]\n";
 
 namespace {
 
@@ -51,6 +52,7 @@ struct Opcoes {
     QDate de;
     QDate ate;
     bool conferencia = false;
+    bool saldo = false; // the listing after the chart of the daily balance
     std::optional<qint64> id;
     QString pdf;
     QString csv;
@@ -107,9 +109,11 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
     if (!o.de.isValid()) return QStringLiteral("--from espera uma data dd/mm/aaaa, não \"%1\"").arg(de);
     if (!o.ate.isValid()) return QStringLiteral("--to espera uma data dd/mm/aaaa, não \"%1\"").arg(ate);
     if (tipo.isEmpty()) return QStringLiteral("informe --tipo");
-    if (tipo != QLatin1String("listagem") && tipo != QLatin1String("conferencia"))
-        return QStringLiteral("--tipo espera listagem ou conferencia, não \"%1\"").arg(tipo);
+    if (tipo != QLatin1String("listagem") && tipo != QLatin1String("conferencia") &&
+        tipo != QLatin1String("saldo"))
+        return QStringLiteral("--tipo espera listagem, conferencia ou saldo, não \"%1\"").arg(tipo);
     o.conferencia = tipo == QLatin1String("conferencia");
+    o.saldo = tipo == QLatin1String("saldo");
     if (o.id && !o.conferencia) return QStringLiteral("--id vale só com --tipo conferencia");
     if (o.pdf.isEmpty() && o.csv.isEmpty() && o.xlsx.isEmpty())
         return QStringLiteral("informe --pdf, --csv ou --xlsx");
@@ -122,9 +126,9 @@ std::optional<QString> interpreta(const QStringList& args, Opcoes& o) {
     return std::nullopt;
 }
 
-// Fonts and pictures need a GUI application; a tool has no display, so the offscreen platform
-// stands in when the caller chose none.
-std::unique_ptr<QGuiApplication> aplicacao() {
+// Fonts and pictures need a GUI application, and the chart a widgets one; a tool has no display, so
+// the offscreen platform stands in when the caller chose none.
+std::unique_ptr<QApplication> aplicacao() {
     if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's remark about a missing runtime folder means nothing to a tool that opens no window.
@@ -135,7 +139,7 @@ std::unique_ptr<QGuiApplication> aplicacao() {
     static int argc = 1;
     static char nome[] = "vorta-extrato";
     static char* argv[] = {nome, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 // The account of the company with that number, as the browse's account edit finds it; the browse's
@@ -232,7 +236,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
         err += "vorta-extrato relatorio: " + queixa->toUtf8() + "\nuso: " + usageRelatorio;
         return exitCode(ExitStatus::Usage);
     }
-    const std::unique_ptr<QGuiApplication> app = aplicacao();
+    const std::unique_ptr<QApplication> app = aplicacao();
     QString erro;
     int status = exitCode(ExitStatus::Failure);
     try {
@@ -292,6 +296,7 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             r = &relatorios.ppReportConferencia.relatorio;
         } else {
             relatorios.abreConta(sequencial);
+            relatorios.ppReport1.incluiGrafico(o.saldo);
             r = &relatorios.ppReport1.relatorio;
         }
         const int linhas = r->dados && r->dados->active() ? r->dados->recordCount() : 0;
@@ -307,6 +312,14 @@ int runRelatorio(const QStringList& args, QByteArray& out, QByteArray& err) {
             gravaArquivo(destino, o.pdf, bytes);
             json += "\"pdf\":" + tools::json::string(o.pdf) +
                     ",\"pages\":" + QByteArray::number(d.quantidadePaginas()) + ',';
+        }
+        if (o.saldo) {
+            // The days the chart drew (read for the tables alone when there is no PDF).
+            const SaldoDiario serie =
+                o.pdf.isEmpty() ? saldoDaLista(MainTable) : relatorios.ppReport1.serie();
+            json += "\"days\":" + QByteArray::number(serie.dias.size()) +
+                    ",\"days_with_statement\":" + QByteArray::number(serie.diasComExtrato()) +
+                    ",\"reconciled_days\":" + QByteArray::number(serie.diasConciliados()) + ',';
         }
         if (!o.csv.isEmpty() || !o.xlsx.isEmpty()) {
             // The rows as the screens export them: the browse's grid, or the conference's columns.

@@ -322,6 +322,12 @@ const char* const siLang_F_ExtratoBancario[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Débitos do período"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Créditos do período"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Líquido do período"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Gráfico do saldo diário"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Saldo diário da conta"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Dia conciliado"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario", "Dia não conciliado"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancario",
+                      "Dias com extrato: %1   Conciliados: %2   Sem extrato: %3   Saldo final: %4"),
 };
 
 const char* const siLang_F_ExtratoBancarioDetalhe[] = {
@@ -544,6 +550,11 @@ const char* const siLang_F_ExtratoBancarioRelatorio[] = {
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Usuário:"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Número de inconsistências encontradas: "),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Listagem Lançamento de Extrato Bancário"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Com o gráfico do saldo diário"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio",
+                      "A primeira página mostra o saldo diário da conta no período"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Saldo Diário da Conta"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Período: %1 a %2"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Banco:"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Agência:"),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioRelatorio", "Conta:"),
