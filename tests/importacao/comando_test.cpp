@@ -131,7 +131,11 @@ TEST_F(ComandoTest, FormatoJson) {
     EXPECT_EQ(s.status, 2);
     EXPECT_EQ(QStringList(s.json.keys()),
               (QStringList{"days", "inconsistencies", "messages", "notas", "totals", "written"}));
-    EXPECT_TRUE(s.json["notas"].toArray().isEmpty());
+    // The demo account's last statement is of 4 December: only the gap before the file is noted.
+    const QJsonArray notas = s.json["notas"].toArray();
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_EQ(notas[0].toObject()["tipo"].toString(), "lacuna");
+    EXPECT_EQ(QStringList(notas[0].toObject().keys()), (QStringList{"texto", "tipo"}));
     const QJsonArray dias = s.json["days"].toArray();
     ASSERT_EQ(dias.size(), 2);
     EXPECT_EQ(dias[0].toObject()["day"].toString(), "2026-01-20");
@@ -345,8 +349,11 @@ TEST_P(Notas, NotasDoArquivo) {
         importa({"--account", c.conta, "--company", "1", "--layout", c.layout, grava("a", c.arquivo)});
     ASSERT_FALSE(s.json["days"].toArray().isEmpty()) << s.erro.toStdString();
     QStringList notas;
+    // The demo accounts' December statements leave a gap before these January files (SaldosTest
+    // covers that note).
     for (const QJsonValue n : s.json["notas"].toArray())
-        notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
+        if (n.toObject()["tipo"].toString() != QLatin1String("lacuna"))
+            notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
     EXPECT_EQ(notas, c.notas);
 }
 
