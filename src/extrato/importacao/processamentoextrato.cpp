@@ -335,8 +335,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
             }
             GravaItemExtrato();
         }
-        gravaSaldos(dialogo_, gravados_);
-        depoisDe(QStringLiteral("GravaSaldos"));
+        gravaSaldos(dialogo_, gravados_, [this](const QString& comando) { depoisDe(comando); });
         ConfereGravacao();
         db.commit();
         depoisDe(QStringLiteral("commit"));

@@ -177,7 +177,8 @@ void anotaSaldos(SessaoImportacao& dialogo, const QDate& primeiroDia) {
                       textoData(primeiroDia))});
 }
 
-void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravados) {
+void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravados,
+                 const std::function<void(const QString&)>& depois) {
     const SaldoArquivo& arquivo = dialogo.saldoArquivo;
     if (!arquivo.informado || gravados.isEmpty()) return;
     dataset::Database& db = dialogo.database();
@@ -189,6 +190,7 @@ void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravado
     for (const ExtratoGravado& g : gravados) {
         apaga.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(g.id);
         apaga.execSql();
+        if (depois) depois(QStringLiteral("ApagaSaldo"));
         // The file's own balance is that of its last day; earlier days take it less what followed.
         const bool proprio = arquivo.doArquivo && g.dia >= ultimo;
         grava.paramByName(QStringLiteral("ID_EXTRATO_BANCARIO")).setAsFloat(g.id);
@@ -205,6 +207,7 @@ void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravado
             .setAsString(proprio ? QStringLiteral("A") : QStringLiteral("D"));
         grava.paramByName(QStringLiteral("FORMATO_ARQUIVO")).setAsString(arquivo.formato);
         grava.execSql();
+        if (depois) depois(QStringLiteral("GravaSaldo"));
     }
 }
 

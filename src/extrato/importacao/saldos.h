@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vorta::dataset {
@@ -65,7 +66,9 @@ int diasUteisEntre(const QDate& de, const QDate& ate);
 void anotaSaldos(SessaoImportacao& dialogo, const QDate& primeiroDia);
 
 // Inside the write's transaction: each statement the write made or filled gets the balance the
-// file gives for the end of its day. Nothing when the file gives no balance.
-void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravados);
+// file gives for the end of its day. Nothing when the file gives no balance. depois runs after each
+// statement sent ("ApagaSaldo", "GravaSaldo"), as the write's own hook.
+void gravaSaldos(SessaoImportacao& dialogo, const QList<ExtratoGravado>& gravados,
+                 const std::function<void(const QString&)>& depois = {});
 
 } // namespace vorta::extrato
