@@ -763,6 +763,66 @@ before it can be imported again. Please check.</translation>
         <translation>No rule classifies this description.</translation>
     </message>
     <message>
+        <source>Sugestão: regra &quot;%1&quot; (%2 pontos), nova regra de prefixo &quot;%3&quot;. F9 aceita.</source>
+        <translation>Suggestion: rule &quot;%1&quot; (%2 points), new prefix rule &quot;%3&quot;. F9 accepts.</translation>
+    </message>
+    <message>
+        <source>Sugestão</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Aceita a regra sugerida para o histórico (F9)</source>
+        <translation>Accepts the rule suggested for the description (F9)</translation>
+    </message>
+    <message>
+        <source>Este histórico já é classificado pela regra &quot;%1&quot;.</source>
+        <translation>This description is already classified by the rule &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nenhuma regra do banco se parece com este histórico.</source>
+        <translation>No rule of the bank resembles this description.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão para incluir regras de histórico do extrato no Cadastro de Bancos. A sugestão não foi gravada.</source>
+        <translation>Operation not allowed! User: &quot;%1&quot; has no permission to add statement description rules in the Bank Register. The suggestion was not saved.</translation>
+    </message>
+    <message>
+        <source>Gravar a nova regra de histórico do extrato?</source>
+        <translation>Save the new statement description rule?</translation>
+    </message>
+    <message>
+        <source>Banco: %1</source>
+        <translation>Bank: %1</translation>
+    </message>
+    <message>
+        <source>Texto: &quot;%1&quot;</source>
+        <translation>Text: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Busca: prefixo</source>
+        <translation>Search: prefix</translation>
+    </message>
+    <message>
+        <source>Histórico bancário de crédito: %1</source>
+        <translation>Credit bank history: %1</translation>
+    </message>
+    <message>
+        <source>Histórico bancário de débito: %1</source>
+        <translation>Debit bank history: %1</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Copiada da regra &quot;%1&quot; (%2 pontos).</source>
+        <translation>Copied from the rule &quot;%1&quot; (%2 points).</translation>
+    </message>
+    <message>
+        <source>A regra &quot;%1&quot; já existe para o banco %2.</source>
+        <translation>The rule &quot;%1&quot; already exists for bank %2.</translation>
+    </message>
+    <message>
         <source>Saldo inicial do arquivo %1 difere do saldo final do último extrato (%2) %3: faltam movimentos?</source>
         <translation>The file&apos;s opening balance %1 differs from the closing balance of the last statement (%2) %3: are movements missing?</translation>
     </message>

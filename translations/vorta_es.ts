@@ -763,6 +763,66 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
         <translation>Ninguna regla clasifica este concepto.</translation>
     </message>
     <message>
+        <source>Sugestão: regra &quot;%1&quot; (%2 pontos), nova regra de prefixo &quot;%3&quot;. F9 aceita.</source>
+        <translation>Sugerencia: regla &quot;%1&quot; (%2 puntos), nueva regla de prefijo &quot;%3&quot;. F9 acepta.</translation>
+    </message>
+    <message>
+        <source>Sugestão</source>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>Aceita a regra sugerida para o histórico (F9)</source>
+        <translation>Acepta la regla sugerida para el concepto (F9)</translation>
+    </message>
+    <message>
+        <source>Este histórico já é classificado pela regra &quot;%1&quot;.</source>
+        <translation>Este concepto ya está clasificado por la regla &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nenhuma regra do banco se parece com este histórico.</source>
+        <translation>Ninguna regla del banco se parece a este concepto.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Usuário: &quot;%1&quot;, não tem permissão para incluir regras de histórico do extrato no Cadastro de Bancos. A sugestão não foi gravada.</source>
+        <translation>¡Operación no permitida! Usuario: &quot;%1&quot;, no tiene permiso para incluir reglas de concepto del extracto en el Registro de Bancos. La sugerencia no fue grabada.</translation>
+    </message>
+    <message>
+        <source>Gravar a nova regra de histórico do extrato?</source>
+        <translation>¿Grabar la nueva regla de concepto del extracto?</translation>
+    </message>
+    <message>
+        <source>Banco: %1</source>
+        <translation>Banco: %1</translation>
+    </message>
+    <message>
+        <source>Texto: &quot;%1&quot;</source>
+        <translation>Texto: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Busca: prefixo</source>
+        <translation>Búsqueda: prefijo</translation>
+    </message>
+    <message>
+        <source>Histórico bancário de crédito: %1</source>
+        <translation>Historial bancario de crédito: %1</translation>
+    </message>
+    <message>
+        <source>Histórico bancário de débito: %1</source>
+        <translation>Historial bancario de débito: %1</translation>
+    </message>
+    <message>
+        <source>nenhum</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Copiada da regra &quot;%1&quot; (%2 pontos).</source>
+        <translation>Copiada de la regla &quot;%1&quot; (%2 puntos).</translation>
+    </message>
+    <message>
+        <source>A regra &quot;%1&quot; já existe para o banco %2.</source>
+        <translation>La regla &quot;%1&quot; ya existe para el banco %2.</translation>
+    </message>
+    <message>
         <source>Saldo inicial do arquivo %1 difere do saldo final do último extrato (%2) %3: faltam movimentos?</source>
         <translation>El saldo inicial del archivo %1 difiere del saldo final del último extracto (%2) %3: ¿faltan movimientos?</translation>
     </message>

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vorta::framework {
 
 const QStringList& operadoresFiltro() {
@@ -108,13 +110,10 @@ Filtro montaFiltro(const QStringList& sql, const QList<Criterio>& criterios,
             {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
             {QStringLiteral("MENOR"), QStringLiteral("<")},
             {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")}};
-        bool feito = false;
-        for (const auto& [nome, sinal] : comparacoes)
-            if (op == nome) {
-                condicao = sinal + QLatin1Char(' ') + param(v1, t);
-                feito = true;
-            }
-        if (feito) {
+        const auto comparacao = std::find_if(comparacoes.begin(), comparacoes.end(),
+                                             [&op](const auto& par) { return par.first == op; });
+        if (comparacao != comparacoes.end()) {
+            condicao = comparacao->second + QLatin1Char(' ') + param(v1, t);
         } else if (op == QLatin1String("INICIADO")) {
             condicao = QStringLiteral("LIKE %1 ESCAPE '\\'")
                            .arg(param(escapaLike(v1) + QLatin1Char('%'), TipoColuna::Texto));

@@ -49,6 +49,7 @@ class AlinhaTitulos : public QObject {
 public:
     AlinhaTitulos(QWidget* titulos, QList<QPair<QLabel*, QWidget*>> pares)
         : QObject(titulos), titulos_(titulos), pares_(std::move(pares)) {
+        titulos_->installEventFilter(this);
         for (const auto& [rotulo, editor] : pares_)
             editor->installEventFilter(this);
     }
@@ -65,8 +66,11 @@ private:
         const int base = titulos_->mapTo(janela, QPoint(0, 0)).x();
         for (const auto& [rotulo, editor] : pares_) {
             if (!editor->isVisible()) continue;
-            rotulo->move(editor->mapTo(janela, QPoint(0, 0)).x() - base, rotulo->y());
+            // The full height of the heading row: a label left at its default height centres its
+            // text below the row's bottom edge and shows only the top half of it.
             rotulo->setFixedWidth(qMax(rotulo->sizeHint().width(), editor->width()));
+            rotulo->setGeometry(editor->mapTo(janela, QPoint(0, 0)).x() - base, 0, rotulo->width(),
+                                titulos_->height());
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     if (o.ajuda) {
         std::printf("%s", textoAjuda().toLocal8Bit().constData());
         return exitCode(ExitStatus::Ok);
+    }
+    if (o.fonte != 100) {
+        // Every form takes the application's font unless it sets one of its own.
+        QFont fonte = QApplication::font();
+        fonte.setPointSizeF(fonte.pointSizeF() * o.fonte / 100.0);
+        QApplication::setFont(fonte);
     }
     const bool interativo = o.fotos.isEmpty();
     const bool temTela = QGuiApplication::platformName() != QLatin1String("offscreen") &&

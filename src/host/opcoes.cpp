@@ -15,7 +15,8 @@ namespace {
 
 QString textoAjuda() {
     return QStringLiteral(
-               "Uso: vorta-host [--db BANCO] [--demo] [--language N] [--module BIBLIOTECA]\n"
+               "Uso: vorta-host [--db BANCO] [--demo] [--language N] [--font-size PCT] [--module "
+               "BIBLIOTECA]\n"
                "                [--screenshot PASTA [--script PASSOS]]\n"
                "\n"
                "  --db BANCO          arquivo do banco de dados ou URL de um servidor PostgreSQL\n"
@@ -25,6 +26,8 @@ QString textoAjuda() {
                "  --demo              cria o banco (numa URL, põe o esquema na base vazia) e carrega os\n"
                "                      dados de demonstração\n"
                "  --language N        idioma do módulo: 1 português, 2 espanhol, 3 inglês\n"
+               "  --font-size PCT     tamanho da fonte das janelas em porcentagem da fonte padrão\n"
+               "                      (50 a 300; 125 mostra as janelas como numa tela a 125 %)\n"
                "  --module BIBLIOTECA caminho de libvortafin.so (padrão: $VORTA_MODULE, ao lado do host, na "
                "pasta de\n"
                "                      bibliotecas instalada ou o da compilação)\n"
@@ -87,6 +90,12 @@ Opcoes leOpcoes(const QStringList& a) {
             o.idioma = v.toInt(&ok);
             if (!ok || o.idioma < 1 || o.idioma > 3)
                 falha(QStringLiteral("Idioma inválido: '%1' (use 1, 2 ou 3).").arg(v));
+        } else if (x == QLatin1String("--font-size")) {
+            bool ok = false;
+            const QString v = valor(i);
+            o.fonte = v.toInt(&ok);
+            if (!ok || o.fonte < 50 || o.fonte > 300)
+                falha(QStringLiteral("Tamanho de fonte inválido: '%1' (use de 50 a 300).").arg(v));
         } else if (x == QLatin1String("--module")) {
             o.modulo = valor(i);
         } else if (x == QLatin1String("--screenshot")) {

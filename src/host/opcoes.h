@@ -11,6 +11,7 @@ struct Opcoes {
     QString banco;       // --db, else $VORTA_DB; empty: the default file in the user's data folder
     bool demo = false;   // --demo
     int idioma = 1;      // --language
+    int fonte = 100;     // --font-size, percent of the desktop's font
     QString modulo;      // --module
     QString fotos;       // --screenshot
     QStringList roteiro; // --script, split at ';'

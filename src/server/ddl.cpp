@@ -64,6 +64,15 @@ QStringList columnDefinitions(const Node& list) {
             else
                 out << render(n);
         }
+        // A column of text sorts as a Brazilian reader expects (see compareLinguistically).
+        static const char* const kTexto[] = {"VARCHAR2", "VARCHAR", "CHAR", "NVARCHAR2",
+                                             "NCHAR",    "CLOB",    "NCLOB"};
+        const bool coluna = d.size() > 1 && (d[0].type == Tok::Ident || d[0].type == Tok::QIdent) &&
+                            !d[0].isWord("CONSTRAINT") && !d[0].isWord("PRIMARY") && !d[0].isWord("UNIQUE") &&
+                            !d[0].isWord("FOREIGN") && !d[0].isWord("CHECK");
+        if (coluna &&
+            std::any_of(std::begin(kTexto), std::end(kTexto), [&](const char* t) { return d[1].isWord(t); }))
+            out << QStringLiteral("COLLATE %1").arg(QLatin1String(kLinguisticCollation));
         defs << out.join(' ');
     }
     return defs;

@@ -21,6 +21,10 @@
 
 namespace vorta::server {
 
+// The collation of the file's text columns: case and accents set aside first, then the bytes.
+extern const char* const kLinguisticCollation;
+int compareLinguistically(void*, int na, const void* a, int nb, const void* b);
+
 struct StmtFinalizer {
     void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
 };

@@ -836,7 +836,79 @@ void f_sum_final(sqlite3_context* c) {
     sumResult(c, true);
 }
 
+// One character of UTF-8 text at p (of the n bytes left), its length in len; a broken sequence is
+// taken byte by byte.
+char32_t nextCodePoint(const unsigned char* p, int n, int& len) {
+    const unsigned char b = p[0];
+    auto cont = [&](int k) { return k < n && (p[k] & 0xC0) == 0x80; };
+    if (b < 0x80) {
+        len = 1;
+        return b;
+    }
+    if ((b & 0xE0) == 0xC0 && cont(1)) {
+        len = 2;
+        return char32_t(b & 0x1F) << 6 | (p[1] & 0x3F);
+    }
+    if ((b & 0xF0) == 0xE0 && cont(1) && cont(2)) {
+        len = 3;
+        return char32_t(b & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+    }
+    if ((b & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
+        len = 4;
+        return char32_t(b & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 |
+               (p[3] & 0x3F);
+    }
+    len = 1;
+    return b;
+}
+
+// The letter a Brazilian reader files a character under: capital, without its accent.
+char32_t primaryLetter(char32_t c) {
+    if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 32 : c;
+    // Latin-1 letters U+00C0..U+00FF, by the letter they carry.
+    static const char kBase[] = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTSAAAAAAACEEEEIIIIDNOOOOO/OUUUUYTY";
+    if (c >= 0xC0 && c <= 0xFF) {
+        const char b = kBase[c - 0xC0];
+        if (b != '*' && b != '/' && c != 0xDF && c != 0xDE && c != 0xFE) return char32_t(b);
+    }
+    const QString u = QString::fromUcs4(&c, 1).toUpper();
+    return u.size() == 1 ? u.at(0).unicode() : c;
+}
+
 } // namespace
+
+const char* const kLinguisticCollation = "VORTA_PTBR";
+
+// Text in the order a Brazilian reader expects: letters compared without case and accents first, so
+// that "Banco do Brasil" stays beside "BANCO SOFISA"; texts that differ only there are then ordered
+// by their bytes, so that two texts are equal only when they are the same (keys, rules and
+// comparisons keep their exact meaning).
+int compareLinguistically(void*, int na, const void* va, int nb, const void* vb) {
+    const auto* a = static_cast<const unsigned char*>(va);
+    const auto* b = static_cast<const unsigned char*>(vb);
+    int i = 0, j = 0;
+    while (i < na && j < nb) {
+        if (a[i] < 0x80 && b[j] < 0x80) {
+            char32_t x = a[i], y = b[j];
+            if (x >= 'a' && x <= 'z') x -= 32;
+            if (y >= 'a' && y <= 'z') y -= 32;
+            if (x != y) return x < y ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
+        int la = 1, lb = 1;
+        const char32_t x = primaryLetter(nextCodePoint(a + i, na - i, la));
+        const char32_t y = primaryLetter(nextCodePoint(b + j, nb - j, lb));
+        if (x != y) return x < y ? -1 : 1;
+        i += la;
+        j += lb;
+    }
+    if (i < na || j < nb) return i < na ? 1 : -1;
+    const int c = std::memcmp(a, b, size_t(std::min(na, nb)));
+    if (c != 0) return c < 0 ? -1 : 1;
+    return na == nb ? 0 : na < nb ? -1 : 1;
+}
 
 double roundHalfAway(double x, int n) {
     // On the decimal the double stands for: 1.005 is 1.01, and 12345678901234.56 keeps its cents.
@@ -904,6 +976,8 @@ void Engine::registerFunctions() {
     };
     registerLimitFunctions();
     registerSharedBlobFunctions();
+    sqlite3_create_collation_v2(db, kLinguisticCollation, SQLITE_UTF8, nullptr, compareLinguistically,
+                                nullptr);
     sqlite3_create_window_function(db, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f_sum_step,
                                    f_sum_final, f_sum_value, f_sum_inverse, nullptr);
     for (const F& f : fns)

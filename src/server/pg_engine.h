@@ -94,7 +94,6 @@ private:
     void checkOpen() const;
 
     void syncSession();
-    Result executeStatement(const QString& sql, const Params& params);
     std::unique_ptr<Cached> prepare(const Seq& stmt);
     bool writesSecurityTable(const QString& name);
     Result run(Cached& c, const Params& params);

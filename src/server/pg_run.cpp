@@ -385,7 +385,7 @@ void PgEngine::executeDdl(const Seq& stmt) {
                 s[at + 1].type == Tok::Dot)
                 s.erase(s.begin() + at, s.begin() + at + 2);
         }
-        rewrite(s, createTable || first == "ALTER");
+        rewrite(s, createTable);
         exec(render(s));
         if (createTable) numberRowsByKey(stmt);
     }

@@ -212,11 +212,86 @@ void Translator::markQuoted(Seq& s) const {
     }
 }
 
+namespace {
+
+// Letters a Brazilian reader takes as the same letter without its accent, for both cases.
+const char16_t kComAcento[] = u"ÁÀÂÃÄÅÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑÝáàâãäåéèêëíìîïóòôõöúùûüçñýÿ";
+const char16_t kSemAcento[] = u"AAAAAAEEEEIIIIOOOOOUUUUCNYaaaaaaeeeeiiiiooooouuuucnyy";
+
+Node texto(const char16_t* t) {
+    Node n;
+    n.type = Tok::String;
+    n.text = QString::fromUtf16(t);
+    return n;
+}
+
+Node virgula() {
+    Node n;
+    n.type = Tok::Comma;
+    n.text = QStringLiteral(",");
+    return n;
+}
+
+// TRANSLATE(<operand>, accented, plain)
+Seq semAcento(Seq operando) {
+    Seq args = std::move(operando);
+    args.push_back(virgula());
+    args.push_back(texto(kComAcento));
+    args.push_back(virgula());
+    args.push_back(texto(kSemAcento));
+    return {ident(QStringLiteral("TRANSLATE")), group(std::move(args))};
+}
+
+bool caixaDeTexto(const Node& n) {
+    return (n.type == Tok::Ident && (n.isWord("UPPER") || n.isWord("LOWER"))) ||
+           (n.type == Tok::QIdent && (n.text == QLatin1String("UPPER") || n.text == QLatin1String("LOWER")));
+}
+
+// The length of the simple operand at i (a parameter, a string, a column, a function call), or 0.
+size_t operandoSimples(const Seq& s, size_t i) {
+    if (i >= s.size()) return 0;
+    const Node& n = s[i];
+    if (n.type == Tok::Param || n.type == Tok::String) return 1;
+    if (n.type != Tok::Ident && n.type != Tok::QIdent) return 0;
+    size_t j = i + 1;
+    while (j + 1 < s.size() && s[j].type == Tok::Dot &&
+           (s[j + 1].type == Tok::Ident || s[j + 1].type == Tok::QIdent))
+        j += 2;
+    if (j < s.size() && s[j].type == Tok::Group && j == i + 1) ++j;
+    return j - i;
+}
+
+} // namespace
+
+// A search compares an UPPER or LOWER of a text with a pattern: there, as a session that compares
+// linguistically would, an accented letter matches the same letter without its accent (a clerk
+// types "deposito" for "Depósito"). Other comparisons keep their exact meaning.
+void Translator::foldAccentsInCaseSearches(Seq& s) const {
+    for (Node& n : s)
+        if (n.type == Tok::Group) foldAccentsInCaseSearches(n.kids);
+    for (size_t i = 0; i + 3 < s.size(); ++i) {
+        if (!caixaDeTexto(s[i]) || s[i + 1].type != Tok::Group) continue;
+        size_t like = i + 2;
+        if (s[like].isWord("NOT")) ++like;
+        if (like >= s.size() || !s[like].isWord("LIKE")) continue;
+        const size_t tamanho = operandoSimples(s, like + 1);
+        if (tamanho == 0) continue;
+        Seq direita = semAcento(Seq(s.begin() + like + 1, s.begin() + like + 1 + tamanho));
+        Seq esquerda = semAcento(Seq(s.begin() + i, s.begin() + i + 2));
+        s.erase(s.begin() + like + 1, s.begin() + like + 1 + tamanho);
+        s.insert(s.begin() + like + 1, direita.begin(), direita.end());
+        s.erase(s.begin() + i, s.begin() + i + 2);
+        s.insert(s.begin() + i, esquerda.begin(), esquerda.end());
+        i = like + 2; // past the rewritten pattern's call
+    }
+}
+
 Translation Translator::translate(const Seq& stmtIn) {
     params_.clear();
     usesNextval_ = false;
     Seq s = stmtIn;
     markQuoted(s);
+    foldAccentsInCaseSearches(s);
     Translation t;
     if (s.empty()) throw Error(900, QStringLiteral("invalid SQL statement"));
     const QString first = s[0].upper();

@@ -122,6 +122,7 @@ private:
     QChar paramMark() const { return ctx_.target == Target::Postgres ? QChar('$') : QChar('?'); }
     // Sets the target's text of the quoted names of a statement (and of one name).
     void markQuoted(Seq& s) const;
+    void foldAccentsInCaseSearches(Seq& s) const;
     void markQuoted(Node& n) const;
     void rewriteTableRef(Seq& s, size_t& i, bool addAlias);
     bool rewriteQualifiedName(const Seq& s, size_t& i, Seq& out);

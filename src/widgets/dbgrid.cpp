@@ -5,6 +5,7 @@
 #include "exportagrade.h"
 #include "guard.h"
 #include "toolkit.h"
+#include "translation.h"
 
 #include "dataset/field.h"
 #include "dataset/query.h"
@@ -46,6 +47,15 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new QueryModel(this
         showSortMark();
     });
     connect(model_, &QueryModel::currentRecordChanged, this, &DBGrid::syncCurrentRow);
+    // A title in another language may be longer than the column the form gave it.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation o, int first, int last) {
+                if (o != Qt::Horizontal) return;
+                const QList<GridColumn>& cols = model_->columns();
+                for (int i = qMax(first, 0); i <= last && i < cols.size(); ++i)
+                    if (cols[i].width > 0 && columnWidth(i) < columnWidthFor(cols[i]))
+                        setColumnWidth(i, columnWidthFor(cols[i]));
+            });
 
     exportar_ = new QAction(QStringLiteral("E&xportar..."), this);
     exportar_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -83,9 +93,15 @@ void DBGrid::setColumns(const QList<GridColumn>& columns) {
 }
 
 int DBGrid::columnWidthFor(const GridColumn& c) const {
+    // The forms give widths for the desktop's usual 9-point font; a larger font (a screen at 125 %)
+    // widens them in proportion, so that what fitted still fits.
+    constexpr double kPontosDasLarguras = 9.0;
+    const double pontos = font().pointSizeF();
+    const double escala = pontos > 0 ? qMax(1.0, pontos / kPontosDasLarguras) : 1.0;
     // A title is never cut, whatever the font: the column is at least as wide as its title.
-    const int titulo = horizontalHeader()->fontMetrics().horizontalAdvance(c.title.trimmed()) + 16;
-    return qMax(c.width, titulo);
+    const int titulo =
+        horizontalHeader()->fontMetrics().horizontalAdvance(translateText(c.title).trimmed()) + 16;
+    return qMax(qRound(c.width * escala), titulo);
 }
 
 void DBGrid::setColumn(int i, const GridColumn& c) {

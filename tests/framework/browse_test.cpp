@@ -13,7 +13,9 @@
 #include "widgets/dbcontrols.h"
 #include "widgets/dbgrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 
 using namespace vorta::framework;
 using namespace vorta::widgets;
@@ -290,6 +292,28 @@ TEST_F(Browse, OperatorChoiceClearsValuesAndLocksTheSecond) {
         EXPECT_TRUE(d.Q_Criterio.fieldByName("VALOR1").isNull());
         QTest::mouseClick(d.DBEdit1, Qt::LeftButton);
         EXPECT_TRUE(d.DBEdit1->isReadOnly());
+        return int(mrCancel);
+    });
+    tela->B_Filtro->click();
+    EXPECT_EQ(dialogs.pendingSteps(), 0);
+}
+
+TEST_F(Browse, FilterHeadingsStandWholeOverTheirEditors) {
+    mostra();
+    modal([](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        QApplication::processEvents();
+        const QPair<QLabel*, QWidget*> pares[] = {
+            {d.Label1, d.DBComboBox1}, {d.Label2, d.DBComboBox2}, {d.Label3, d.DBEdit1}};
+        for (const auto& [rotulo, editor] : pares) {
+            SCOPED_TRACE(rotulo->text().toStdString());
+            QWidget* linha = rotulo->parentWidget();
+            // The text's whole height inside the heading row, which is above the editor.
+            EXPECT_GE(rotulo->y(), 0);
+            EXPECT_LE(rotulo->y() + (rotulo->height() + rotulo->fontMetrics().height()) / 2, linha->height());
+            EXPECT_EQ(rotulo->mapTo(&d, QPoint(0, 0)).x(), editor->mapTo(&d, QPoint(0, 0)).x());
+            EXPECT_LE(linha->mapTo(&d, QPoint(0, linha->height())).y(), editor->mapTo(&d, QPoint(0, 0)).y());
+        }
         return int(mrCancel);
     });
     tela->B_Filtro->click();

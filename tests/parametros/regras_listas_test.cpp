@@ -50,6 +50,21 @@ protected:
                 q.fieldByName(QString::fromLatin1(c)).setValue(v);
         };
     }
+    // A new closing row of the company; the entity is left out when it is empty.
+    static std::function<void(dataset::Query&)> fechamento(int empresa, Value entidade, const char* tipo,
+                                                           int inicio, int fim) {
+        const auto base = nova({{"ID_FECHAMENTO_COMISSAO_FRETE", 101},
+                                {"CODIGO_EMPRESA", empresa},
+                                {"TIPO", tipo},
+                                {"DIA_INICIAL_PERIODO", inicio},
+                                {"DIA_FINAL_PERIODO", fim},
+                                {"DIA_EXIBIR_FLUXO", 10},
+                                {"MES_EXIBIR_FLUXO", "P"}});
+        return [base, entidade](dataset::Query& q) {
+            base(q);
+            if (!entidade.isNull()) q.fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade);
+        };
+    }
     dataset::Query q;
 };
 
@@ -94,13 +109,7 @@ TEST_F(RegrasListas, Fechamentos) {
     const QString sobrepoe =
         QStringLiteral("Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!");
     auto linha = [](const char* tipo, int inicio, int fim) {
-        return nova({{"ID_FECHAMENTO_COMISSAO_FRETE", 101},
-                     {"CODIGO_EMPRESA", 2},
-                     {"TIPO", tipo},
-                     {"DIA_INICIAL_PERIODO", inicio},
-                     {"DIA_FINAL_PERIODO", fim},
-                     {"DIA_EXIBIR_FLUXO", 10},
-                     {"MES_EXIBIR_FLUXO", "P"}});
+        return fechamento(2, Value(), tipo, inicio, fim);
     };
     confere(
         {
@@ -119,14 +128,7 @@ TEST_F(RegrasListas, Fechamentos) {
 TEST_F(RegrasListas, Excecoes) {
     abre(sqlExcecoes(), "codigo_empresa", 1);
     auto linha = [](Value entidade, const char* tipo, int inicio, int fim) {
-        return nova({{"ID_FECHAMENTO_COMISSAO_FRETE", 101},
-                     {"CODIGO_EMPRESA", 1},
-                     {"ID_ENTIDADE", entidade},
-                     {"TIPO", tipo},
-                     {"DIA_INICIAL_PERIODO", inicio},
-                     {"DIA_FINAL_PERIODO", fim},
-                     {"DIA_EXIBIR_FLUXO", 10},
-                     {"MES_EXIBIR_FLUXO", "P"}});
+        return fechamento(1, entidade, tipo, inicio, fim);
     };
     confere(
         {

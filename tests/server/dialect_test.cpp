@@ -123,6 +123,51 @@ TEST_F(Dialect, LikeIsCaseSensitive) {
         one(*db, "select count(*) from vorta.t_mov where hist like (:p || '%')", {{"p", "TAR"}}).toInt(), 1);
 }
 
+// As a session that compares text linguistically: an ORDER BY files case and accents after the
+// letters, and a search over UPPER or LOWER of a text takes a letter with or without its accent;
+// equality and a LIKE of the text itself stay exact (rules and keys depend on it).
+TEST_F(Dialect, TextSortsAsABrazilianReadsAndCaseSearchesIgnoreAccents) {
+    db->execute("CREATE TABLE VORTA.T_NOME (ID NUMBER, NOME VARCHAR2(40))");
+    const char* nomes[] = {"Banco Sofisa", "banco Itaú", "BANCO DO NORDESTE",    "Banco do Brasil",
+                           "Éden",         "Eden",       "Depósito em Dinheiro", "Deposito Bloqueado",
+                           "ZETA",         "Ágil"};
+    int id = 0;
+    for (const char* n : nomes)
+        db->execute("insert into vorta.t_nome values (:i, :n)",
+                    {{"i", Value(++id)}, {"n", QString::fromUtf8(n)}});
+    EXPECT_EQ(column(db->execute("select nome from vorta.t_nome order by nome")),
+              QStringList({"Ágil", "Banco do Brasil", "BANCO DO NORDESTE", "banco Itaú", "Banco Sofisa",
+                           "Deposito Bloqueado", "Depósito em Dinheiro", "Eden", "Éden", "ZETA"}));
+    EXPECT_EQ(column(db->execute("select nome from vorta.t_nome order by nome desc")).first(), "ZETA")
+        << column(db->execute("select nome from vorta.t_nome order by nome desc"))
+               .join(QLatin1Char('|'))
+               .toStdString();
+
+    struct Busca {
+        const char *sql, *padrao;
+        QStringList achados;
+    };
+    const Busca buscas[] = {
+        {"upper(nome) like :p", "DEPOSITO%", {"Depósito em Dinheiro", "Deposito Bloqueado"}},
+        {"Upper(\"NOME\") LIKE :p ESCAPE '\\'", "DEPÓSITO%", {"Depósito em Dinheiro", "Deposito Bloqueado"}},
+        {"lower(nome) like :p", "%itau%", {"banco Itaú"}},
+        {"upper(nome) not like :p", "%E%", {"Banco Sofisa", "Banco do Brasil", "banco Itaú", "Ágil"}},
+        {"nome like :p", "Deposito%", {"Deposito Bloqueado"}},
+        {"nome = :p", "Eden", {"Eden"}},
+    };
+    for (const Busca& b : buscas) {
+        SCOPED_TRACE(b.sql);
+        QStringList achados =
+            column(db->execute(QStringLiteral("select nome from vorta.t_nome where %1 order by id")
+                                   .arg(QString::fromUtf8(b.sql)),
+                               {{"p", QString::fromUtf8(b.padrao)}}));
+        QStringList esperados = b.achados;
+        achados.sort();
+        esperados.sort();
+        EXPECT_EQ(achados, esperados);
+    }
+}
+
 TEST_F(Dialect, NumbersAndTextCompareAsOracleDoes) {
     EXPECT_EQ(one(*db, "select count(*) from vorta.t_mov where banco = '1'").toInt(), 3);
     EXPECT_EQ(one(*db, "select count(*) from vorta.t_mov where banco = :b", {{"b", "2"}}).toInt(), 1);
@@ -204,7 +249,7 @@ TEST_F(Dialect, TextComparedWithANumberColumnIsReadAsANumber) {
         {"select count(*) from vorta.t_mov t where t.valor between :v and 100", "1,5", 3},
         {"select count(*) from vorta.t_mov where :v = id", "2", 1},
         {"select count(*) from vorta.t_mov where valor > '2.5'", nullptr, 2},
-        {"select count(*) from vorta.t_mov where hist < :v", "abc", 4},
+        {"select count(*) from vorta.t_mov where hist < :v", "zzz", 4},
         {"delete vorta.t_mov where id = :v", "x", -1},
         {"select * from (select t.id \"ID\" from vorta.t_mov t) where \"ID\" < :v", "abc", -1},
         {"select count(*) from (select count(*) n from vorta.t_mov group by tipo) where \"N\" in (:v)", "2",

@@ -18,6 +18,7 @@
 #include "server/connection.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -416,4 +417,22 @@ TEST_F(GridTest, TheFormsPopupMenuOverAGridOffersItsExport) {
     EXPECT_EQ(aberto, menu);
     EXPECT_FALSE(aberto->actions().contains(grade->acaoExportar()));
     aberto->close();
+}
+
+TEST_F(GridTest, ColumnWidthsGrowWithALargerFont) {
+    // Widths are given for the 9-point font; at 125 % every value that fitted must still fit.
+    struct Caso {
+        double pontos;
+        int largura; // at least
+    };
+    for (const Caso& c : {Caso{9.0, 80}, Caso{11.25, 100}, Caso{7.0, 80}}) {
+        SCOPED_TRACE(c.pontos);
+        DBGrid grade;
+        QFont fonte = grade.font();
+        fonte.setPointSizeF(c.pontos);
+        grade.setFont(fonte);
+        grade.setColumns({GridColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 80)});
+        EXPECT_GE(grade.columnWidth(0), c.largura);
+        EXPECT_LE(grade.columnWidth(0), c.largura + 1);
+    }
 }

@@ -2,6 +2,7 @@
 // and hints), and the toolkit localizer's file format with its errors.
 #include "qtenv.h"
 
+#include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 #include "widgets/form.h"
 #include "widgets/localizer.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -210,3 +212,21 @@ TEST_F(TranslationTest, FinalizingTheToolkitRestoresItsTexts) {
 }
 
 } // namespace
+
+TEST_F(TranslationTest, GridColumnsWidenToTheirTitlesInEveryLanguage) {
+    LangDispatcher dispatcher;
+    DBGrid grade;
+    const QString titulo = QStringLiteral("Dia Exibição Fluxo Caixa");
+    grade.setColumns({GridColumn(QStringLiteral("DIA"), titulo, 40)});
+    for (int idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        dispatcher.setActiveLanguage(idioma);
+        // As the language switch of an open form tells its grids.
+        emit grade.model()->headerDataChanged(Qt::Horizontal, 0, 0);
+        const QString mostrado = grade.model()->headerData(0, Qt::Horizontal).toString();
+        if (idioma > 1) {
+            EXPECT_NE(mostrado, titulo);
+        }
+        EXPECT_GE(grade.columnWidth(0), grade.horizontalHeader()->fontMetrics().horizontalAdvance(mostrado));
+    }
+}

@@ -204,8 +204,8 @@ bool ProcessamentoExtrato::ReprocessaInconsistencias() {
     module::ApagaClausulaIn(kChaveDatasConciliadas);
     VerificaInconsistencias(dialogo_, OpcoesVerificacao::paraBanco(dialogo_.conta().codigoBanco));
     if (ParaSeConciliado(dialogo_)) return false;
-    UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
-    Data_Movimento = Data_Movimento_Extrato.addDays(-1);
+    int dias = 0;
+    UltimaDataImportada(dias, Data_Movimento_Extrato);
     VerificaExtratoUltimoDia(dialogo_, Sequencial_Conta_Corrente, Data_Movimento_Extrato);
     return true;
 }
@@ -276,8 +276,8 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
         dialogo_.mensagens().aviso(textoProcessoCancelado(vDataConciliada));
         return ResultadoGravacao::Conciliado;
     }
-    UltimaDataImportada(QtdDiasExtratoBancario, Data_Movimento_Extrato);
-    Data_Movimento = Data_Movimento_Extrato.addDays(-1);
+    int dias = 0;
+    UltimaDataImportada(dias, Data_Movimento_Extrato);
     if (!VerificaExtratoExistente()) return recusaExtratoExistente();
     if (!dialogo_.Q_Inconsistencias.isEmpty()) return ResultadoGravacao::Inconsistente;
 

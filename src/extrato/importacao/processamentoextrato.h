@@ -76,6 +76,8 @@ public:
     // The rule that classified the current movement of Q_MovimentoExtrato, if any (the review
     // shows it beside the history).
     std::optional<RegraMovimento> RegraDoMovimento();
+    // After a rule is added: the rules are read again.
+    void esqueceRegras() { regras_.esquece(); }
 
     // Saves the corrected histories of the edited movements (each staged row found by its own
     // identity, so a movement without a document too), then checks everything again. A failure to save is
@@ -134,7 +136,6 @@ private:
     QString DataConciliada;
     QString vDataConciliada;
     bool Conciliado = false;
-    qint32 QtdDiasExtratoBancario = 0;
     bool verificado_ = false;
     bool inconsistente_ = false;
     QList<QDate> abas_;

@@ -31,6 +31,8 @@ public:
     explicit BuscaRegra(dataset::Database& db);
     // The rule of a movement of the bank with that history (as staged), or none.
     std::optional<RegraMovimento> regra(double banco, const QString& historico);
+    // After a rule is added.
+    void esquece() { cache_.clear(); }
 
 private:
     dataset::Query q_;

@@ -12,6 +12,7 @@ using dataset::Query;
 ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
     ResumoRevisao r;
     r.notas = p.dialogo().notas();
+    BuscaSugestao sugestoes(p.dialogo().database());
     for (int i = 0; i < p.abas().size(); ++i) {
         p.TabControl_DataChange(i);
         DiaRevisao dia;
@@ -25,6 +26,9 @@ ResumoRevisao coletaRevisao(ProcessamentoExtrato& p) {
             mov.valorCentavos = m.fieldByName(QStringLiteral("valor")).asCents();
             mov.inconsistencia = m.fieldByName(QStringLiteral("inconsistencia")).asString();
             mov.regra = p.RegraDoMovimento();
+            if (!mov.regra)
+                mov.sugestao = sugestoes.sugestao(m.fieldByName(QStringLiteral("banco")).asFloat(),
+                                                  mov.historico, mov.tipo);
             dia.movimentos.append(mov);
         }
         r.dias.append(dia);

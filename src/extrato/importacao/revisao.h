@@ -6,6 +6,7 @@
 #pragma once
 
 #include "extrato/importacao/regras.h"
+#include "extrato/importacao/sugestao.h"
 
 #include <QDate>
 #include <QList>
@@ -22,8 +23,9 @@ struct MovimentoRevisao {
     QString documento;
     QString tipo; // "C" or "D"
     qint64 valorCentavos = 0;
-    QString inconsistencia;              // "E", "I" or "N"
-    std::optional<RegraMovimento> regra; // the rule that classified it, if any
+    QString inconsistencia;                // "E", "I" or "N"
+    std::optional<RegraMovimento> regra;   // the rule that classified it, if any
+    std::optional<SugestaoRegra> sugestao; // without a rule: the nearest rule of its bank, if any
 };
 
 struct DiaRevisao {

@@ -17,6 +17,7 @@
 #include "widgets/guard.h"
 #include "widgets/translation.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ widgets::DBText* total(const QString& nome, const QString& campo, widgets::DataS
 
 TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoImportacao& dialogo,
                                                                          QWidget* parent)
-    : TF_Single_Form5(parent), p_(dialogo) {
+    : TF_Single_Form5(parent), p_(dialogo), sugestoes_(dialogo.database()) {
     setObjectName(QStringLiteral("F_ExtratoBancarioImportacaoExtrato"));
     setCaption(QStringLiteral("Importação de Extrato"));
 
@@ -193,6 +194,13 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     Lbl_Regra->setObjectName(QStringLiteral("Lbl_Regra"));
     Lbl_Regra->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dias->addWidget(Lbl_Regra);
+    Lbl_Sugestao = new QLabel(Client());
+    Lbl_Sugestao->setObjectName(QStringLiteral("Lbl_Sugestao"));
+    Lbl_Sugestao->setWordWrap(true);
+    Lbl_Sugestao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Lbl_Sugestao->setStyleSheet(QStringLiteral("color: #000080;"));
+    Lbl_Sugestao->setVisible(false);
+    dias->addWidget(Lbl_Sugestao);
     p_.Q_MovimentoExtrato.afterScroll = [this, antes = p_.Q_MovimentoExtrato.afterScroll](dataset::Query& q) {
         if (antes) antes(q);
         mostraRegra();
@@ -210,7 +218,19 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
                                              "QToolButton:disabled { color: #a0a0a0; }"));
     btnAlterar->setFixedSize(72, 26);
     alt->addWidget(btnAlterar);
+    B_AceitaSugestao = new widgets::SpeedButton(QStringLiteral("Sugestão"), Pn_Alterar);
+    B_AceitaSugestao->setObjectName(QStringLiteral("B_AceitaSugestao"));
+    B_AceitaSugestao->setToolTip(QStringLiteral("Aceita a regra sugerida para o histórico (F9)"));
+    B_AceitaSugestao->setStyleSheet(btnAlterar->styleSheet());
+    B_AceitaSugestao->setFixedSize(88, 26); // "Sugerencia", "Suggestion"
+    B_AceitaSugestao->setEnabled(false);
+    alt->addWidget(B_AceitaSugestao);
     alt->addStretch(1);
+    AceitaSugestao1 = new QAction(this);
+    AceitaSugestao1->setObjectName(QStringLiteral("AceitaSugestao1"));
+    AceitaSugestao1->setShortcut(QKeySequence(Qt::Key_F9));
+    AceitaSugestao1->setShortcutContext(Qt::WindowShortcut);
+    addAction(AceitaSugestao1);
     meio->addWidget(Pn_Alterar);
     col->addLayout(meio, 1);
 
@@ -257,6 +277,10 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(SessaoI
     widgets::connectGuarded(B_Inconsistencia, &QToolButton::clicked, this,
                             [this] { B_InconsistenciaClick(); });
     widgets::connectGuarded(btnAlterar, &QToolButton::clicked, this, [this] { btnAlterarClick(); });
+    widgets::connectGuarded(B_AceitaSugestao, &QToolButton::clicked, this,
+                            [this] { B_AceitaSugestaoClick(); });
+    // The key works on any row: on one without a suggestion it says why nothing is saved.
+    widgets::connectGuarded(AceitaSugestao1, &QAction::triggered, this, [this] { B_AceitaSugestaoClick(); });
     widgets::connectGuarded(TabControl_Data, &QTabBar::currentChanged, this,
                             [this](int) { TabControl_DataChange(); });
 
@@ -306,11 +330,16 @@ void TF_ExtratoBancarioImportacaoExtrato::montaAbas() {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::mostraRegra() {
+    Lbl_Sugestao->clear();
+    Lbl_Sugestao->setToolTip(QString());
+    Lbl_Sugestao->setVisible(false);
+    B_AceitaSugestao->setEnabled(false);
     if (!p_.Q_MovimentoExtrato.active() || p_.Q_MovimentoExtrato.isEmpty()) {
         Lbl_Regra->clear();
         return;
     }
     const std::optional<RegraMovimento> r = p_.RegraDoMovimento();
+    if (!r) mostraSugestao();
     Lbl_Regra->setText(
         r ? widgets::translateText(QStringLiteral("Regra: \"%1\" (%2)"))
                 .arg(r->texto,
@@ -318,7 +347,27 @@ void TF_ExtratoBancarioImportacaoExtrato::mostraRegra() {
           : widgets::translateText(QStringLiteral("Nenhuma regra classifica este histórico.")));
 }
 
+void TF_ExtratoBancarioImportacaoExtrato::mostraSugestao() {
+    dataset::Query& m = p_.Q_MovimentoExtrato;
+    const auto s = sugestoes_.sugestao(m.fieldByName(QStringLiteral("banco")).asFloat(),
+                                       m.fieldByName(QStringLiteral("historico")).asString(),
+                                       m.fieldByName(QStringLiteral("tipo")).asString());
+    if (!s) return;
+    Lbl_Sugestao->setText(
+        widgets::translateText(
+            QStringLiteral("Sugestão: regra \"%1\" (%2 pontos), nova regra de prefixo \"%3\". "
+                           "F9 aceita."))
+            .arg(s->regra.texto)
+            .arg(s->pontos)
+            .arg(s->novaRegra));
+    Lbl_Sugestao->setToolTip(s->nota());
+    Lbl_Sugestao->setVisible(true);
+    B_AceitaSugestao->setEnabled(!p_.podeGravar());
+}
+
 void TF_ExtratoBancarioImportacaoExtrato::mostraEstado() {
+    // Rules another session saved since are taken into account from the next check on.
+    sugestoes_.esquece();
     const bool grava = p_.podeGravar();
     B_Grava->setEnabled(grava);
     B_Inconsistencia->setEnabled(!grava);
@@ -348,6 +397,23 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
     } catch (const ImportacaoCancelada&) {
         // The correction is saved; the check it started is not complete, so the form stays as
         // it was (inconsistent) until the button runs it again.
+        progresso.termina();
+        DesfazTransacao(p_.dialogo().database());
+        p_.dialogo().mensagens().aviso(QStringLiteral("Processo Cancelado!"));
+        throw dataset::Abort();
+    }
+    progresso.termina();
+    mostraEstado();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::B_AceitaSugestaoClick() {
+    // A history still in its cell editor is written to the row first, as for the correction.
+    framework::semControleAtivo(this);
+    AcompanhaProgresso progresso(this, p_.dialogo());
+    try {
+        aceitaSugestao(p_, sugestoes_);
+    } catch (const ImportacaoCancelada&) {
+        // The rule is saved; the check it started is not complete (see btnAlterarClick).
         progresso.termina();
         DesfazTransacao(p_.dialogo().database());
         p_.dialogo().mensagens().aviso(QStringLiteral("Processo Cancelado!"));

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "extrato/importacao/processamentoextrato.h"
+#include "extrato/importacao/sugestao.h"
 #include "framework/forms5.h"
 
 #include <QPointer>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QTabBar;
@@ -52,6 +54,9 @@ public:
     widgets::SpeedButton* btnAlterar;
     QLabel* Lbl_Inconsistencia;
     QLabel* Lbl_Regra;
+    QLabel* Lbl_Sugestao; // the nearest rule for a history without one, with its score
+    widgets::SpeedButton* B_AceitaSugestao;
+    QAction* AceitaSugestao1; // F9
     QGroupBox* GroupBox_Totais;
     widgets::DBText* DBT_QtdeLancamento;
     widgets::DBText* DBT_TotalDebito;
@@ -62,6 +67,8 @@ public:
     virtual void HabilitaBotao();
     virtual void TabControl_DataChange();
     virtual void btnAlterarClick();
+    // Saves the suggested rule as a new prefix rule (right, confirmation) and checks again.
+    virtual void B_AceitaSugestaoClick();
     virtual void B_InconsistenciaClick();
     virtual void B_GravaClick();
     void B_SairClick() override;
@@ -72,10 +79,12 @@ protected:
 private:
     // Buttons, caption, tabs and the history column from the pipeline's state.
     void mostraRegra();
+    void mostraSugestao();
     void mostraEstado();
     void montaAbas();
 
     ProcessamentoExtrato p_;
+    BuscaSugestao sugestoes_;
     bool carregado_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The list rules of the financial parameters record.
 #include "listas.h"
 
+#include "consulta.h"
 #include "sqlparametros.h"
 
 #include "dataset/field.h"
@@ -13,22 +14,11 @@ using dataset::Value;
 
 namespace {
 
-dataset::Field& f(Query& q, const char* nome) {
-    return q.fieldByName(QString::fromLatin1(nome));
-}
+using consulta::encontra;
+using consulta::f;
 
 Falha falha(const char* campo, const QString& mensagem, TipoMensagem tipo = TipoMensagem::Aviso) {
     return Falha{tipo, mensagem, QString::fromLatin1(campo)};
-}
-
-// Whether the statement finds a row for the parameters.
-bool encontra(const QStringList& sql, const std::initializer_list<std::pair<const char*, Value>>& ps) {
-    Query q;
-    q.sql().setLines(sql);
-    for (const auto& [nome, v] : ps)
-        q.paramByName(QString::fromLatin1(nome)).setValue(v);
-    q.open();
-    return !q.isEmpty();
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 // Defaults and record rules of the financial parameters record.
 #include "regras.h"
 
+#include "consulta.h"
 #include "sqlparametros.h"
 
 #include "dataset/abort.h"
-#include "dataset/field.h"
-#include "dataset/query.h"
 #include "globals/globals.h"
 
 #include <QDate>
-#include <memory>
-#include <utility>
 
 namespace vorta::parametros {
 
@@ -19,9 +16,9 @@ using dataset::Value;
 
 namespace {
 
-dataset::Field& f(Query& q, const char* nome) {
-    return q.fieldByName(QString::fromLatin1(nome));
-}
+using consulta::abre;
+using consulta::f;
+
 bool nulo(Query& q, const char* nome) {
     return f(q, nome).isNull();
 }
@@ -30,17 +27,6 @@ qint64 inteiro(Query& q, const char* nome) {
 }
 QString texto(Query& q, const char* nome) {
     return f(q, nome).asString();
-}
-
-// A temporary query on "Data_Base" with its parameters set, open.
-std::unique_ptr<Query> abre(const QStringList& sql,
-                            const std::initializer_list<std::pair<const char*, Value>>& ps) {
-    auto r = std::make_unique<Query>();
-    r->sql().setLines(sql);
-    for (const auto& [nome, v] : ps)
-        r->paramByName(QString::fromLatin1(nome)).setValue(v);
-    r->open();
-    return r;
 }
 
 [[noreturn]] void para(TelaRegras& tela, TipoMensagem tipo, const QString& texto) {

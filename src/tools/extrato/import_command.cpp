@@ -122,6 +122,14 @@ struct Resultado {
     QString erro;
 };
 
+// The rule suggested for a movement without one: the existing rule's text, the prefix rule that
+// accepting it would save, and the score with its reasons.
+QByteArray jsonSugestao(const std::optional<SugestaoRegra>& s) {
+    if (!s) return "null";
+    return "{\"regra\":" + jsonTexto(s->regra.texto) + ",\"historico\":" + jsonTexto(s->novaRegra) +
+           ",\"nota\":" + jsonTexto(s->nota()) + '}';
+}
+
 QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
     QByteArray out = "{\"messages\":" + jsonMensagens(mensagens.mensagens()) + ",\"notas\":[";
     for (qsizetype i = 0; i < r.revisao.notas.size(); ++i) {
@@ -143,7 +151,7 @@ QByteArray json(const MensageiroRegistro& mensagens, const Resultado& r) {
                    (m.regra ? "{\"texto\":" + jsonTexto(m.regra->texto) +
                                   ",\"forma\":" + jsonTexto(m.regra->forma()) + '}'
                             : QByteArray("null")) +
-                   '}';
+                   ",\"sugestao\":" + jsonSugestao(m.sugestao) + '}';
         }
         out += "]}";
     }
@@ -176,12 +184,14 @@ QByteArray texto(const MensageiroRegistro& mensagens, const Resultado& r) {
         out += QStringLiteral("Nota (%1): %2\n").arg(n.tipo, n.texto);
     for (const DiaRevisao& dia : r.revisao.dias) {
         out += QStringLiteral("Dia %1\n").arg(dia.dia.toString(QStringLiteral("dd/MM/yyyy")));
-        for (const MovimentoRevisao& m : dia.movimentos)
+        for (const MovimentoRevisao& m : dia.movimentos) {
             out += QStringLiteral("  %1 %2 %3  %4  doc %5  regra %6\n")
                        .arg(m.inconsistencia, m.tipo, textoValor(m.valorCentavos).rightJustified(14),
                             m.historico, m.documento,
                             m.regra ? QStringLiteral("\"%1\" (%2)").arg(m.regra->texto, m.regra->forma())
                                     : QStringLiteral("nenhuma"));
+            if (m.sugestao) out += QStringLiteral("    sugestão: %1\n").arg(m.sugestao->nota());
+        }
     }
     if (!r.revisao.inconsistencias.isEmpty()) {
         out += QStringLiteral("Inconsistências: %1\n").arg(r.revisao.inconsistencias.size());
