@@ -842,6 +842,14 @@ before it can be imported again. Please check.</translation>
         <source>A regra &quot;%1&quot; já existe para o banco %2.</source>
         <translation>The rule &quot;%1&quot; already exists for bank %2.</translation>
     </message>
+    <message>
+        <source>Saldo inicial do arquivo %1 difere do saldo final do último extrato (%2) %3: faltam movimentos?</source>
+        <translation>The file&apos;s opening balance %1 differs from the closing balance of the last statement (%2) %3: are movements missing?</translation>
+    </message>
+    <message>
+        <source>Nenhum extrato de %1 a %2 (%3 dia(s) útil(eis), de segunda a sexta-feira) entre o último extrato (%4) e o primeiro dia do arquivo (%5): falta algum arquivo?</source>
+        <translation>No statement from %1 to %2 (%3 business day(s), Monday to Friday) between the last statement (%4) and the file&apos;s first day (%5): is a file missing?</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioImportar</name>

@@ -842,6 +842,14 @@ para poder importarlo de nuevo. Por favor, verifique.</translation>
         <source>A regra &quot;%1&quot; já existe para o banco %2.</source>
         <translation>La regla &quot;%1&quot; ya existe para el banco %2.</translation>
     </message>
+    <message>
+        <source>Saldo inicial do arquivo %1 difere do saldo final do último extrato (%2) %3: faltam movimentos?</source>
+        <translation>El saldo inicial del archivo %1 difiere del saldo final del último extracto (%2) %3: ¿faltan movimientos?</translation>
+    </message>
+    <message>
+        <source>Nenhum extrato de %1 a %2 (%3 dia(s) útil(eis), de segunda a sexta-feira) entre o último extrato (%4) e o primeiro dia do arquivo (%5): falta algum arquivo?</source>
+        <translation>Ningún extracto de %1 a %2 (%3 día(s) hábil(es), de lunes a viernes) entre el último extracto (%4) y el primer día del archivo (%5): ¿falta algún archivo?</translation>
+    </message>
 </context>
 <context>
     <name>siLang_F_ExtratoBancarioImportar</name>

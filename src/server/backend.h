@@ -62,4 +62,16 @@ protected:
 void runScriptsOn(Backend& b, const QString& dir);
 void runScriptOn(Backend& b, const QString& text);
 
+// Tables added to the schema after databases were made with it. A database opened without one of
+// them gets it from its own schema script (built in), which holds nothing else; the rest of the
+// database is left as it is.
+struct SchemaUpgrade {
+    const char* schema;
+    const char* table;
+    const char* script; // file name in data/schema
+};
+const std::vector<SchemaUpgrade>& schemaUpgrades();
+// The text of a built-in schema script.
+QString schemaScript(const char* file);
+
 } // namespace vorta::server

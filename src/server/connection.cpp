@@ -102,6 +102,7 @@ std::unique_ptr<Connection> Connection::openFile(const QString& path, const Open
         } else {
             e.createSessionTables();
             e.installSharedBlobs();
+            e.upgradeSchema();
         }
         e.loadColumnTypes();
         QString os = opts.osUser.isEmpty() ? currentOsUser() : opts.osUser;
@@ -273,6 +274,40 @@ void Engine::mapOsUser(const QString& osUser, const QString& dbUser) {
 
 void Engine::createSchema(const QString& schemaDir) {
     runScriptsOn(*this, schemaDir.isEmpty() ? QStringLiteral(":/vorta/schema") : schemaDir);
+}
+
+const std::vector<SchemaUpgrade>& schemaUpgrades() {
+    static const std::vector<SchemaUpgrade> list = {
+        {"VORTA_FIN", "EXTRATO_BANCARIO_SALDO", "07_vorta_fin_saldos.sql"},
+    };
+    return list;
+}
+
+QString schemaScript(const char* file) {
+    QFile f(QStringLiteral(":/vorta/schema/") + QLatin1String(file));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(1034, QStringLiteral("the schema script %1 is missing from this build").arg(file));
+    return QString::fromUtf8(f.readAll());
+}
+
+// Creates the tables a database made by an older version lacks, each in a transaction of its own.
+// A file that cannot be written keeps what it has, as with the shared values' table.
+void Engine::upgradeSchema() {
+    for (const SchemaUpgrade& u : schemaUpgrades()) {
+        const QString name = mapTableName(QLatin1String(u.schema), QLatin1String(u.table));
+        if (!query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", {Value(name)}).isEmpty())
+            continue;
+        const QString script = schemaScript(u.script);
+        ++trusted;
+        try {
+            startTransaction();
+            runScriptOn(*this, script);
+            commit();
+        } catch (const Error&) {
+            rollback();
+        }
+        --trusted;
+    }
 }
 
 // Splits a script into statements: a statement ends with ';' at the end of a line, a block (BEGIN or

@@ -165,6 +165,8 @@ public:
     SharedBlobs shared;
     void registerSharedBlobFunctions();
     void installSharedBlobs();
+    // Tables of the schema added since the file was made (backend.h, schemaUpgrades).
+    void upgradeSchema();
     void repairSharedBlobs(const QList<QPair<QString, QString>>& columns);
     void releaseSharedBlobs(const QString& table);
     bool isSharedColumn(const QString& table, const QString& column) const;

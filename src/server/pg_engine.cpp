@@ -209,6 +209,7 @@ std::unique_ptr<PgEngine> PgEngine::open(const QString& url, const OpenOptions& 
     } else {
         e->createSessionTables();
         e->loadColumnTypes();
+        e->upgradeSchema();
     }
     auto who =
         e->rows(QStringLiteral("SELECT m.usuario, u.codigo_empresa_padrao FROM vorta.usuario_so m "

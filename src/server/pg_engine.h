@@ -107,6 +107,8 @@ private:
     void install(const QString& account); // maps account to the administrator
     void createSessionTables();
     void loadColumnTypes();
+    // Tables of the schema added since the database was made (backend.h, schemaUpgrades).
+    void upgradeSchema();
     void requireAdmin() override;
     bool sessionIsAdmin();
     Result toResult(pg_result* r, const Translation& t);

@@ -521,6 +521,30 @@ void PgEngine::install(const QString& account) {
     trusted_ = 0;
 }
 
+// Each missing table comes in a transaction of its own. A role that may not create it leaves the
+// database as it is; the statements that need the table then fail with the server's own error.
+void PgEngine::upgradeSchema() {
+    bool created = false;
+    for (const SchemaUpgrade& u : schemaUpgrades()) {
+        const QString name =
+            QStringLiteral("%1.%2").arg(QLatin1String(u.schema), QLatin1String(u.table)).toLower();
+        if (rows(QStringLiteral("SELECT to_regclass($1) IS NULL"), {Value(name)})[0][0].toInt() != 1)
+            continue;
+        const QString script = schemaScript(u.script);
+        ++trusted_;
+        startTransaction();
+        try {
+            runScriptOn(*this, script);
+            commit();
+            created = true;
+        } catch (const Error&) {
+            rollback();
+        }
+        --trusted_;
+    }
+    if (created) loadColumnTypes();
+}
+
 void PgEngine::createSchema(const QString& schemaDir) {
     runScriptsOn(*this, schemaDir.isEmpty() ? QStringLiteral(":/vorta/schema") : schemaDir);
 }

@@ -74,11 +74,27 @@ inline QString extratoMainTableComSaldo() {
     QString lista = extratoMainTable();
     lista.chop(QStringLiteral("/* Clausula WHERE */\n/* Clausula ORDER BY */").size());
     return lines(
-               {"SELECT P.*", "  FROM (SELECT T.*,",
+               {"SELECT P.*",
+                "  FROM (SELECT T.*,",
                 "               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,",
                 "               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,",
                 "               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO",
                 "          FROM (SELECT L.*,",
+                "                       (SELECT NVL(MAX(S3.SALDO_FINAL), 0)",
+                "                          FROM VORTA_FIN.EXTRATO_BANCARIO EX3,",
+                "                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S3",
+                "                         WHERE S3.ID_EXTRATO_BANCARIO = EX3.ID_EXTRATO_BANCARIO",
+                "                           AND EX3.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE",
+                "                           AND EX3.DATA_MOVIMENTO = (SELECT MAX(EX4.DATA_MOVIMENTO)",
+                "                                                       FROM VORTA_FIN.EXTRATO_BANCARIO EX4,",
+                "                                                            "
+                "VORTA_FIN.EXTRATO_BANCARIO_SALDO S4",
+                "                                                      WHERE S4.ID_EXTRATO_BANCARIO = "
+                "EX4.ID_EXTRATO_BANCARIO",
+                "                                                        AND EX4.SEQUENCIAL_CONTA_CORRENTE = "
+                "L.SEQUENCIAL_CONTA_CORRENTE",
+                "                                                        AND EX4.DATA_MOVIMENTO <= "
+                "L.DATA_MOVIMENTO)) +",
                 "                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', -IT2.VALOR, "
                 "0)), 0)",
                 "                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,",
@@ -89,7 +105,16 @@ inline QString extratoMainTableComSaldo() {
                 "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE",
                 "                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO",
                 "                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO",
-                "                                    AND EX2.ID_EXTRATO_BANCARIO <= L.ID_EXTRATO_BANCARIO))) "
+                "                                    AND EX2.ID_EXTRATO_BANCARIO <= L.ID_EXTRATO_BANCARIO))",
+                "                           AND NOT EXISTS (SELECT 1",
+                "                                             FROM VORTA_FIN.EXTRATO_BANCARIO EX5,",
+                "                                                  VORTA_FIN.EXTRATO_BANCARIO_SALDO S5",
+                "                                            WHERE S5.ID_EXTRATO_BANCARIO = "
+                "EX5.ID_EXTRATO_BANCARIO",
+                "                                              AND EX5.SEQUENCIAL_CONTA_CORRENTE = "
+                "L.SEQUENCIAL_CONTA_CORRENTE",
+                "                                              AND EX5.DATA_MOVIMENTO >= EX2.DATA_MOVIMENTO",
+                "                                              AND EX5.DATA_MOVIMENTO <= L.DATA_MOVIMENTO)) "
                 "SALDO",
                 "                  FROM ("}) +
            QStringLiteral("\n") + lista +

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -150,6 +151,45 @@ TEST(FebrabanReader, BalanceTotalsAndDetailFields) {
     // Read as Windows-1252 and upper-cased; the document keeps its blanks and zeros.
     EXPECT_EQ(m.historico, QString::fromUtf8("PIX RECEBIDO JOÃO    "));
     EXPECT_EQ(m.documento, QLatin1String("  000123  ") + QString(29, QLatin1Char(' ')));
+}
+
+// The batch trailer's closing balance (date 143-150, amount 151-168, sign 169), the last batch's;
+// columns left blank or not digits state none and never refuse the file.
+TEST(FebrabanReader, TrailerClosingBalance) {
+    const auto trailer = [](Fields saldo) {
+        QByteArray t = febTrailer("000000000000000100", "000000000000012345");
+        for (const auto& [pos, text] : saldo)
+            t.replace(pos - 1, qsizetype(strlen(text)), text);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        QByteArray trailer;
+        bool known;
+        qint64 cents;
+        QDate date;
+    } cases[] = {
+        {"credit", trailer({{143, "07012026"}, {151, "000000000000136150"}, {169, "C"}}), true, 136150,
+         QDate(2026, 1, 7)},
+        {"debit", trailer({{143, "31122025"}, {151, "000000000000000001"}, {169, "D"}}), true, -1,
+         QDate(2025, 12, 31)},
+        {"blank", trailer({}), false, 0, QDate()},
+        {"no such day", trailer({{143, "32012026"}, {151, "000000000000000001"}, {169, "C"}}), false, 0,
+         QDate()},
+        {"sign missing", trailer({{143, "07012026"}, {151, "000000000000000001"}}), false, 0, QDate()},
+        {"amount not digits", trailer({{143, "07012026"}, {151, "00000000000000001-"}, {169, "C"}}), false, 0,
+         QDate()},
+    };
+    for (const Case& c : cases) {
+        const ExtratoArquivo e =
+            leExtratoFebraban(febFile({febHeader("000000000000500000", "D"),
+                                       febDetail("05012026", "000000000000012345", "C"), c.trailer}),
+                              VarianteFebraban::Generico);
+        EXPECT_EQ(e.saldoFinalInformado, c.known) << c.name;
+        EXPECT_EQ(e.saldoFinal.cents, c.cents) << c.name;
+        EXPECT_EQ(e.dataSaldoFinal, c.date) << c.name;
+        EXPECT_TRUE(e.saldoInicialInformado) << c.name;
+    }
 }
 
 TEST(FebrabanReader, VariantsReadTheirOwnHistoryAndDocumentColumns) {

@@ -571,6 +571,53 @@ TEST(OfxBalances, InitialBalanceIsLedgerMinusTheMovements) {
     EXPECT_EQ(readOfx(ofxFile("1", moves + ledgerBal)).reader->InitialBalanceCents, -20000);
 }
 
+// The closing balances as the statement states them, for every bank's order; a balance that does
+// not read is unknown, never a reason to refuse the file.
+TEST(OfxBalances, StatedLedgerAndAvailableBalances) {
+    const QByteArray moves = fullTrn("C", "20240101", "200.00");
+    struct Case {
+        const char* name;
+        QByteArray bank;
+        QByteArray balances;
+        bool ledger;
+        qint64 ledgerCents;
+        QDate ledgerDate;
+        bool avail;
+        qint64 availCents;
+    } cases[] = {
+        {"ledger and available", "1",
+         "<LEDGERBAL>\n<BALAMT>1234.56\n<DTASOF>20240131120000[-3:BRT]\n</LEDGERBAL>\n"
+         "<AVAILBAL>\n<BALAMT>-10,5\n<DTASOF>20240131\n</AVAILBAL>\n",
+         true, 123456, QDate(2024, 1, 31), true, -1050},
+        {"on one line, closing tags", "1",
+         "<LEDGERBAL><BALAMT>7.00</BALAMT><DTASOF>20240130</DTASOF></LEDGERBAL>\n", true, 700,
+         QDate(2024, 1, 30), false, 0},
+        {"bank 21, date first", "21", "<LEDGERBAL>\n<DTASOF>20240129\n<BALAMT>99.99\n</LEDGERBAL>\n", true,
+         9999, QDate(2024, 1, 29), false, 0},
+        {"amount that does not read", "1", "<LEDGERBAL>\n<BALAMT>abc\n<DTASOF>20240131\n</LEDGERBAL>\n",
+         false, 0, QDate(2024, 1, 31), false, 0},
+        {"finer than cents", "1", "<LEDGERBAL>\n<BALAMT>1.001\n</LEDGERBAL>\n", false, 0, QDate(), false, 0},
+        {"amount outside a balance block", "1", "<BALAMT>5.00\n", false, 0, QDate(), false, 0},
+        {"none", "1", "", false, 0, QDate(), false, 0},
+    };
+    for (const Case& c : cases) {
+        const OfxRun run = readOfx(ofxFile(c.bank, moves + c.balances));
+        ASSERT_TRUE(run.ok) << c.name;
+        ASSERT_EQ(run.reader->Count(), 1) << c.name;
+        EXPECT_EQ(run.reader->LedgerBalance.Known, c.ledger) << c.name;
+        EXPECT_EQ(run.reader->LedgerBalance.Cents, c.ledgerCents) << c.name;
+        EXPECT_EQ(run.reader->LedgerBalance.AsOf, c.ledgerDate) << c.name;
+        EXPECT_EQ(run.reader->AvailBalance.Known, c.avail) << c.name;
+        EXPECT_EQ(run.reader->AvailBalance.Cents, c.availCents) << c.name;
+    }
+    // A second reading of a file without balances forgets the first one's.
+    TKZOFXReader reader;
+    ASSERT_TRUE(reader.ProcessContent(ofxFile("1", moves + cases[0].balances), {}, 0));
+    ASSERT_TRUE(reader.ProcessContent(ofxFile("1", moves), {}, 0));
+    EXPECT_FALSE(reader.LedgerBalance.Known);
+    EXPECT_FALSE(reader.AvailBalance.Known);
+}
+
 TEST(OfxBalances, ThousandsOfCentsDoNotDrift) {
     QByteArray body = "<LEDGER>0\n";
     for (int k = 0; k < 10000; ++k)

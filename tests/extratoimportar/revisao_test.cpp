@@ -271,6 +271,34 @@ TEST_F(Revisao, GravaRecusadaQuandoODiaJaTemExtrato) {
     EXPECT_EQ(fechamentos, 2);
 }
 
+// A file that does not open with the balance the account's last statement closed with shows the
+// note above the grid, and is written all the same.
+TEST_F(Revisao, NotaDeSaldoAparecePorCimaDaGradeENaoImpedeAGravacao) {
+    const auto arquivo = [](const QDate& dia, const char* saldo) {
+        return comSaldos(arquivoOfx(237, "123456-1", {{"DEBIT", dia, "-100.00", "TARIFA BANCARIA", "", ""}}),
+                         saldo, dia);
+    };
+    const auto revisa = [&](const QByteArray& conteudo, const QString& notas) {
+        importa(
+            conteudo,
+            [&](TF_ExtratoBancarioImportacaoExtrato& f) {
+                EXPECT_EQ(f.Lbl_Notas->isVisible(), !notas.isEmpty());
+                EXPECT_EQ(f.Lbl_Notas->text(), notas);
+                passo("confere=B_Grava=enabled");
+                dialogos.answer(widgets::mrOk);
+                passo("clica=B_Grava");
+                return f.modalResult();
+            },
+            {}, 123456);
+    };
+    revisa(arquivo(QDate(2026, 1, 5), "1000.00"), QString());
+    // Tuesday opens with 1,200.00 where Monday closed with 1,000.00.
+    revisa(arquivo(QDate(2026, 1, 6), "1100.00"),
+           "Saldo inicial do arquivo 1.200,00 difere do saldo final do último extrato (05/01/2026) 1.000,00: "
+           "faltam movimentos?");
+    EXPECT_EQ(extratosImportados(), 2);
+}
+
 TEST_F(Revisao, ArquivoDeOutraContaNaoGrava) {
     // The file is of account 56789-0; the screen has 45678-9 selected.
     bool revisou = false;

@@ -131,7 +131,11 @@ TEST_F(ComandoTest, FormatoJson) {
     EXPECT_EQ(s.status, 2);
     EXPECT_EQ(QStringList(s.json.keys()),
               (QStringList{"days", "inconsistencies", "messages", "notas", "totals", "written"}));
-    EXPECT_TRUE(s.json["notas"].toArray().isEmpty());
+    // The demo account's last statement is of 4 December: only the gap before the file is noted.
+    const QJsonArray notas = s.json["notas"].toArray();
+    ASSERT_EQ(notas.size(), 1);
+    EXPECT_EQ(notas[0].toObject()["tipo"].toString(), "lacuna");
+    EXPECT_EQ(QStringList(notas[0].toObject().keys()), (QStringList{"texto", "tipo"}));
     const QJsonArray dias = s.json["days"].toArray();
     ASSERT_EQ(dias.size(), 2);
     EXPECT_EQ(dias[0].toObject()["day"].toString(), "2026-01-20");
@@ -274,6 +278,34 @@ TEST_F(ComandoTest, RegraDeCadaMovimento) {
               (QStringList{"1|TARIFA BANCARIA|exata", "2|PIX RECEBIDO|prefixo", "3|PIX|prefixo", "4|null"}));
 }
 
+// A file that opens with another balance than the account's last statement closed with is written
+// all the same, and the tool says so in its notes.
+TEST_F(ComandoTest, NotaDeSaldoNaoImpedeAGravacao) {
+    const auto arquivo = [&](const QString& nome, const QDate& dia, const QString& saldo) {
+        return grava(
+            nome, comSaldos(arquivoOfx(237, "123456-1", {{"CREDIT", dia, "100.00", "PIX RECEBIDO", "", ""}}),
+                            saldo, dia));
+    };
+    const QStringList conta = {"--account", "123456", "--layout", "ofx", "--write"};
+    Saida s = importa(conta + QStringList{arquivo("a.ofx", QDate(2026, 1, 5), "1000.00")});
+    ASSERT_EQ(s.status, 0) << s.erro.toStdString();
+    EXPECT_TRUE(s.json["notas"].toArray().isEmpty());
+
+    // Tuesday opens with 1,100.00 where Monday closed with 1,000.00; Wednesday follows a gap.
+    s = importa(conta + QStringList{arquivo("b.ofx", QDate(2026, 1, 7), "1200.00")});
+    EXPECT_EQ(s.status, 0) << s.erro.toStdString();
+    EXPECT_EQ(s.json["written"].toArray().size(), 1);
+    QStringList notas;
+    for (const QJsonValue n : s.json["notas"].toArray())
+        notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
+    EXPECT_EQ(notas, (QStringList{
+                         "saldo|Saldo inicial do arquivo 1.100,00 difere do saldo final do último extrato "
+                         "(05/01/2026) 1.000,00: faltam movimentos?",
+                         "lacuna|Nenhum extrato de 06/01/2026 a 06/01/2026 (1 dia(s) útil(eis), de segunda a "
+                         "sexta-feira) entre o último extrato (05/01/2026) e o primeiro dia do arquivo "
+                         "(07/01/2026): falta algum arquivo?"}));
+}
+
 // The file's own controls and its character set, as notes that never stop the import.
 struct CasoNotas {
     const char* nome;
@@ -317,8 +349,11 @@ TEST_P(Notas, NotasDoArquivo) {
         importa({"--account", c.conta, "--company", "1", "--layout", c.layout, grava("a", c.arquivo)});
     ASSERT_FALSE(s.json["days"].toArray().isEmpty()) << s.erro.toStdString();
     QStringList notas;
+    // The demo accounts' December statements leave a gap before these January files (SaldosTest
+    // covers that note).
     for (const QJsonValue n : s.json["notas"].toArray())
-        notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
+        if (n.toObject()["tipo"].toString() != QLatin1String("lacuna"))
+            notas << n.toObject()["tipo"].toString() + '|' + n.toObject()["texto"].toString();
     EXPECT_EQ(notas, c.notas);
 }
 

@@ -58,6 +58,16 @@ QByteArray arquivoOfx(int banco, const QString& acctId, const QList<Trn>& trns) 
     return l.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
 }
 
+QByteArray comSaldos(QByteArray ofx, const QString& ledger, const QDate& asOf, const QString& disponivel) {
+    const QByteArray data = asOf.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    QByteArray saldos =
+        "<LEDGERBAL>\r\n<BALAMT>" + ledger.toLatin1() + "\r\n<DTASOF>" + data + "\r\n</LEDGERBAL>\r\n";
+    if (!disponivel.isEmpty())
+        saldos +=
+            "<AVAILBAL>\r\n<BALAMT>" + disponivel.toLatin1() + "\r\n<DTASOF>" + data + "\r\n</AVAILBAL>\r\n";
+    return ofx.replace("</STMTRS>", saldos + "</STMTRS>");
+}
+
 QByteArray arquivoFebraban(const QList<Mov>& movs, Febraban variante) {
     QList<QByteArray> linhas;
     linhas << Linha(240).numero(1, 3, movs.isEmpty() ? 341 : movs.first().banco).em(8, "0").bytes;

@@ -53,6 +53,9 @@ enum class Febraban { Generico, Bradesco, Sofisa };
 QByteArray arquivoOfx(int banco, const QString& acctId, const QList<Trn>& trns);
 QByteArray arquivoFebraban(const QList<Mov>& movs, Febraban variante = Febraban::Generico);
 QByteArray arquivoTxt(const QList<Mov>& movs);
+// The OFX statement with a ledger balance block (and an available balance block when given).
+QByteArray comSaldos(QByteArray ofx, const QString& ledger, const QDate& asOf,
+                     const QString& disponivel = QString());
 
 // What one press of the dialog's OK did.
 struct Importacao {

@@ -232,7 +232,9 @@ pid_t gravaEmFilho(const QString& banco, const QString& arquivo, int matar, cons
 }
 
 TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
-    const QString arquivo = grava("a.ofx", arquivoOfx(1, "56789-0", tresDias()));
+    // With its balance, which each day keeps in the same transaction.
+    const QString arquivo =
+        grava("a.ofx", comSaldos(arquivoOfx(1, "56789-0", tresDias()), "5000.00", QDate(2026, 1, 22)));
     // The children use connections of their own; the parent's is closed around the forks.
     db.reset();
     conexao.reset();
@@ -250,10 +252,12 @@ TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
     QFile f(registro);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList comandos = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    // 3 headers (insert and file each), 5 items, and the commit last, among the reads and checks.
+    // 3 headers (insert and file each), 5 items, 3 balances, and the commit last, among the reads and
+    // checks.
     EXPECT_EQ(comandos.count("GravaExtrato"), 3);
     EXPECT_EQ(comandos.count("ArquivoImportado"), 3);
     EXPECT_EQ(comandos.count("GravaItemExtrato"), 5);
+    EXPECT_EQ(comandos.count("GravaSaldo"), 3);
     ASSERT_FALSE(comandos.isEmpty());
     EXPECT_EQ(comandos.last(), "commit");
     EXPECT_EQ(comandos.count("commit"), 1);
@@ -275,12 +279,15 @@ TEST_F(InterrupcaoGravacao, TudoOuNadaEmCadaComando) {
             contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > 1000");
         const int itens =
             contagem("select count(*) from vorta_fin.extrato_bancario_item where id_extrato_bancario > 1000");
+        const int saldos = contagem("select count(*) from vorta_fin.extrato_bancario_saldo");
         if (matar < comandos.size()) {
             EXPECT_EQ(cabecalhos, 0);
             EXPECT_EQ(itens, 0);
+            EXPECT_EQ(saldos, 0);
         } else {
             EXPECT_EQ(cabecalhos, 3);
             EXPECT_EQ(itens, 5);
+            EXPECT_EQ(saldos, 3);
             EXPECT_EQ(contagem("select count(*) from vorta_fin.extrato_bancario where id_extrato_bancario > "
                                "1000 and arquivo_importado is not null"),
                       3);

@@ -196,6 +196,7 @@ TEST_F(SharedFile, TheBytesGoWithTheLastHeaderThatUsesThem) {
     // Dropping the table lets go of what its rows kept; a table made again shares as before.
     import(*c, 2000, 2, file);
     admin->execute("drop table vorta_fin.extrato_bancario_item");
+    admin->execute("drop table vorta_fin.extrato_bancario_saldo");
     admin->execute("drop table vorta_fin.extrato_bancario");
     EXPECT_EQ(keptFiles(*admin), 0);
     admin->execute(

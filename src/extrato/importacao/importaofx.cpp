@@ -5,6 +5,7 @@
 #include "dataset/database.h"
 #include "dataset/query.h"
 #include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/saldos.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "extrato/ofx/kzofxreader.h"
@@ -156,8 +157,33 @@ double preparaConta(SessaoImportacao& dialogo, const TKZOFXReader& leitor, const
     return banco;
 }
 
+// The statement's closing balance (LEDGERBAL, and AVAILBAL where given) and every transaction's
+// signed amount by day, for the balance notes and the write. A transaction of a fraction finer
+// than cents leaves the balance unknown rather than rounded.
+SaldoArquivo saldoDoArquivo(const TKZOFXReader& leitor) {
+    SaldoArquivo s;
+    s.formato = QStringLiteral("ofx");
+    if (!leitor.LedgerBalance.Known) return s;
+    s.informado = true;
+    s.doArquivo = true;
+    s.saldoFinal = leitor.LedgerBalance.Cents;
+    s.dataSaldo = leitor.LedgerBalance.AsOf;
+    if (leitor.AvailBalance.Known) s.disponivel = leitor.AvailBalance.Cents;
+    for (qsizetype i = 0; i < leitor.Count(); ++i) {
+        const TOFXItem& item = *leitor.Get(i);
+        if (!item.ValueExact) {
+            SaldoArquivo desconhecido;
+            desconhecido.formato = s.formato;
+            return desconhecido;
+        }
+        s.soma(item.MovDate, item.ValueCents);
+    }
+    return s;
+}
+
 // Once the movements are staged: the checks, the stop on a reconciled day and the review.
-void concluiImportacao(SessaoImportacao& dialogo, const QString& Banco, bool gravou) {
+void concluiImportacao(SessaoImportacao& dialogo, const QString& Banco, bool gravou,
+                       const QDate& primeiroDia) {
     dialogo.informaProgresso(EtapaImportacao::Verificacao, 0, 0);
     Query& temp = dialogo.Q_TempExtratoBancario;
     temp.close();
@@ -180,6 +206,7 @@ void concluiImportacao(SessaoImportacao& dialogo, const QString& Banco, bool gra
     QDate ultimoDia;
     UltimaDataImportada(dias, ultimoDia);
     VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
+    anotaSaldos(dialogo, primeiroDia);
     dialogo.Q_Inconsistencias.close();
     dialogo.Q_Inconsistencias.open();
     if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();
@@ -214,6 +241,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
                           leitor.LineCount);
 
     confereTransacoes(leitor);
+    dialogo.saldoArquivo = saldoDoArquivo(leitor);
 
     const QDate primeiro = dialogo.primeiroDia();
     const QDate ultimo = dialogo.ultimoDia();
@@ -251,6 +279,7 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
     // reads it.
     double banco = 0;
     bool contaPreparada = false;
+    QDate primeiroDiaEncenado;
     EmLote(db, [&] {
         for (qsizetype i = 0; i < leitor.Count(); ++i) {
             dialogo.informaProgresso(EtapaImportacao::Preparacao, i, leitor.Count());
@@ -277,10 +306,12 @@ void ImportaExtratoOFX(SessaoImportacao& dialogo, const QString& FileName, const
             insere.paramByName(QStringLiteral("total_credito")).setAsFloat(totalCredito.value);
             insere.execSql();
             gravou = true;
+            if (!primeiroDiaEncenado.isValid() || item.MovDate < primeiroDiaEncenado)
+                primeiroDiaEncenado = item.MovDate;
         }
     });
 
-    concluiImportacao(dialogo, Banco, gravou);
+    concluiImportacao(dialogo, Banco, gravou, primeiroDiaEncenado);
 }
 
 } // namespace vorta::extrato

@@ -7,6 +7,7 @@
 #include "dataset/money.h"
 #include "dataset/query.h"
 #include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/saldos.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "extrato/layouts/febrabanreader.h"
@@ -92,6 +93,27 @@ void notaDosTotais(SessaoImportacao& dialogo, const ExtratoArquivo& extrato) {
              .arg(v(extrato.debitosDosLotes), v(extrato.creditosDosLotes), v(debitos), v(creditos))});
 }
 
+// The Febraban batch trailer's closing balance; in the TXT layout, which states only the opening
+// balance, the closing one is that plus every movement of the file.
+SaldoArquivo saldoDoArquivo(const ExtratoArquivo& extrato) {
+    SaldoArquivo s;
+    s.formato = extrato.layout;
+    for (const MovimentoArquivo& m : extrato.movimentos)
+        s.soma(m.data, m.tipo == QLatin1String("D") ? -m.valor.cents : m.valor.cents);
+    if (extrato.saldoFinalInformado) {
+        s.informado = true;
+        s.doArquivo = true;
+        s.saldoFinal = extrato.saldoFinal.cents;
+        s.dataSaldo = extrato.dataSaldoFinal;
+    } else if (extrato.saldoInicialInformado) {
+        s.informado = true;
+        s.saldoFinal = extrato.saldoInicial.cents;
+        for (const qint64 liquido : s.liquidoDoDia)
+            s.saldoFinal += liquido;
+    }
+    return s;
+}
+
 void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& Banco, LayoutTexto layout) {
     dataset::Database& db = dialogo.database();
     DesfazTransacao(db);
@@ -110,6 +132,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     }
 
     notaDosTotais(dialogo, extrato);
+    dialogo.saldoArquivo = saldoDoArquivo(extrato);
 
     {
         Query apaga(QStringLiteral("ApagaTemporarias"), &db);
@@ -123,6 +146,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     insere.sql().setLines(sql::insereTemporariaTexto(layout));
     const qint64 total = extrato.movimentos.size();
     qint64 feito = 0;
+    QDate primeiroDiaEncenado;
     EmLote(db, [&] {
         for (const MovimentoArquivo& m : extrato.movimentos) {
             dialogo.informaProgresso(EtapaImportacao::Preparacao, feito++, total);
@@ -141,6 +165,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
             insere.paramByName(QStringLiteral("total_debito")).setAsFloat(extrato.totalDebitos.value);
             insere.paramByName(QStringLiteral("total_credito")).setAsFloat(extrato.totalCreditos.value);
             insere.execSql();
+            if (!primeiroDiaEncenado.isValid() || m.data < primeiroDiaEncenado) primeiroDiaEncenado = m.data;
         }
     });
 
@@ -158,6 +183,7 @@ void importa(SessaoImportacao& dialogo, const QString& FileName, const QString& 
     QDate ultimoDia;
     UltimaDataImportada(dias, ultimoDia, sql::comentarioPrograma(layout));
     VerificaExtratoUltimoDia(dialogo, conta, ultimoDia);
+    anotaSaldos(dialogo, primeiroDiaEncenado);
     dialogo.Q_Inconsistencias.close();
     dialogo.Q_Inconsistencias.open();
     if (dialogo.Tela_ImportacaoExtrato) dialogo.Tela_ImportacaoExtrato();

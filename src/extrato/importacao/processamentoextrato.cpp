@@ -5,6 +5,7 @@
 #include "dataset/database.h"
 #include "dataset/money.h"
 #include "extrato/importacao/etapasimportacao.h"
+#include "extrato/importacao/saldos.h"
 #include "extrato/importacao/sessaoimportacao.h"
 #include "extrato/importacao/sqlimportacao.h"
 #include "globals/globals.h"
@@ -334,6 +335,7 @@ ResultadoGravacao ProcessamentoExtrato::B_GravaClick() {
             }
             GravaItemExtrato();
         }
+        gravaSaldos(dialogo_, gravados_, [this](const QString& comando) { depoisDe(comando); });
         ConfereGravacao();
         db.commit();
         depoisDe(QStringLiteral("commit"));

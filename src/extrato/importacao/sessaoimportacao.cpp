@@ -73,6 +73,7 @@ void SessaoImportacao::para(const Mensagem& m) {
 void ConfirmaImportacao(SessaoImportacao& dialogo) {
     dialogo.recusadaPorConciliacao_ = false;
     dialogo.notas_.clear();
+    dialogo.saldoArquivo = SaldoArquivo();
     dialogo.Q_Database.close();
     dialogo.Q_Database.open();
     dialogo.Sequencial_Conta_Corrente = dialogo.conta_.sequencial;

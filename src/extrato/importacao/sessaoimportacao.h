@@ -8,6 +8,7 @@
 #include "dataset/query.h"
 #include "extrato/importacao/mensagens.h"
 #include "extrato/importacao/regras.h"
+#include "extrato/importacao/saldos.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -110,6 +111,8 @@ public:
     // stop it. The review shows them above its grid.
     const QList<NotaImportacao>& notas() const { return notas_; }
     void anota(const NotaImportacao& nota) { notas_.append(nota); }
+    // What the last import's file says of the balance; the write keeps it beside the statements.
+    SaldoArquivo saldoArquivo;
 
     // Set when an import, a re-check or a write was refused because a staged day is reconciled.
     bool recusadaPorConciliacao() const { return recusadaPorConciliacao_; }

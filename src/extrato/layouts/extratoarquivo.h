@@ -33,6 +33,13 @@ struct ExtratoArquivo {
     QString charset; // "windows-1252" or "utf-8", as the bytes are
     bool naoAscii = false;
     Amount saldoInicial;
+    bool saldoInicialInformado = false; // a balance record or batch header was read
+    // The closing balance the file states, with its date: Febraban, the last batch trailer's
+    // (columns 143 to 169); the TXT layout has none. A trailer with those columns blank or not
+    // digits states none.
+    bool saldoFinalInformado = false;
+    Amount saldoFinal;
+    QDate dataSaldoFinal;
     Amount totalDebitos;
     Amount totalCreditos;
     // Febraban: the totals of every batch trailer summed, to hold against the details.

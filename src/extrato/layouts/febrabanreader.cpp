@@ -33,6 +33,29 @@ Colunas colunasDe(VarianteFebraban v) {
     return {181, 201, 202, 240};
 }
 
+// The batch trailer's closing balance: date (143-150, DDMMYYYY), amount in cents (151-168) and
+// sign (169). Read without refusing the file: a trailer that leaves them out states no balance.
+void saldoDoTrailer(const colunas::Linha& linha, ExtratoArquivo& extrato) {
+    const auto digitos = [&](int de, int ate) -> std::optional<qint64> {
+        const QByteArrayView v = linha.campo(de, ate);
+        for (const char ch : v)
+            if (ch < '0' || ch > '9') return std::nullopt;
+        return parseInteger(v);
+    };
+    const auto dia = digitos(143, 144), mes = digitos(145, 146), ano = digitos(147, 150);
+    const auto valor = digitos(151, 168);
+    const QDate data = dia && mes && ano ? makeDate(*ano, *mes, *dia) : QDate();
+    const char sinal = linha.em(169);
+    extrato.saldoFinalInformado = data.isValid() && valor && (sinal == 'C' || sinal == 'D');
+    if (!extrato.saldoFinalInformado) {
+        extrato.saldoFinal = Amount{};
+        extrato.dataSaldoFinal = QDate();
+        return;
+    }
+    extrato.saldoFinal = Amount::fromCents(sinal == 'D' ? -*valor : *valor);
+    extrato.dataSaldoFinal = data;
+}
+
 MovimentoArquivo detalhe(const colunas::Linha& linha, const Colunas& c) {
     MovimentoArquivo m;
     m.linha = linha.numero;
@@ -93,6 +116,7 @@ ExtratoArquivo le(QIODevice& arquivo, const QString& nome, VarianteFebraban vari
             switch (ultimo) {
             case '1':
                 loteAberto = linha.numero;
+                extrato.saldoInicialInformado = true;
                 extrato.saldoInicial = linha.centavosDe(151, 168);
                 if (linha.em(169) == 'D') extrato.saldoInicial = extrato.saldoInicial.negated();
                 break;
@@ -103,6 +127,7 @@ ExtratoArquivo le(QIODevice& arquivo, const QString& nome, VarianteFebraban vari
                 ++extrato.lotes;
                 extrato.debitosDosLotes = extrato.debitosDosLotes.plus(extrato.totalDebitos);
                 extrato.creditosDosLotes = extrato.creditosDosLotes.plus(extrato.totalCreditos);
+                saldoDoTrailer(linha, extrato);
                 break;
             case '3':
                 ++detalhes;

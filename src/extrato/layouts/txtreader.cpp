@@ -76,6 +76,7 @@ ExtratoArquivo le(QIODevice& arquivo, const QString& nome,
             colunas::exigeComprimento(linha, kComprimento);
             switch (linha.em(1)) {
             case '1':
+                extrato.saldoInicialInformado = true;
                 extrato.saldoInicial = linha.centavosDe(87, 104);
                 if (linha.em(105) == 'D') extrato.saldoInicial = extrato.saldoInicial.negated();
                 break;

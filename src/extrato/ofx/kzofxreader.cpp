@@ -120,6 +120,27 @@ private:
         return true;
     }
 
+    // The balance blocks are followed on every line, whoever reads it (bank 21's reading takes the
+    // ledger block's lines itself). BALAMT and DTASOF count inside their block only.
+    void statedBalances() {
+        if (has(LedgerBal)) balanceBlock_ = &r_.LedgerBalance;
+        if (has(AvailBal)) balanceBlock_ = &r_.AvailBalance;
+        if (balanceBlock_ && has(BalAmt)) {
+            const auto d = parseDecimal(trimmedBytes(cutOrBracket(BalAmt)), ".,");
+            const Amount a = d ? Amount::fromUnits(*d) : Amount{};
+            balanceBlock_->Known = d && a.exact && withinItemLimit(a);
+            balanceBlock_->Cents = balanceBlock_->Known ? a.cents : 0;
+        }
+        if (balanceBlock_ && has(DtAsOf)) {
+            const QByteArrayView v = trimmedBytes(cutOrBracket(DtAsOf));
+            const auto part = [&](qsizetype from, qsizetype n) {
+                return v.size() >= from + n ? parseInteger(v.sliced(from, n)).value_or(0) : 0;
+            };
+            balanceBlock_->AsOf = makeDate(part(0, 4), part(4, 2), part(6, 2));
+        }
+        if (hasEnd(LedgerBal) || hasEnd(AvailBal) || has(StmtRs) || has(CcStmtRs)) balanceBlock_ = nullptr;
+    }
+
     // The structure around the values: one document, its statements and their transactions.
     void follow() {
         if (!inOfx_) {
@@ -150,6 +171,7 @@ private:
             openTransactions_ = 0;
             trnEnded_ = true;
         }
+        statedBalances();
         if (hasEnd(Ofx)) {
             closed_ = true;
             closedLine_ = lineNumber_;
@@ -488,6 +510,7 @@ private:
     QByteArray scratch_;
     std::vector<std::pair<QByteArray, QString>> movTypes_;
     TOFXItem next_; // the transaction being read when they are handed on
+    TKZOFXReader::StatedBalance* balanceBlock_ = nullptr; // the balance block being read
 };
 
 TOFXItem& TOFXItemList::append() {
@@ -540,6 +563,8 @@ TKZOFXReader::TKZOFXReader(QObject* AOwner) : QObject(AOwner) {}
 TKZOFXReader::~TKZOFXReader() = default;
 
 bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
+    LedgerBalance = {};
+    AvailBalance = {};
     FListItems.clear();
     FileCharset.clear();
     HeaderCharset.clear();
@@ -561,6 +586,8 @@ bool TKZOFXReader::Process(const QString& Formato, int PosFinalMemo) {
 }
 
 bool TKZOFXReader::ProcessContent(QByteArrayView content, const QString& Formato, int PosFinalMemo) {
+    LedgerBalance = {};
+    AvailBalance = {};
     FListItems.clear();
     FileCharset.clear();
     HeaderCharset.clear();

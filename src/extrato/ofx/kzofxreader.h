@@ -80,6 +80,17 @@ public:
     qint64 FinalBalanceCents = 0;
     bool FinalBalanceExact = true;
 
+    // A closing balance block (<LEDGERBAL> or <AVAILBAL>) as the statement states it: BALAMT in
+    // whole cents and DTASOF. Known is false when the file has no such block or its amount does
+    // not read as cents (a balance is only told, never a reason to refuse the file).
+    struct StatedBalance {
+        bool Known = false;
+        qint64 Cents = 0;
+        QDate AsOf;
+    };
+    StatedBalance LedgerBalance;
+    StatedBalance AvailBalance;
+
     // Whether the last Process met the closing </OFX> (a file cut short does not), and how many
     // lines it read.
     bool Complete = false;

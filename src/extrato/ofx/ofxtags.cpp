@@ -40,6 +40,7 @@ constexpr TagText kTags[TagCount] = {
     {"MEMO", "<MEMO>", "</MEMO>"},
     {"STMTRS", "<STMTRS>", "</STMTRS>"},
     {"CCSTMTRS", "<CCSTMTRS>", "</CCSTMTRS>"},
+    {"AVAILBAL", "<AVAILBAL>", "</AVAILBAL>"},
 };
 
 constexpr int kLongestName = 9;

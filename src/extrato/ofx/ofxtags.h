@@ -31,6 +31,7 @@ enum Tag : int {
     Memo,
     StmtRs,
     CcStmtRs,
+    AvailBal,
     TagCount
 };
 

@@ -87,6 +87,26 @@ QStringList textoListaExtratosComSaldo() {
         QStringLiteral("               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,"),
         QStringLiteral("               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO"),
         QStringLiteral("          FROM (SELECT L.*,"),
+        // From the latest balance an import kept, at or before the statement, ...
+        QStringLiteral("                       (SELECT NVL(MAX(S3.SALDO_FINAL), 0)"),
+        QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX3,"),
+        QStringLiteral("                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S3"),
+        QStringLiteral("                         WHERE S3.ID_EXTRATO_BANCARIO = EX3.ID_EXTRATO_BANCARIO"),
+        QStringLiteral(
+            "                           AND EX3.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                           AND EX3.DATA_MOVIMENTO = (SELECT MAX(EX4.DATA_MOVIMENTO)"),
+        QStringLiteral(
+            "                                                       FROM VORTA_FIN.EXTRATO_BANCARIO EX4,"),
+        QStringLiteral("                                                            "
+                       "VORTA_FIN.EXTRATO_BANCARIO_SALDO S4"),
+        QStringLiteral("                                                      WHERE S4.ID_EXTRATO_BANCARIO = "
+                       "EX4.ID_EXTRATO_BANCARIO"),
+        QStringLiteral(
+            "                                                        AND EX4.SEQUENCIAL_CONTA_CORRENTE = "
+            "L.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                                                        AND EX4.DATA_MOVIMENTO <= "
+                       "L.DATA_MOVIMENTO)) +"),
+        // ... plus the items of the statements after it.
         QStringLiteral("                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', "
                        "-IT2.VALOR, 0)), 0)"),
         QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,"),
@@ -100,7 +120,19 @@ QStringList textoListaExtratosComSaldo() {
         QStringLiteral("                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO"),
         QStringLiteral("                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO"),
         QStringLiteral("                                    AND EX2.ID_EXTRATO_BANCARIO <= "
-                       "L.ID_EXTRATO_BANCARIO))) SALDO"),
+                       "L.ID_EXTRATO_BANCARIO))"),
+        QStringLiteral("                           AND NOT EXISTS (SELECT 1"),
+        QStringLiteral("                                             FROM VORTA_FIN.EXTRATO_BANCARIO EX5,"),
+        QStringLiteral(
+            "                                                  VORTA_FIN.EXTRATO_BANCARIO_SALDO S5"),
+        QStringLiteral("                                            WHERE S5.ID_EXTRATO_BANCARIO = "
+                       "EX5.ID_EXTRATO_BANCARIO"),
+        QStringLiteral("                                              AND EX5.SEQUENCIAL_CONTA_CORRENTE = "
+                       "L.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral(
+            "                                              AND EX5.DATA_MOVIMENTO >= EX2.DATA_MOVIMENTO"),
+        QStringLiteral("                                              AND EX5.DATA_MOVIMENTO <= "
+                       "L.DATA_MOVIMENTO)) SALDO"),
         QStringLiteral("                  FROM ("),
     };
     t << lista;

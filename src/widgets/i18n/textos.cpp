@@ -466,6 +466,13 @@ const char* const siLang_F_ExtratoBancarioImportacaoExtrato[] = {
                       "O trailer do lote informa débitos de %1 e créditos de %2, mas os lançamentos do "
                       "arquivo somam débitos de %3 e créditos de %4."),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato",
+                      "Saldo inicial do arquivo %1 difere do saldo final do último extrato (%2) %3: faltam "
+                      "movimentos?"),
+    QT_TRANSLATE_NOOP(
+        "siLang_F_ExtratoBancarioImportacaoExtrato",
+        "Nenhum extrato de %1 a %2 (%3 dia(s) útil(eis), de segunda a sexta-feira) entre o último "
+        "extrato (%4) e o primeiro dia do arquivo (%5): falta algum arquivo?"),
+    QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato",
                       "A empresa %1 não está disponível: não existe, não tem parâmetros financeiros ou o "
                       "usuário não tem permissão nela."),
     QT_TRANSLATE_NOOP("siLang_F_ExtratoBancarioImportacaoExtrato",
