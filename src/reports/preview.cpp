@@ -151,10 +151,12 @@ widgets::SpeedButton* botao(QWidget* pai, QHBoxLayout* l, const QString& nome, c
     auto* b = new widgets::SpeedButton(caption, pai);
     b->setObjectName(nome);
     b->setToolTip(dica);
-    b->setFixedSize(largura, 26);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
+    // The form's width unless the caption needs more (a larger font, another language).
+    b->setFixedSize(qMax(largura, b->sizeHint().width()), 26);
+    b->setProperty("larguraMinima", largura);
     QPalette p = b->palette();
     p.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     b->setPalette(p);
@@ -241,7 +243,9 @@ TF_Preview::TF_Preview(QWidget* parent) : widgets::Form(parent) {
                                QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
                                QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
                                QStringLiteral("150%")});
-    AdrockComboBox1->setFixedWidth(140);
+    // At least the form's width; wider when its longest choice needs it.
+    AdrockComboBox1->setMinimumWidth(140);
+    AdrockComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     barra->addWidget(AdrockComboBox1);
     barra->addStretch();
     col->addWidget(Panel_ToolBar);

@@ -267,6 +267,13 @@ struct TextSlot {
     std::function<void(const QString&)> set;
 };
 
+// A toolbar button keeps the width its form gave it unless the caption in this language needs
+// more (the "larguraMinima" its bar recorded).
+void ajustaLarguraDoBotao(QAbstractButton* b) {
+    const QVariant minima = b->property("larguraMinima");
+    if (minima.isValid()) b->setFixedWidth(qMax(minima.toInt(), b->sizeHint().width()));
+}
+
 QList<TextSlot> textSlots(QObject* o) {
     QList<TextSlot> l;
     if (auto* a = qobject_cast<QAction*>(o)) {
@@ -290,10 +297,7 @@ QList<TextSlot> textSlots(QObject* o) {
         l.append({"text", [b] { return b->text(); },
                   [b](const QString& s) {
                       b->setText(s);
-                      // A toolbar button keeps the width its form gave it unless the caption in
-                      // this language needs more (the "larguraMinima" its bar recorded).
-                      const QVariant minima = b->property("larguraMinima");
-                      if (minima.isValid()) b->setFixedWidth(qMax(minima.toInt(), b->sizeHint().width()));
+                      ajustaLarguraDoBotao(b);
                   }});
     } else if (auto* lb = qobject_cast<QLabel*>(o)) {
         l.append({"text", [lb] { return lb->text(); }, [lb](const QString& s) { lb->setText(s); }});
@@ -547,6 +551,7 @@ void LangTable::applyTexts(bool headers) {
                 record(o, "title", texts[0], s);
             } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
                 b->setText(s);
+                ajustaLarguraDoBotao(b);
                 record(o, "text", texts[0], s);
             } else if (auto* l = qobject_cast<QLabel*>(o)) {
                 l->setText(s);

@@ -79,47 +79,47 @@ inline QString extratoMainTableComSaldo() {
                 "               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,",
                 "               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,",
                 "               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO",
-                "          FROM (SELECT L.*,",
-                "                       (SELECT NVL(MAX(S3.SALDO_FINAL), 0)",
-                "                          FROM VORTA_FIN.EXTRATO_BANCARIO EX3,",
-                "                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S3",
-                "                         WHERE S3.ID_EXTRATO_BANCARIO = EX3.ID_EXTRATO_BANCARIO",
-                "                           AND EX3.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE",
-                "                           AND EX3.DATA_MOVIMENTO = (SELECT MAX(EX4.DATA_MOVIMENTO)",
-                "                                                       FROM VORTA_FIN.EXTRATO_BANCARIO EX4,",
-                "                                                            "
-                "VORTA_FIN.EXTRATO_BANCARIO_SALDO S4",
-                "                                                      WHERE S4.ID_EXTRATO_BANCARIO = "
-                "EX4.ID_EXTRATO_BANCARIO",
-                "                                                        AND EX4.SEQUENCIAL_CONTA_CORRENTE = "
-                "L.SEQUENCIAL_CONTA_CORRENTE",
-                "                                                        AND EX4.DATA_MOVIMENTO <= "
-                "L.DATA_MOVIMENTO)) +",
-                "                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', -IT2.VALOR, "
-                "0)), 0)",
-                "                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,",
-                "                               VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,",
-                "                               VORTA_FIN.ESPECIE_MOVIMENTO ES2",
-                "                         WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO",
-                "                           AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO",
-                "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE",
-                "                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO",
-                "                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO",
-                "                                    AND EX2.ID_EXTRATO_BANCARIO <= L.ID_EXTRATO_BANCARIO))",
-                "                           AND NOT EXISTS (SELECT 1",
-                "                                             FROM VORTA_FIN.EXTRATO_BANCARIO EX5,",
-                "                                                  VORTA_FIN.EXTRATO_BANCARIO_SALDO S5",
-                "                                            WHERE S5.ID_EXTRATO_BANCARIO = "
-                "EX5.ID_EXTRATO_BANCARIO",
-                "                                              AND EX5.SEQUENCIAL_CONTA_CORRENTE = "
-                "L.SEQUENCIAL_CONTA_CORRENTE",
-                "                                              AND EX5.DATA_MOVIMENTO >= EX2.DATA_MOVIMENTO",
-                "                                              AND EX5.DATA_MOVIMENTO <= L.DATA_MOVIMENTO)) "
+                "          FROM (SELECT L.*, G.SALDO",
+                "                  FROM (SELECT H.ID_EXTRATO_BANCARIO,",
+                "                               NVL(MAX(H.GUARDADO) OVER (PARTITION BY H.GRUPO), 0)",
+                "                               - NVL(MAX(CASE WHEN H.GUARDADO IS NOT NULL THEN H.LIQUIDO "
+                "END)",
+                "                                     OVER (PARTITION BY H.GRUPO), 0)",
+                "                               + SUM(H.LIQUIDO) OVER (PARTITION BY H.GRUPO",
+                "                                     ORDER BY H.DATA_MOVIMENTO, H.ID_EXTRATO_BANCARIO) "
                 "SALDO",
-                "                  FROM ("}) +
+                "                          FROM (SELECT A.*,",
+                "                                       COUNT(A.GUARDADO) OVER (ORDER BY A.DATA_MOVIMENTO,",
+                "                                                                A.ID_EXTRATO_BANCARIO) "
+                "GRUPO",
+                "                                  FROM (SELECT EX.ID_EXTRATO_BANCARIO, EX.DATA_MOVIMENTO,",
+                "                                               NVL(N.LIQUIDO, 0) LIQUIDO, S.SALDO_FINAL "
+                "GUARDADO",
+                "                                          FROM VORTA_FIN.EXTRATO_BANCARIO EX,",
+                "                                               (SELECT IT.ID_EXTRATO_BANCARIO,",
+                "                                                       SUM(DECODE(ES.TIPO, 'C', IT.VALOR, "
+                "'D', -IT.VALOR, 0)) LIQUIDO",
+                "                                                  FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM IT,",
+                "                                                       VORTA_FIN.ESPECIE_MOVIMENTO ES,",
+                "                                                       VORTA_FIN.EXTRATO_BANCARIO EI",
+                "                                                 WHERE ES.CODIGO_ESPECIE_MOVIMENTO = "
+                "IT.CODIGO_ESPECIE_MOVIMENTO",
+                "                                                   AND EI.ID_EXTRATO_BANCARIO = "
+                "IT.ID_EXTRATO_BANCARIO",
+                "                                                   AND EI.SEQUENCIAL_CONTA_CORRENTE = "
+                ":SEQUENCIAL_CONTA_CORRENTE",
+                "                                                 GROUP BY IT.ID_EXTRATO_BANCARIO) N,",
+                "                                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S",
+                "                                         WHERE EX.SEQUENCIAL_CONTA_CORRENTE = "
+                ":SEQUENCIAL_CONTA_CORRENTE",
+                "                                           AND N.ID_EXTRATO_BANCARIO (+) = "
+                "EX.ID_EXTRATO_BANCARIO",
+                "                                           AND S.ID_EXTRATO_BANCARIO (+) = "
+                "EX.ID_EXTRATO_BANCARIO) A) H) G,",
+                "                       ("}) +
            QStringLiteral("\n") + lista +
-           QStringLiteral(
-               "\n                       ) L) T) P\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
+           QStringLiteral("\n                       ) L\n WHERE G.ID_EXTRATO_BANCARIO = "
+                          "L.ID_EXTRATO_BANCARIO) T) P\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
 }
 
 inline Params extratoPeriodo(int conta, QDate inicio, QDate fim) {

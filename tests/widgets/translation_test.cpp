@@ -2,6 +2,7 @@
 // and hints), and the toolkit localizer's file format with its errors.
 #include "qtenv.h"
 
+#include "widgets/controls.h"
 #include "widgets/dbgrid.h"
 #include "widgets/dialogs.h"
 #include "widgets/form.h"
@@ -228,5 +229,26 @@ TEST_F(TranslationTest, GridColumnsWidenToTheirTitlesInEveryLanguage) {
             EXPECT_NE(mostrado, titulo);
         }
         EXPECT_GE(grade.columnWidth(0), grade.horizontalHeader()->fontMetrics().horizontalAdvance(mostrado));
+    }
+}
+
+TEST_F(TranslationTest, ToolbarButtonsWidenToTheirTranslatedCaption) {
+    LangDispatcher dispatcher;
+    Form form;
+    form.setObjectName(QStringLiteral("F_Botoes"));
+    auto* botao = new SpeedButton(QStringLiteral("&Visualiza"), &form);
+    botao->setObjectName(QStringLiteral("B_Visualiza"));
+    // As a toolbar gives it: a fixed width, recorded as the least it may have.
+    botao->setFixedWidth(qMax(75, botao->sizeHint().width()));
+    botao->setProperty("larguraMinima", 75);
+    auto* table = new LangTable(&form, QStringLiteral("siLang_F_Botoes"));
+    table->addCaption(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
+                      QStringLiteral("&Vista previa del listado"), QStringLiteral("Pre&view"));
+    table->apply();
+    for (int idioma : {2, 3, 1}) {
+        SCOPED_TRACE(idioma);
+        dispatcher.setActiveLanguage(idioma);
+        EXPECT_GE(botao->width(), botao->sizeHint().width());
+        EXPECT_GE(botao->width(), 75);
     }
 }

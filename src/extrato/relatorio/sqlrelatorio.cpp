@@ -80,63 +80,66 @@ QStringList textoListaExtratosComSaldo() {
     const QString onde = lista.takeLast();
     for (QString& l : lista)
         l.prepend(QStringLiteral("                        "));
+    // Each statement's balance in one pass over the account's history (running sums, not a sum per
+    // row): statements are grouped from each balance an import kept; in its group a statement's
+    // balance is the kept one plus the items after it, and before the first kept one the items
+    // from the start.
     QStringList t = {
         QStringLiteral("SELECT P.*"),
         QStringLiteral("  FROM (SELECT T.*,"),
         QStringLiteral("               SUM(T.VALOR_DEBITO) OVER () TOTAL_DEBITO_PERIODO,"),
         QStringLiteral("               SUM(T.VALOR_CREDITO) OVER () TOTAL_CREDITO_PERIODO,"),
         QStringLiteral("               SUM(T.VALOR_CREDITO - T.VALOR_DEBITO) OVER () TOTAL_LIQUIDO_PERIODO"),
-        QStringLiteral("          FROM (SELECT L.*,"),
-        // From the latest balance an import kept, at or before the statement, ...
-        QStringLiteral("                       (SELECT NVL(MAX(S3.SALDO_FINAL), 0)"),
-        QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX3,"),
-        QStringLiteral("                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S3"),
-        QStringLiteral("                         WHERE S3.ID_EXTRATO_BANCARIO = EX3.ID_EXTRATO_BANCARIO"),
+        QStringLiteral("          FROM (SELECT L.*, G.SALDO"),
+        QStringLiteral("                  FROM (SELECT H.ID_EXTRATO_BANCARIO,"),
+        QStringLiteral("                               NVL(MAX(H.GUARDADO) OVER (PARTITION BY H.GRUPO), 0)"),
         QStringLiteral(
-            "                           AND EX3.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("                           AND EX3.DATA_MOVIMENTO = (SELECT MAX(EX4.DATA_MOVIMENTO)"),
+            "                               - NVL(MAX(CASE WHEN H.GUARDADO IS NOT NULL THEN H.LIQUIDO END)"),
+        QStringLiteral("                                     OVER (PARTITION BY H.GRUPO), 0)"),
+        QStringLiteral("                               + SUM(H.LIQUIDO) OVER (PARTITION BY H.GRUPO"),
         QStringLiteral(
-            "                                                       FROM VORTA_FIN.EXTRATO_BANCARIO EX4,"),
-        QStringLiteral("                                                            "
-                       "VORTA_FIN.EXTRATO_BANCARIO_SALDO S4"),
-        QStringLiteral("                                                      WHERE S4.ID_EXTRATO_BANCARIO = "
-                       "EX4.ID_EXTRATO_BANCARIO"),
+            "                                     ORDER BY H.DATA_MOVIMENTO, H.ID_EXTRATO_BANCARIO) SALDO"),
+        QStringLiteral("                          FROM (SELECT A.*,"),
         QStringLiteral(
-            "                                                        AND EX4.SEQUENCIAL_CONTA_CORRENTE = "
-            "L.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("                                                        AND EX4.DATA_MOVIMENTO <= "
-                       "L.DATA_MOVIMENTO)) +"),
-        // ... plus the items of the statements after it.
-        QStringLiteral("                       (SELECT NVL(SUM(DECODE(ES2.TIPO, 'C', IT2.VALOR, 'D', "
-                       "-IT2.VALOR, 0)), 0)"),
-        QStringLiteral("                          FROM VORTA_FIN.EXTRATO_BANCARIO EX2,"),
-        QStringLiteral("                               VORTA_FIN.EXTRATO_BANCARIO_ITEM IT2,"),
-        QStringLiteral("                               VORTA_FIN.ESPECIE_MOVIMENTO ES2"),
-        QStringLiteral("                         WHERE IT2.ID_EXTRATO_BANCARIO = EX2.ID_EXTRATO_BANCARIO"),
+            "                                       COUNT(A.GUARDADO) OVER (ORDER BY A.DATA_MOVIMENTO,"),
         QStringLiteral(
-            "                           AND ES2.CODIGO_ESPECIE_MOVIMENTO = IT2.CODIGO_ESPECIE_MOVIMENTO"),
+            "                                                                A.ID_EXTRATO_BANCARIO) GRUPO"),
         QStringLiteral(
-            "                           AND EX2.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("                           AND (EX2.DATA_MOVIMENTO < L.DATA_MOVIMENTO"),
-        QStringLiteral("                                OR (EX2.DATA_MOVIMENTO = L.DATA_MOVIMENTO"),
-        QStringLiteral("                                    AND EX2.ID_EXTRATO_BANCARIO <= "
-                       "L.ID_EXTRATO_BANCARIO))"),
-        QStringLiteral("                           AND NOT EXISTS (SELECT 1"),
-        QStringLiteral("                                             FROM VORTA_FIN.EXTRATO_BANCARIO EX5,"),
+            "                                  FROM (SELECT EX.ID_EXTRATO_BANCARIO, EX.DATA_MOVIMENTO,"),
+        QStringLiteral("                                               NVL(N.LIQUIDO, 0) LIQUIDO, "
+                       "S.SALDO_FINAL GUARDADO"),
+        QStringLiteral("                                          FROM VORTA_FIN.EXTRATO_BANCARIO EX,"),
+        QStringLiteral("                                               (SELECT IT.ID_EXTRATO_BANCARIO,"),
         QStringLiteral(
-            "                                                  VORTA_FIN.EXTRATO_BANCARIO_SALDO S5"),
-        QStringLiteral("                                            WHERE S5.ID_EXTRATO_BANCARIO = "
-                       "EX5.ID_EXTRATO_BANCARIO"),
-        QStringLiteral("                                              AND EX5.SEQUENCIAL_CONTA_CORRENTE = "
-                       "L.SEQUENCIAL_CONTA_CORRENTE"),
+            "                                                       SUM(DECODE(ES.TIPO, 'C', IT.VALOR, 'D', "
+            "-IT.VALOR, 0)) LIQUIDO"),
         QStringLiteral(
-            "                                              AND EX5.DATA_MOVIMENTO >= EX2.DATA_MOVIMENTO"),
-        QStringLiteral("                                              AND EX5.DATA_MOVIMENTO <= "
-                       "L.DATA_MOVIMENTO)) SALDO"),
-        QStringLiteral("                  FROM ("),
+            "                                                  FROM VORTA_FIN.EXTRATO_BANCARIO_ITEM IT,"),
+        QStringLiteral(
+            "                                                       VORTA_FIN.ESPECIE_MOVIMENTO ES,"),
+        QStringLiteral(
+            "                                                       VORTA_FIN.EXTRATO_BANCARIO EI"),
+        QStringLiteral("                                                 WHERE ES.CODIGO_ESPECIE_MOVIMENTO = "
+                       "IT.CODIGO_ESPECIE_MOVIMENTO"),
+        QStringLiteral("                                                   AND EI.ID_EXTRATO_BANCARIO = "
+                       "IT.ID_EXTRATO_BANCARIO"),
+        QStringLiteral(
+            "                                                   AND EI.SEQUENCIAL_CONTA_CORRENTE = "
+            ":SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral(
+            "                                                 GROUP BY IT.ID_EXTRATO_BANCARIO) N,"),
+        QStringLiteral("                                               VORTA_FIN.EXTRATO_BANCARIO_SALDO S"),
+        QStringLiteral("                                         WHERE EX.SEQUENCIAL_CONTA_CORRENTE = "
+                       ":SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("                                           AND N.ID_EXTRATO_BANCARIO (+) = "
+                       "EX.ID_EXTRATO_BANCARIO"),
+        QStringLiteral("                                           AND S.ID_EXTRATO_BANCARIO (+) = "
+                       "EX.ID_EXTRATO_BANCARIO) A) H) G,"),
+        QStringLiteral("                       ("),
     };
     t << lista;
-    t << QStringLiteral("                       ) L) T) P") << onde << ordem;
+    t << QStringLiteral("                       ) L")
+      << QStringLiteral(" WHERE G.ID_EXTRATO_BANCARIO = L.ID_EXTRATO_BANCARIO) T) P") << onde << ordem;
     return t;
 }
 
