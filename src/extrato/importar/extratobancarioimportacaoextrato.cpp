@@ -415,15 +415,15 @@ void TF_ExtratoBancarioImportacaoExtrato::TabControl_DataChange() {
     mostraRegra();
 }
 
-void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
+void TF_ExtratoBancarioImportacaoExtrato::verificaDeNovo(const std::function<void()>& mudanca) {
     // A history still in its cell editor is written to the row first.
     framework::semControleAtivo(this);
     AcompanhaProgresso progresso(this, p_.dialogo());
     try {
-        p_.btnAlterarClick();
+        mudanca();
     } catch (const ImportacaoCancelada&) {
-        // The correction is saved; the check it started is not complete, so the form stays as
-        // it was (inconsistent) until the button runs it again.
+        // The change is saved; the check it started is not complete, so the form stays as it was
+        // (inconsistent) until the button runs it again.
         progresso.termina();
         DesfazTransacao(p_.dialogo().database());
         p_.dialogo().mensagens().aviso(QStringLiteral("Processo Cancelado!"));
@@ -433,21 +433,12 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
     mostraEstado();
 }
 
+void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
+    verificaDeNovo([this] { p_.btnAlterarClick(); });
+}
+
 void TF_ExtratoBancarioImportacaoExtrato::B_AceitaSugestaoClick() {
-    // A history still in its cell editor is written to the row first, as for the correction.
-    framework::semControleAtivo(this);
-    AcompanhaProgresso progresso(this, p_.dialogo());
-    try {
-        aceitaSugestao(p_, sugestoes_);
-    } catch (const ImportacaoCancelada&) {
-        // The rule is saved; the check it started is not complete (see btnAlterarClick).
-        progresso.termina();
-        DesfazTransacao(p_.dialogo().database());
-        p_.dialogo().mensagens().aviso(QStringLiteral("Processo Cancelado!"));
-        throw dataset::Abort();
-    }
-    progresso.termina();
-    mostraEstado();
+    verificaDeNovo([this] { aceitaSugestao(p_, sugestoes_); });
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -71,6 +73,9 @@ public:
     virtual void btnAlterarClick();
     // Saves the suggested rule as a new prefix rule (right, confirmation) and checks again.
     virtual void B_AceitaSugestaoClick();
+    // Saves a change of the review (a corrected history, an accepted rule) and checks the file again
+    // under the progress window; a cancel leaves the form as it was.
+    void verificaDeNovo(const std::function<void()>& mudanca);
     virtual void B_InconsistenciaClick();
     virtual void B_GravaClick();
     void B_SairClick() override;

@@ -87,20 +87,26 @@ ListagemExtrato::ListagemExtrato(dataset::Query& MainTable, dataset::Query& Q_Co
         {QStringLiteral("Conta:"), QStringLiteral("NUMERO_CONTA"), QStringLiteral("NOME_CONTA"),
          QStringLiteral("Conta")},
     };
-    double y = 10;
-    for (const Linha& l : conta) {
-        cab.adiciona(rotulo(QStringLiteral("ppLabel") + l.sufixo, l.rotulo, QRectF(0, y, 18, 5), f9n));
-        Elemento codigo = campo(QStringLiteral("ppDBText") + l.codigo, l.codigo, QRectF(18, y, 22, 5), f9,
-                                Qt::AlignRight | Qt::AlignVCenter);
-        codigo.consulta = &Q_Conta;
-        cab.adiciona(codigo);
-        cab.adiciona(rotulo(QStringLiteral("ppLabelTraco") + l.sufixo, QStringLiteral("-"),
-                            QRectF(41, y, 3, 5), f9, Qt::AlignCenter));
-        Elemento nome = campo(QStringLiteral("ppDBText") + l.nome, l.nome, QRectF(45, y, 150, 5), f9);
-        nome.consulta = &Q_Conta;
-        cab.adiciona(nome);
-        y += 5;
-    }
+    // The bank, branch and account lines, read from Q_Conta; sufixo tells the chart page's apart.
+    auto linhasDaConta = [&](Banda& b, const QString& sufixo) {
+        double y = 10;
+        for (const Linha& l : conta) {
+            b.adiciona(
+                rotulo(QStringLiteral("ppLabel") + sufixo + l.sufixo, l.rotulo, QRectF(0, y, 18, 5), f9n));
+            Elemento codigo = campo(QStringLiteral("ppDBText") + sufixo + l.codigo, l.codigo,
+                                    QRectF(18, y, 22, 5), f9, Qt::AlignRight | Qt::AlignVCenter);
+            codigo.consulta = &Q_Conta;
+            b.adiciona(codigo);
+            b.adiciona(rotulo(QStringLiteral("ppLabelTraco") + sufixo + l.sufixo, QStringLiteral("-"),
+                              QRectF(41, y, 3, 5), f9, Qt::AlignCenter));
+            Elemento nome =
+                campo(QStringLiteral("ppDBText") + sufixo + l.nome, l.nome, QRectF(45, y, 150, 5), f9);
+            nome.consulta = &Q_Conta;
+            b.adiciona(nome);
+            y += 5;
+        }
+    };
+    linhasDaConta(cab, QString());
     relatorio.adiciona(cab);
 
     Banda titulos = banda(TipoBanda::CabecalhoColunas, QStringLiteral("ppColumnHeaderBand1"), 6.5);
@@ -144,21 +150,7 @@ ListagemExtrato::ListagemExtrato(dataset::Query& MainTable, dataset::Query& Q_Co
     grafico.adiciona(rotulo(QStringLiteral("ppLabelTituloGrafico"), QStringLiteral("Saldo Diário da Conta"),
                             QRectF(w / 2, 1, w / 2, 8), Fonte::de(14, true),
                             Qt::AlignRight | Qt::AlignVCenter));
-    y = 10;
-    for (const Linha& l : conta) {
-        grafico.adiciona(
-            rotulo(QStringLiteral("ppLabelGrafico") + l.sufixo, l.rotulo, QRectF(0, y, 18, 5), f9n));
-        Elemento codigo = campo(QStringLiteral("ppDBTextGrafico") + l.codigo, l.codigo, QRectF(18, y, 22, 5),
-                                f9, Qt::AlignRight | Qt::AlignVCenter);
-        codigo.consulta = &Q_Conta;
-        grafico.adiciona(codigo);
-        grafico.adiciona(rotulo(QStringLiteral("ppLabelTracoGrafico") + l.sufixo, QStringLiteral("-"),
-                                QRectF(41, y, 3, 5), f9, Qt::AlignCenter));
-        Elemento nome = campo(QStringLiteral("ppDBTextGrafico") + l.nome, l.nome, QRectF(45, y, 150, 5), f9);
-        nome.consulta = &Q_Conta;
-        grafico.adiciona(nome);
-        y += 5;
-    }
+    linhasDaConta(grafico, QStringLiteral("Grafico"));
     Elemento periodo = rotulo(QStringLiteral("ppLabelPeriodoGrafico"), QString(), QRectF(w / 2, 20, w / 2, 5),
                               f9n, Qt::AlignRight | Qt::AlignVCenter);
     periodo.valor = [this] {
