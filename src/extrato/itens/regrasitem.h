@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dataset/types.h"
+#include "globals/checagem.h"
 
 #include <QList>
 #include <QString>
@@ -58,16 +59,9 @@ bool especieDivergeHistorico(dataset::Query& item, double codigo);
 // object always (emptied when the code has no settings). False when nothing was due.
 bool padroesHistorico(dataset::Query& item);
 
-enum class TipoMensagem { Aviso, Erro };
-
-// A check that failed: the message, its icon, and the field to point at (empty: none).
-struct Falha {
-    TipoMensagem tipo = TipoMensagem::Aviso;
-    QString mensagem;
-    QString campo;
-};
-// No value: the check passed.
-using Checagem = std::optional<Falha>;
+using module::Checagem;
+using module::Falha;
+using module::TipoMensagem;
 
 // What the item rules need of the screen.
 class TelaItem {

@@ -5,6 +5,8 @@
 // tests and against the real form on the screen, which maps a field to its control.
 #pragma once
 
+#include "globals/checagem.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,16 +16,9 @@ class Query;
 
 namespace vorta::parametros {
 
-enum class TipoMensagem { Aviso, Erro, Simples };
-
-// A rule that failed: the message, how it is shown, and the field it is about (empty: none).
-struct Falha {
-    TipoMensagem tipo = TipoMensagem::Aviso;
-    QString mensagem;
-    QString campo;
-};
-// No value: the rule passed.
-using Checagem = std::optional<Falha>;
+using module::Checagem;
+using module::Falha;
+using module::TipoMensagem;
 
 // What the rules need of the screen that is open while the record is posted.
 class TelaRegras {
